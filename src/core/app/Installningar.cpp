@@ -1,0 +1,13 @@
+#include "Installningar.h"
+
+bool BehoverLosenord(const QString& lagratLosenord)
+{
+    return lagratLosenord != QLatin1String(FRITT_LOSENORD);
+}
+
+bool LosenordStammer(const QString& skrivet, const QString& lagratLosenord)
+{
+    if (!BehoverLosenord(lagratLosenord))
+        return true;
+    return skrivet.toUpper() == lagratLosenord;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "norms/TIdealEnergi.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+inline constexpr int ANTAL_MALTIDER = 9;
+
+// Program-wide settings. Every field starts with its default before any file is read.
+struct Installningar {
+    QString Landskod = QStringLiteral("S");
+    QString FrukostKort = QStringLiteral("Frukost");
+    QString FrukostLang = QStringLiteral("Frukost");
+    QString BerakningsMapp = QStringLiteral(".");
+    QString Redigeringslosenord = QStringLiteral("TALLRIK");
+    // The password of the tip texts, the activity, per-kg and commercial-products tables.
+    QString Underhallslosenord = QStringLiteral("TALLRIK");
+    std::array<float, ANTAL_MALTIDER> Maltidsandel{0.25f, 0.30f, 0.30f, 0.15f, 0, 0, 0, 0, 0};
+    TIdealEnergi IdealEnergi;
+    bool HeldagsLage = false;
+    QString Startmapp;
+    std::int32_t Alkoholfaktor = 2900;
+    std::int32_t DygnsNaringsamne = 16;
+    bool Startar = true;
+};
+
+// The value of Redigeringslosenord that means "ask for no password".
+inline constexpr const char* FRITT_LOSENORD = "FRIA";
+
+// True when a password prompt is needed before editing behind the given lock.
+bool BehoverLosenord(const QString& lagratLosenord);
+// The typed text is upper-cased and compared exactly with the stored password.
+bool LosenordStammer(const QString& skrivet, const QString& lagratLosenord);

@@ -1,0 +1,24 @@
+#include "Kallor.h"
+
+#include <QSqlQuery>
+
+QString TKalla::rubrik() const
+{
+    if (version.isEmpty())
+        return namn;
+    if (namn.startsWith(QStringLiteral("Matvaretabellen")))
+        return namn + u' ' + version;
+    return namn + QStringLiteral(" version ") + version;
+}
+
+QVector<TKalla> LasKallor(Tabellager& tabeller)
+{
+    QVector<TKalla> kallor;
+    QSqlQuery q(tabeller.db());
+    if (!q.exec(QStringLiteral("SELECT Namn, Version, Attribution, Licens, Antal FROM livdb100.kallor")))
+        return kallor;
+    while (q.next())
+        kallor.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                       q.value(4).toInt()});
+    return kallor;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Tabellager.h"
+
+#include <QString>
+#include <QVector>
+
+// A data source of the national table as the import recorded it.
+struct TKalla {
+    QString namn;
+    QString version;
+    QString attribution;
+    QString licens;
+    int antal = 0;
+
+    // "Livsmedelsverkets livsmedelsdatabas version 2025-10-29"
+    QString rubrik() const;
+};
+
+QVector<TKalla> LasKallor(Tabellager& tabeller);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One entry of the in-memory food lists that the search scans instead of the tables.
+struct TLivsmedelPost {
+    QString Kod;     // at most 22 characters; for recipes the recipe key
+    QString Namn;    // at most 80
+    QString Enhet;   // at most 16
+    QString Portion; // at most 8: Portionsstorlek as text
+    QString Grupp;   // at most 30: Grupp1 (livdb100 and dabas only)
+};
+
+using TLivsmedelLista = QVector<TLivsmedelPost>;
+
+// The lists grow beyond these sizes; the rest of the program treats them as the expected limits.
+inline constexpr int KAPACITET_LIVS = 6001;
+inline constexpr int KAPACITET_FABRIKANT = 2001;
+inline constexpr int KAPACITET_EGNA = 2001;
+inline constexpr int KAPACITET_DABAS = 11001;
+inline constexpr int KAPACITET_RECEPT = 801;
+
+enum class DabasStatus { EjLaddad, Laddar, Laddad };
+
+struct Livsmedelslistor {
+    TLivsmedelLista LivsLista;
+    TLivsmedelLista FabrikantLista;
+    TLivsmedelLista EgnaLista;
+    TLivsmedelLista DabasLista;
+    TLivsmedelLista EgnaReceptLista;
+    TLivsmedelLista AllmannaReceptLista;
+    // " Livsmedelsgrupper", "Bröd", then every group of livdb100 once, in name order of the foods.
+    QStringList Livsmedelsgrupper;
+    // "  Select company", then every DABAS company once, in list order.
+    QStringList Foretag;
+    DabasStatus dabasStatus = DabasStatus::EjLaddad;
+
+    int AntalLivs() const { return int(LivsLista.size()); }
+    int AntalFabrikant() const { return int(FabrikantLista.size()); }
+    int AntalEgna() const { return int(EgnaLista.size()); }
+    int AntalDabas() const { return int(DabasLista.size()); }
+};
+
+inline const QString RUBRIK_LIVSMEDELSGRUPPER = QStringLiteral(" Livsmedelsgrupper");
+inline const QString RUBRIK_FORETAG = QStringLiteral("  Select company");

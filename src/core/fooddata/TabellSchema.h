@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The common record layout of the food tables (and of the norm table): 96 columns whose order is
+// binding, because the 72 nutrients are addressed by position 14..85.
+enum class Livsmedelstabell { Livdb100, Livdb2005, Fabrikant, Egna, Dabas };
+
+inline constexpr int ANTAL_LIVSMEDELSKOLUMNER = 96;
+inline constexpr int KOLUMN_AVFALL = 13;
+inline constexpr int KOLUMN_PORT1 = 86;
+
+struct Kolumn {
+    QString namn;
+    QString typ; // declared SQL type, e.g. VARCHAR(12) or FLOAT
+    bool kravs = false;
+};
+
+QString Tabellnamn(Livsmedelstabell t);
+const QVector<Livsmedelstabell>& AllaLivsmedelstabeller();
+
+// The nutrient column names of livdb100, livdb2005, egna and normer, in NvIndex order.
+const QStringList& NvKolumnnamn();
+// The shorter nutrient column names of fabrikant and dabas.
+QStringList KortaNvKolumnnamn(Livsmedelstabell t);
+
+QVector<Kolumn> Livsmedelskolumner(Livsmedelstabell t);
+
+// CREATE TABLE text for a table of the food-record layout in the given schema.
+QString SkapaTabellSql(const QString& schema, const QString& tabell, const QVector<Kolumn>& kolumner);

@@ -1,0 +1,142 @@
+#include "Tabellager.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QAtomicInteger<int> nastaAnslutning{0};
+
+bool kor(QSqlQuery& q, const QString& sql, QString* fel)
+{
+    if (q.exec(sql))
+        return true;
+    if (fel)
+        *fel = q.lastError().text();
+    return false;
+}
+
+bool tabellFinns(QSqlDatabase& db, const QString& schema, const QString& tabell, bool& finns, QString* fel)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master WHERE type = 'table' AND name = ?").arg(schema));
+    q.addBindValue(tabell);
+    if (!q.exec() || !q.next()) {
+        if (fel)
+            *fel = q.lastError().text();
+        return false;
+    }
+    finns = q.value(0).toInt() > 0;
+    return true;
+}
+
+bool skapaReservposter(QSqlDatabase& db, QString* fel)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO egna.egna (Kod, Livsmedel) VALUES (?, ?)"));
+    for (int i = 1; i <= ANTAL_RESERVPOSTER; ++i) {
+        q.bindValue(0, QStringLiteral("egna%1").arg(i, 3, 10, QChar(u'0')));
+        q.bindValue(1, QStringLiteral("RESERV"));
+        if (!q.exec()) {
+            if (fel)
+                *fel = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Tabellager::Tabellager(const QString& arbetsmapp)
+    : m_arbetsmapp(arbetsmapp), m_anslutning(QStringLiteral("matlund-%1").arg(nastaAnslutning.fetchAndAddRelaxed(1)))
+{
+}
+
+Tabellager::~Tabellager()
+{
+    stang();
+}
+
+QSqlDatabase Tabellager::db() const
+{
+    return QSqlDatabase::database(m_anslutning, false);
+}
+
+QString Tabellager::filSokvag(const QString& tabell) const
+{
+    return QDir(m_arbetsmapp).filePath(tabell + QStringLiteral(".db"));
+}
+
+bool Tabellager::skapaLivsmedelstabell(QSqlDatabase& db, Livsmedelstabell t, QString* fel)
+{
+    const QString namn = Tabellnamn(t);
+    QSqlQuery q(db);
+    if (!kor(q, SkapaTabellSql(namn, namn, Livsmedelskolumner(t)), fel))
+        return false;
+    if (!kor(q, QStringLiteral("CREATE INDEX \"%1\".livsmedel ON \"%1\" (Livsmedel)").arg(namn), fel))
+        return false;
+    if (t == Livsmedelstabell::Livdb100) {
+        if (!kor(q, QStringLiteral("CREATE INDEX livdb100.grossartnr ON livdb100 (Grossartnr)"), fel))
+            return false;
+        // Where the national table came from: shown in the loading window's credits.
+        if (!kor(q,
+                 QStringLiteral("CREATE TABLE livdb100.kallor (Namn VARCHAR(100), Version VARCHAR(40), "
+                                "Attribution VARCHAR(200), Licens VARCHAR(100), Fil VARCHAR(200), Antal INTEGER)"),
+                 fel))
+            return false;
+    }
+    if (t == Livsmedelstabell::Egna)
+        return skapaReservposter(db, fel);
+    return true;
+}
+
+bool Tabellager::oppna(QString* fel)
+{
+    stang();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_anslutning);
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    if (!db.open()) {
+        if (fel)
+            *fel = db.lastError().text();
+        return false;
+    }
+    for (Livsmedelstabell t : AllaLivsmedelstabeller()) {
+        const QString namn = Tabellnamn(t);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(namn));
+        q.addBindValue(filSokvag(namn));
+        bool finns = false;
+        if (!q.exec() || !tabellFinns(db, namn, namn, finns, fel)) {
+            if (fel && q.lastError().isValid())
+                *fel = q.lastError().text();
+            if (fel)
+                *fel = QStringLiteral("Tabellen %1 kan inte öppnas (%2): %3").arg(namn, filSokvag(namn), *fel);
+            return false;
+        }
+        if (!finns) {
+            db.transaction();
+            if (!skapaLivsmedelstabell(db, t, fel)) {
+                db.rollback();
+                return false;
+            }
+            db.commit();
+        }
+    }
+    m_oppen = true;
+    return true;
+}
+
+void Tabellager::stang()
+{
+    if (QSqlDatabase::contains(m_anslutning)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_anslutning, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_anslutning);
+    }
+    m_oppen = false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TabellSchema.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The table store: one SQLite file per table in the working folder (livdb100.db, egna.db, ...),
+// all attached to one connection, so that replacing the national table never touches the user's
+// own foods. A table file that is missing is created empty with its layout and indexes.
+class Tabellager {
+public:
+    explicit Tabellager(const QString& arbetsmapp);
+    ~Tabellager();
+    Tabellager(const Tabellager&) = delete;
+    Tabellager& operator=(const Tabellager&) = delete;
+
+    // Opens every table; false with the store's error text when a table cannot be opened.
+    bool oppna(QString* fel);
+    bool arOppen() const { return m_oppen; }
+    void stang();
+
+    QSqlDatabase db() const;
+    QString arbetsmapp() const { return m_arbetsmapp; }
+    QString filSokvag(const QString& tabell) const;
+
+    // Creates a food table with its indexes in the attached schema of the same name.
+    static bool skapaLivsmedelstabell(QSqlDatabase& db, Livsmedelstabell t, QString* fel);
+
+private:
+    QString m_arbetsmapp;
+    QString m_anslutning;
+    bool m_oppen = false;
+};
+
+inline constexpr int ANTAL_RESERVPOSTER = 100;

@@ -1,0 +1,91 @@
+#include "ImportPost.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+const QString ID = QStringLiteral("Matvare ID");
+const QString NAMN = QStringLiteral("Matvare");
+const QString SPISELIG = QStringLiteral("Spiselig del (%)");
+const QString NORSK_NAMN = QStringLiteral(" /NO");
+const QString NORSK_GRUPP = QStringLiteral(" /No");
+
+bool arTom(const QStringList& celler, int fran)
+{
+    for (int i = fran; i < celler.size(); ++i) {
+        if (!celler.at(i).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool LasMatvaretabellen(const QString& sokvag, InlastKalla& resultat, QString* fel)
+{
+    XlsxBok bok;
+    if (!bok.oppna(sokvag, fel))
+        return false;
+    const QString fil = QFileInfo(sokvag).fileName();
+    int blad = int(bok.bladnamn().indexOf(QStringLiteral("Matvarer")));
+    if (blad < 0)
+        blad = 0;
+    resultat.poster.clear();
+    QHash<QString, int> index;
+    QSet<QString> koder;
+    QString grupp;
+    QString radfel;
+    const bool ok = bok.lasBlad(blad, [&](int rad, const QStringList& celler) {
+        if (index.isEmpty()) {
+            index = Rubrikindex(celler);
+            return KontrolleraRubriker(fil, index, MatvaretabellenKolumner(), {ID, NAMN, SPISELIG}, &radfel);
+        }
+        const QString id = celler.value(index.value(ID)).trimmed();
+        const QString namn = celler.value(index.value(NAMN)).trimmed();
+        if (namn.isEmpty()) {
+            // A group heading: only the first column is filled.
+            if (!id.isEmpty() && arTom(celler, 1))
+                grupp = id;
+            return true;
+        }
+        if (id.isEmpty() || id.size() > 12) {
+            radfel = QStringLiteral("%1, rad %2: ogiltigt Matvare ID \"%3\"").arg(fil).arg(rad).arg(id);
+            return false;
+        }
+        if (koder.contains(id)) {
+            radfel = QStringLiteral("%1, rad %2: Matvare ID %3 förekommer två gånger").arg(fil).arg(rad).arg(id);
+            return false;
+        }
+        koder.insert(id);
+        ImportPost p;
+        p.kod = id;
+        p.namn = namn.left(100 - NORSK_NAMN.size()) + NORSK_NAMN;
+        p.grupp = grupp.isEmpty() ? QString() : grupp.left(30 - NORSK_GRUPP.size()) + NORSK_GRUPP;
+        if (const auto spiselig = CellTal(celler.value(index.value(SPISELIG))))
+            p.avfall = 100.0 - *spiselig;
+        for (const Kolumnkoppling& k : MatvaretabellenKolumner())
+            p.varden[k.nv] = CellTal(celler.value(index.value(k.rubrik)));
+        resultat.poster.append(std::move(p));
+        return true;
+    }, fel);
+    if (!ok)
+        return false;
+    if (!radfel.isEmpty() || index.isEmpty()) {
+        if (fel)
+            *fel = radfel.isEmpty() ? QStringLiteral("%1: bladet är tomt").arg(fil) : radfel;
+        return false;
+    }
+
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d{4})")).match(fil);
+    ImportKalla& k = resultat.kalla;
+    k.namn = QStringLiteral("Matvaretabellen");
+    k.version = m.hasMatch() ? m.captured(1) : QString();
+    k.attribution = QStringLiteral("Matvaretabellen%1. Mattilsynet. www.matvaretabellen.no")
+                        .arg(k.version.isEmpty() ? QString() : u' ' + k.version);
+    k.licens = QStringLiteral("källa ska anges");
+    k.fil = fil;
+    k.antal = int(resultat.poster.size());
+    for (ImportPost& p : resultat.poster)
+        p.datum = k.version;
+    return true;
+}

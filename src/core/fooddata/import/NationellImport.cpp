@@ -1,0 +1,169 @@
+#include "NationellImport.h"
+
+#include "fooddata/Tabellager.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+
+NationellaFiler HittaNationellaFiler(const QString& datamapp)
+{
+    NationellaFiler filer;
+    const QDir data(datamapp);
+    auto senaste = [](const QDir& mapp, const QString& monster) {
+        const QStringList namn = mapp.entryList({monster}, QDir::Files, QDir::Name);
+        return namn.isEmpty() ? QString() : mapp.filePath(namn.last());
+    };
+    filer.slv = senaste(QDir(data.filePath(QStringLiteral("livsmedelsverket-se"))), QStringLiteral("LivsmedelsDB_*.xlsx"));
+    filer.matvaretabellen =
+        senaste(QDir(data.filePath(QStringLiteral("matvaretabellen-no"))), QStringLiteral("matvaretabellen*.xlsx"));
+    return filer;
+}
+
+namespace {
+
+QAtomicInteger<int> nastaImport{0};
+
+bool skrivPoster(QSqlDatabase& db, const QVector<InlastKalla>& kallor, QString* fel)
+{
+    QSqlQuery q(db);
+    QStringList platser;
+    for (int i = 0; i < ANTAL_LIVSMEDELSKOLUMNER; ++i)
+        platser.append(QStringLiteral("?"));
+    q.prepare(QStringLiteral("INSERT INTO livdb100.livdb100 VALUES (%1)").arg(platser.join(u',')));
+    const QVariant tomtTal(QMetaType::fromType<double>());
+    const QVariant tomText(QMetaType::fromType<QString>());
+    for (const InlastKalla& kalla : kallor) {
+        for (const ImportPost& p : kalla.poster) {
+            for (int i = 0; i < ANTAL_LIVSMEDELSKOLUMNER; ++i)
+                q.bindValue(i, tomText);
+            q.bindValue(0, p.kod);
+            q.bindValue(1, p.namn);
+            q.bindValue(2, 100.0);
+            q.bindValue(3, QStringLiteral("100g"));
+            q.bindValue(4, p.grupp);
+            q.bindValue(7, p.datum);
+            q.bindValue(KOLUMN_AVFALL, p.avfall ? QVariant(*p.avfall) : tomtTal);
+            for (int k = 0; k < ANTAL_NV; ++k)
+                q.bindValue(FORSTA_NV_KOLUMN + k, p.varden[k] ? QVariant(*p.varden[k]) : tomtTal);
+            for (int i = 0; i < 4; ++i)
+                q.bindValue(KOLUMN_PORT1 + 2 * i, tomtTal);
+            if (!q.exec()) {
+                if (fel)
+                    *fel = QStringLiteral("livsmedel %1: %2").arg(p.kod, q.lastError().text());
+                return false;
+            }
+        }
+    }
+    QSqlQuery k(db);
+    k.prepare(QStringLiteral("INSERT INTO livdb100.kallor VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const InlastKalla& kalla : kallor) {
+        const ImportKalla& i = kalla.kalla;
+        k.addBindValue(i.namn);
+        k.addBindValue(i.version);
+        k.addBindValue(i.attribution);
+        k.addBindValue(i.licens);
+        k.addBindValue(i.fil);
+        k.addBindValue(i.antal);
+        if (!k.exec()) {
+            if (fel)
+                *fel = k.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool SkrivLivdb100(const QString& sokvag, const QVector<InlastKalla>& kallor, QString* fel)
+{
+    QFile::remove(sokvag);
+    const QString anslutning = QStringLiteral("matlund-import-%1").arg(nastaImport.fetchAndAddRelaxed(1));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), anslutning);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open()) {
+            QSqlQuery attach(db);
+            attach.prepare(QStringLiteral("ATTACH DATABASE ? AS livdb100"));
+            attach.addBindValue(sokvag);
+            if (!attach.exec()) {
+                if (fel)
+                    *fel = attach.lastError().text();
+            } else {
+                db.transaction();
+                ok = Tabellager::skapaLivsmedelstabell(db, Livsmedelstabell::Livdb100, fel) &&
+                     skrivPoster(db, kallor, fel);
+                ok = ok ? db.commit() : (db.rollback(), false);
+                attach.finish();
+                QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE livdb100"));
+            }
+            db.close();
+        } else if (fel) {
+            *fel = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(anslutning);
+    return ok;
+}
+
+ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QString& arbetsmapp)
+{
+    ImportResultat r;
+    const NationellaFiler filer = HittaNationellaFiler(datamapp);
+    if (filer.slv.isEmpty() && filer.matvaretabellen.isEmpty()) {
+        r.fel = QStringLiteral("Inga nationella livsmedelstabeller hittades i %1 (väntade "
+                               "livsmedelsverket-se/LivsmedelsDB_*.xlsx och matvaretabellen-no/matvaretabellen*.xlsx)")
+                    .arg(QDir(datamapp).absolutePath());
+        return r;
+    }
+    QVector<InlastKalla> kallor;
+    if (!filer.slv.isEmpty()) {
+        InlastKalla k;
+        if (!LasSlv(filer.slv, k, &r.fel))
+            return r;
+        kallor.append(std::move(k));
+    }
+    if (!filer.matvaretabellen.isEmpty()) {
+        InlastKalla k;
+        if (!LasMatvaretabellen(filer.matvaretabellen, k, &r.fel))
+            return r;
+        kallor.append(std::move(k));
+    }
+    // Codes must be unique across the sources too.
+    QSet<QString> koder;
+    for (const InlastKalla& k : kallor) {
+        for (const ImportPost& p : k.poster) {
+            if (koder.contains(p.kod)) {
+                r.fel = QStringLiteral("%1: koden %2 finns redan i en annan källa").arg(k.kalla.fil, p.kod);
+                return r;
+            }
+            koder.insert(p.kod);
+        }
+    }
+
+    QDir().mkpath(arbetsmapp);
+    const QString mal = QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db"));
+    const QString ny = mal + QStringLiteral(".ny");
+    if (!SkrivLivdb100(ny, kallor, &r.fel)) {
+        QFile::remove(ny);
+        r.fel = QStringLiteral("Kan inte skriva %1: %2").arg(ny, r.fel);
+        return r;
+    }
+    // rename() replaces the old file in one step.
+    if (std::rename(QFile::encodeName(ny).constData(), QFile::encodeName(mal).constData()) != 0) {
+        QFile::remove(ny);
+        r.fel = QStringLiteral("Kan inte ersätta %1").arg(mal);
+        return r;
+    }
+    for (const InlastKalla& k : kallor) {
+        r.kallor.append(k.kalla);
+        r.antal += k.kalla.antal;
+    }
+    r.ok = true;
+    return r;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "DialogerQt.h"
+#include "TForm1.h"
+#include "TFormInst.h"
+#include "app/Program.h"
+
+#include <QApplication>
+#include <memory>
+
+// Every window of the program, created once at start-up in the fixed order and alive until exit.
+struct Fonster {
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TFormInst> formInst;
+};
+
+// Creates the windows in their order over a program state; false with a message when the start
+// cannot go on.
+bool SkapaFonster(Program& program, Fonster& fonster, QString* fel);
+
+// The working folder: the program's folder when the program file is named exactly "matlund",
+// otherwise the current folder.
+QString Arbetsmapp(const QString& programfil, const QString& nuvarandeMapp);
+
+// The program entry: loading window, the windows, then the event loop until the main window closes.
+int Starta(QApplication& app);
+int Starta(QApplication& app, const QString& arbetsmapp, Dialoger& dialoger);
