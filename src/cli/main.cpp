@@ -116,6 +116,21 @@ int slaUpp(const QString& kod, const QString& arbetsmapp)
     return 0;
 }
 
+// The sources of the national table; exit code 3 when nothing has been imported yet.
+int kallor(const QString& arbetsmapp)
+{
+    Tabellager tabeller(arbetsmapp);
+    QString meddelande;
+    if (!tabeller.oppna(&meddelande)) {
+        fel() << meddelande << Qt::endl;
+        return 2;
+    }
+    const QVector<TKalla> lista = LasKallor(tabeller);
+    for (const TKalla& k : lista)
+        ut() << k.rubrik() << ": " << k.antal << " livsmedel. " << k.attribution << " (" << k.licens << ")" << Qt::endl;
+    return lista.isEmpty() ? 3 : 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -128,7 +143,7 @@ int main(int argc, char* argv[])
     tolk.setApplicationDescription(QStringLiteral("Matlund: import of the national food tables and lookups by code."));
     tolk.addHelpOption();
     tolk.addVersionOption();
-    tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE"));
+    tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE | sources"));
     QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the official downloads."), QStringLiteral("DIR"));
     QCommandLineOption into(QStringLiteral("into"), QStringLiteral("Working folder (default: the program's folder)."),
                             QStringLiteral("WORKDIR"));
@@ -140,6 +155,8 @@ int main(int argc, char* argv[])
     const QString arbetsmapp = tolk.isSet(into) ? tolk.value(into) : QCoreApplication::applicationDirPath();
     if (argument.value(0) == u"import" && argument.size() == 1)
         return importera(tolk.isSet(data) ? tolk.value(data) : standardDatamapp(), arbetsmapp);
+    if (argument.value(0) == u"sources" && argument.size() == 1)
+        return kallor(arbetsmapp);
     if (argument.value(0) == u"lookup" && argument.size() == 2)
         return slaUpp(argument.at(1), arbetsmapp);
     fel() << tolk.helpText();

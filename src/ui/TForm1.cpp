@@ -128,10 +128,13 @@ void TForm1::byggMenyer()
 void TForm1::visaStatus()
 {
     const Livsmedelslistor& l = m_program.listor;
+    const auto egna = std::count_if(l.EgnaLista.cbegin(), l.EgnaLista.cend(), [](const TLivsmedelPost& p) {
+        return p.Namn.toUpper() != QStringLiteral("RESERV");
+    });
     m_oversikt->setText(QStringLiteral("<h2>Matlund</h2><p>%1 livsmedel i livsmedelstabellen, %2 egna, %3 från "
                                        "fabrikanter.</p><p>%4 livsmedelsgrupper.</p>")
                             .arg(l.AntalLivs())
-                            .arg(l.EgnaLista.size())
+                            .arg(egna)
                             .arg(l.AntalFabrikant())
                             .arg(l.Livsmedelsgrupper.size() - 1));
     if (m_program.installningar.Landskod == u"X") {

@@ -27,7 +27,7 @@ QTableWidget* skapaRutnat(const QString& namn, const QString& rubrik, const QStr
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->setColumnWidth(0, 130);
-    g->setColumnWidth(1, 110);
+    g->setColumnWidth(1, 130);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::AllEditTriggers);
     const QBrush fast = foralder->palette().button();

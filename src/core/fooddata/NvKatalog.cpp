@@ -93,7 +93,13 @@ QString TNvKatalog::FormatNv(NvIndex k, double v, int bredd) const
 
 NvKatalogResultat LasNvKatalogBytes(const QByteArray& innehall, TNvKatalog& katalog)
 {
+    // The shown flags are the nutrient selection's, not the file's: they survive a new reading.
+    std::array<bool, TNvKatalog::ANTAL_POSTER> vald{};
+    for (int i = 0; i < TNvKatalog::ANTAL_POSTER; ++i)
+        vald[i] = katalog.post(i).Vald;
     katalog.rensa();
+    for (int i = 0; i < TNvKatalog::ANTAL_POSTER; ++i)
+        katalog.post(i).Vald = vald[i];
     QList<QByteArray> rader = innehall.split('\n');
     if (!rader.isEmpty() && rader.last().isEmpty())
         rader.removeLast();

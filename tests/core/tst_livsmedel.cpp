@@ -1,0 +1,184 @@
+#include "FakeDialoger.h"
+#include "Fixtur.h"
+#include "app/Program.h"
+#include "fooddata/Livsmedelslistor.h"
+#include "fooddata/Livsmedelsuppslag.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TstLivsmedel : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void uppslag_data();
+    void uppslag();
+    void nullArSaknatNollArNoll();
+    void listorISvenskOrdning();
+    void grupplistan();
+    void nyaTabeller();
+    void trasigTabellfil();
+    void dabasLasesEnGang();
+
+private:
+    std::unique_ptr<Fixtur> m_f;
+};
+
+void TstLivsmedel::initTestCase()
+{
+    m_f = std::make_unique<Fixtur>();
+    m_f->laggTill(Livsmedelstabell::Livdb100,
+                  {{"100", QString::fromUtf8("Mjölk 3%"), "Mejeri", {{NV_ENERGI_KJ, 250}, {NV_ALKOHOL, 0}}},
+                   {"101", "Banan", QString::fromUtf8("Frukt, bär"), {{NV_ENERGI_KJ, 396}}, "G77"},
+                   {"06.1", QString::fromUtf8("Brunost /NO"), "Ost /No", {}}});
+    m_f->laggTill(Livsmedelstabell::Livdb2005, {{"9001", "Gammal korv", "Kött", {}}});
+    m_f->laggTill(Livsmedelstabell::Fabrikant, {{"F1", "Fabrikantens bulle", "", {}}, {"E1", "Fabrikantens E1", "", {}}});
+    m_f->laggTill(Livsmedelstabell::Egna, {{"100", QString::fromUtf8("Min mjölk"), "", {}}, {"E1", "Egen E1", "", {}}});
+    m_f->laggTill(Livsmedelstabell::Dabas, {{"D1", "Dabasglass", "Glassbolaget", {}}});
+}
+
+void TstLivsmedel::uppslag_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<bool>("forFil");
+    QTest::addColumn<QString>("namn"); // empty: not found
+    QTest::addColumn<int>("kalla");
+    const int livdb100 = int(Livsmedelstabell::Livdb100);
+    QTest::newRow("livdb100 fore egna") << "100" << false << QString::fromUtf8("Mjölk 3%") << livdb100;
+    QTest::newRow("fabrikant fore egna") << "E1" << false << "Fabrikantens E1" << int(Livsmedelstabell::Fabrikant);
+    QTest::newRow("egna reserv") << "egna001" << false << "RESERV" << int(Livsmedelstabell::Egna);
+    QTest::newRow("dabas") << "D1" << false << "Dabasglass" << int(Livsmedelstabell::Dabas);
+    QTest::newRow("livdb2005 inte vid val") << "9001" << false << "" << 0;
+    QTest::newRow("livdb2005 vid fil") << "9001" << true << "Gammal korv" << int(Livsmedelstabell::Livdb2005);
+    QTest::newRow("grossartnr vid fil") << "G77" << true << "Banan" << livdb100;
+    QTest::newRow("grossartnr inte vid val") << "G77" << false << "" << 0;
+    QTest::newRow("okand") << "4711" << true << "" << 0;
+}
+
+void TstLivsmedel::uppslag()
+{
+    QFETCH(QString, kod);
+    QFETCH(bool, forFil);
+    QFETCH(QString, namn);
+    Tabellager tabeller(m_f->mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    Livsmedelsuppslag uppslag(tabeller);
+    const auto fynd = forFil ? uppslag.HittaLivsmedelForFil(kod) : uppslag.HittaLivsmedel(kod);
+    if (namn.isEmpty()) {
+        QVERIFY(!fynd);
+        return;
+    }
+    QVERIFY(fynd);
+    QCOMPARE(fynd->livsmedel.Livsmedel, namn);
+    QTEST(int(fynd->kalla), "kalla");
+}
+
+void TstLivsmedel::nullArSaknatNollArNoll()
+{
+    Tabellager tabeller(m_f->mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    Livsmedelsuppslag uppslag(tabeller);
+    const auto fynd = uppslag.HittaLivsmedel(QStringLiteral("100"));
+    QVERIFY(fynd);
+    const TLivsmedel& l = fynd->livsmedel;
+    QCOMPARE(l.Varden[NV_ENERGI_KJ], 250.0);
+    QCOMPARE(l.Varden[NV_ALKOHOL], 0.0);
+    QCOMPARE(l.Varden[NV_FIBRER], SAKNAS);
+    QCOMPARE(l.Portionsstorlek, 100.0);
+    QCOMPARE(l.Enhet, QStringLiteral("100g"));
+    QCOMPARE(l.Kgpris, 0.0); // empty kgpris counts as 0
+    QCOMPARE(LivsmedelFinnsEj(QStringLiteral("4711")), QStringLiteral("Livsmedel med nr 4711 finns ej."));
+}
+
+void TstLivsmedel::listorISvenskOrdning()
+{
+    Fixtur f;
+    QList<FixturLivsmedel> foda;
+    const QStringList namn{QString::fromUtf8("Ärtor"), "Banan", QString::fromUtf8("Ägg"), QString::fromUtf8("Öl"),
+                           "Zucchini", QString::fromUtf8("Åkerbär"), "apelsin"};
+    for (int i = 0; i < namn.size(); ++i)
+        foda.append({QString::number(i), namn.at(i), "", {}});
+    foda[1].portion = 12.5;
+    f.laggTill(Livsmedelstabell::Livdb100, foda);
+    Tabellager tabeller(f.mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    Livsmedelslistor listor;
+    QVERIFY(ByggLivsmedelslistor(tabeller, listor));
+    QStringList ordning;
+    for (const TLivsmedelPost& p : std::as_const(listor.LivsLista))
+        ordning.append(p.Namn);
+    QCOMPARE(ordning, QStringList({"apelsin", "Banan", "Zucchini", QString::fromUtf8("Åkerbär"), QString::fromUtf8("Ägg"),
+                                   QString::fromUtf8("Ärtor"), QString::fromUtf8("Öl")}));
+    QCOMPARE(listor.LivsLista.at(1).Portion, QStringLiteral("12.5"));
+    QCOMPARE(listor.LivsLista.at(0).Portion, QStringLiteral("100"));
+    QCOMPARE(listor.LivsLista.at(1).Kod, QStringLiteral("1"));
+}
+
+void TstLivsmedel::grupplistan()
+{
+    Tabellager tabeller(m_f->mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    Livsmedelslistor listor;
+    QVERIFY(ByggLivsmedelslistor(tabeller, listor));
+    // Groups in name order of their foods: Banan, Brunost /NO, Mjölk 3%.
+    QCOMPARE(listor.Livsmedelsgrupper, QStringList({RUBRIK_LIVSMEDELSGRUPPER, QString::fromUtf8("Bröd"),
+                                                    QString::fromUtf8("Frukt, bär"), "Ost /No", "Mejeri"}));
+    QCOMPARE(listor.AntalFabrikant(), 2);
+    QCOMPARE(listor.LivsLista.at(0).Grupp, QString::fromUtf8("Frukt, bär"));
+    QVERIFY(listor.FabrikantLista.at(0).Grupp.isEmpty());
+    QCOMPARE(listor.AntalDabas(), 0); // built on first use only
+}
+
+void TstLivsmedel::nyaTabeller()
+{
+    Fixtur f;
+    Tabellager tabeller(f.mapp());
+    QString fel;
+    QVERIFY2(tabeller.oppna(&fel), qPrintable(fel));
+    Livsmedelslistor listor;
+    QVERIFY(ByggLivsmedelslistor(tabeller, listor));
+    QCOMPARE(listor.AntalLivs(), 0);
+    QCOMPARE(listor.AntalFabrikant(), 0);
+    QCOMPARE(listor.AntalEgna(), ANTAL_RESERVPOSTER);
+    QCOMPARE(listor.EgnaLista.first().Namn, QStringLiteral("RESERV"));
+    for (const char* tabell : {"livdb100", "livdb2005", "fabrikant", "egna", "dabas"})
+        QVERIFY(QFile::exists(f.fil(QLatin1String(tabell) + QStringLiteral(".db"))));
+}
+
+void TstLivsmedel::trasigTabellfil()
+{
+    Fixtur f;
+    f.skrivFil(QStringLiteral("egna.db"), QByteArray(4096, 'x'));
+    Tabellager tabeller(f.mapp());
+    QString fel;
+    QVERIFY(!tabeller.oppna(&fel));
+    QVERIFY2(fel.contains(QStringLiteral("egna")), qPrintable(fel));
+    QCOMPARE(f.lasFil(QStringLiteral("egna.db")), QByteArray(4096, 'x'));
+}
+
+void TstLivsmedel::dabasLasesEnGang()
+{
+    FakeDialoger dialoger;
+    Program program(m_f->mapp(), dialoger);
+    QString fel;
+    QVERIFY2(program.SkapaHuvudfonster(&fel), qPrintable(fel));
+    QSignalSpy laddad(&program, &Program::dabasLaddad);
+    dialoger.forvanta(DABAS_OBS);
+    dialoger.forvanta(DABAS_OBS);
+    program.DabasKryssad();
+    QCOMPARE(program.listor.dabasStatus, DabasStatus::Laddar);
+    program.DabasKryssad();
+    QVERIFY(laddad.wait(3000));
+    QTest::qWait(1200);
+    QCOMPARE(laddad.count(), 1);
+    QCOMPARE(program.listor.dabasStatus, DabasStatus::Laddad);
+    QCOMPARE(program.listor.AntalDabas(), 1);
+    QCOMPARE(program.listor.Foretag, QStringList({RUBRIK_FORETAG, "Glassbolaget"}));
+    dialoger.forvanta(DABAS_OBS);
+    program.DabasKryssad();
+    QTest::qWait(1100);
+    QCOMPARE(laddad.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TstLivsmedel)
+#include "tst_livsmedel.moc"
