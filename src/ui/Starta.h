@@ -9,7 +9,17 @@
 #include <memory>
 
 // Every window of the program, created once at start-up in the fixed order and alive until exit.
+// Later windows are children of the main window, so they go first.
 struct Fonster {
+    Fonster() = default;
+    Fonster(const Fonster&) = delete;
+    Fonster& operator=(const Fonster&) = delete;
+    ~Fonster()
+    {
+        formInst.reset();
+        form1.reset();
+    }
+
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TFormInst> formInst;
 };

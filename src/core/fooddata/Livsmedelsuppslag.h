@@ -3,8 +3,10 @@
 #include "TLivsmedel.h"
 #include "Tabellager.h"
 
-#include <QSqlQuery>
+#include "SqliteSats.h"
+
 #include <map>
+#include <memory>
 #include <optional>
 
 // Finds a food by its code in the tables of the table store. The queries are prepared once.
@@ -21,12 +23,12 @@ public:
     std::optional<TLivsmedel> HittaI(Livsmedelstabell t, const QString& kod);
 
 private:
-    QSqlQuery& fraga(Livsmedelstabell t);
+    SqliteSats& fraga(Livsmedelstabell t);
 
     Tabellager& m_tabeller;
-    std::map<Livsmedelstabell, QSqlQuery> m_fragor;
-    std::optional<QSqlQuery> m_grossartnr;
+    std::map<Livsmedelstabell, std::unique_ptr<SqliteSats>> m_fragor;
+    std::unique_ptr<SqliteSats> m_grossartnr;
 };
 
-// Converts the current record of a query over a food table: null nutrient columns become SAKNAS.
-TLivsmedel LasLivsmedelspost(const QSqlQuery& q);
+// Converts the current row of a statement over a food table: null nutrient columns become SAKNAS.
+TLivsmedel LasLivsmedelspost(const SqliteSats& q);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// A working folder for the benchmarks with both national tables imported (or, where the official
+// downloads are absent, as many synthetic foods), created once per run.
+QString BankArbetsmapp();

@@ -1,0 +1,78 @@
+// Start-up and the food tables: budgets Starta <= 300 ms CPU, HittaLivsmedel <= 50 us,
+// ByggLivsmedelslistor <= 50 ms.
+#include "Bankmiljo.h"
+#include "Starta.h"
+#include "app/Program.h"
+#include "fooddata/Livsmedelslistor.h"
+#include "fooddata/Livsmedelsuppslag.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class TystaDialoger : public Dialoger {
+public:
+    void visaMeddelande(const QString&, Ikon) override {}
+    Svar fragaJaNej(const QString&) override { return Svar::Nej; }
+    Svar fragaJaNejAvbryt(const QString&) override { return Svar::Nej; }
+    std::optional<QString> lasText(const QString&, const QString&, const QString&, bool) override { return {}; }
+    QString oppnaFil(const QString&, const QString&, const QString&) override { return {}; }
+    QString sparaFil(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString valjMapp(const QString&, const QString&) override { return {}; }
+    void oppnaWebbadress(const QUrl&) override {}
+};
+
+// From the program state's creation to the main window ready, as Starta does it.
+void BM_Starta(benchmark::State& state)
+{
+    const QString mapp = BankArbetsmapp();
+    TystaDialoger dialoger;
+    for (auto _ : state) {
+        auto program = std::make_unique<Program>(mapp, dialoger);
+        auto fonster = std::make_unique<Fonster>();
+        QString fel;
+        if (!program->tabeller().oppna(&fel) || !SkapaFonster(*program, *fonster, &fel)) {
+            state.SkipWithError(qPrintable(fel));
+            break;
+        }
+        benchmark::DoNotOptimize(program->listor.AntalLivs());
+        state.PauseTiming();
+        fonster.reset();
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Starta)->Unit(benchmark::kMillisecond);
+
+void BM_HittaLivsmedel(benchmark::State& state)
+{
+    Tabellager tabeller(BankArbetsmapp());
+    tabeller.oppna(nullptr);
+    Livsmedelslistor listor;
+    ByggLivsmedelslistor(tabeller, listor);
+    QStringList koder;
+    for (int i = 0; i < listor.AntalLivs(); i += 97)
+        koder.append(listor.LivsLista.at(i).Kod);
+    koder.append(QStringLiteral("egna050")); // found only in the third table asked
+    Livsmedelsuppslag uppslag(tabeller);
+    qsizetype i = 0;
+    for (auto _ : state) {
+        auto fynd = uppslag.HittaLivsmedel(koder.at(i++ % koder.size()));
+        benchmark::DoNotOptimize(fynd);
+    }
+}
+BENCHMARK(BM_HittaLivsmedel)->Unit(benchmark::kMicrosecond);
+
+void BM_ByggLivsmedelslistor(benchmark::State& state)
+{
+    Tabellager tabeller(BankArbetsmapp());
+    tabeller.oppna(nullptr);
+    for (auto _ : state) {
+        Livsmedelslistor listor;
+        ByggLivsmedelslistor(tabeller, listor);
+        benchmark::DoNotOptimize(listor.AntalLivs());
+    }
+}
+BENCHMARK(BM_ByggLivsmedelslistor)->Unit(benchmark::kMillisecond);
+
+} // namespace
