@@ -18,13 +18,19 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.form1 = std::make_unique<TForm1>(program);
     if (!fonster.form1->skapa(fel))
         return false;
+    fonster.formNorm = std::make_unique<TFormNorm>(program, fonster.form1.get());
+    fonster.formNorm->skapa();
     fonster.formInst = std::make_unique<TFormInst>(program, fonster.form1.get());
     fonster.formInst->skapa();
-    QObject::connect(fonster.form1.get(), &TForm1::visaInstallningar, fonster.formInst.get(), [&fonster] {
-        fonster.formInst->show();
-        fonster.formInst->raise();
-        fonster.formInst->activateWindow();
-    });
+    auto visa = [](QWidget* w) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    QObject::connect(fonster.form1.get(), &TForm1::visaInstallningar, fonster.formInst.get(),
+                     [&fonster, visa] { visa(fonster.formInst.get()); });
+    QObject::connect(fonster.form1.get(), &TForm1::visaNormer, fonster.formNorm.get(),
+                     [&fonster, visa] { visa(fonster.formNorm.get()); });
     // The last window created ends start-up (language switch and first search follow there).
     program.AvslutaStart();
     return true;

@@ -3,6 +3,7 @@
 #include "DialogerQt.h"
 #include "TForm1.h"
 #include "TFormInst.h"
+#include "TFormNorm.h"
 #include "app/Program.h"
 
 #include <QApplication>
@@ -17,10 +18,12 @@ struct Fonster {
     ~Fonster()
     {
         formInst.reset();
+        formNorm.reset();
         form1.reset();
     }
 
     std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TFormNorm> formNorm;
     std::unique_ptr<TFormInst> formInst;
 };
 

@@ -23,6 +23,9 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     setCentralWidget(central);
 
     byggMenyer();
+    connect(&m_program, &Program::huvudrubrikAndrad, this, [this](const QString& rubrik) {
+        setWindowTitle(rubrik.isEmpty() ? QStringLiteral("Matlund") : rubrik);
+    });
     connect(&m_program, &Program::statusText, this, [this](const QString& text) {
         statusBar()->show();
         statusBar()->showMessage(text);
@@ -62,7 +65,8 @@ void TForm1::byggMenyer()
     };
 
     QMenu* arkiv = meny(QStringLiteral("Arkiv1"), QStringLiteral("Arkiv"));
-    post(arkiv, QStringLiteral("Nyberkning1"), QStringLiteral("Ny beräkning"));
+    connect(post(arkiv, QStringLiteral("Nyberkning1"), QStringLiteral("Ny beräkning"), true), &QAction::triggered,
+            &m_program, &Program::NyBerakningKommando);
     post(arkiv, QStringLiteral("Hmtaberkning1"), QStringLiteral("Hämta beräkning"));
     post(arkiv, QStringLiteral("SparaBerkning1"), QStringLiteral("Spara Beräkning"));
     post(arkiv, QStringLiteral("senaste1"), QStringLiteral("Tidigare beräkningar"));
@@ -82,14 +86,19 @@ void TForm1::byggMenyer()
     connect(avsluta, &QAction::triggered, this, &QWidget::close);
 
     QMenu* redigera = meny(QStringLiteral("Redigera1"), QStringLiteral("Redigera"));
-    post(redigera, QStringLiteral("Kopieradennamltid2"), QStringLiteral("Kopiera denna måltid"));
-    post(redigera, QStringLiteral("Klistraindennamltid1"), QStringLiteral("Klistra in måltid"));
-    post(redigera, QStringLiteral("Kopieradag1"), QStringLiteral("Kopiera dag"));
-    post(redigera, QStringLiteral("klistraindag"), QStringLiteral("Klistra in dag"));
+    connect(post(redigera, QStringLiteral("Kopieradennamltid2"), QStringLiteral("Kopiera denna måltid"), true),
+            &QAction::triggered, &m_program, &Program::KopieraMaltid);
+    connect(post(redigera, QStringLiteral("Klistraindennamltid1"), QStringLiteral("Klistra in måltid"), true),
+            &QAction::triggered, &m_program, &Program::KlistraInMaltid);
+    connect(post(redigera, QStringLiteral("Kopieradag1"), QStringLiteral("Kopiera dag"), true), &QAction::triggered,
+            &m_program, &Program::KopieraDag);
+    connect(post(redigera, QStringLiteral("klistraindag"), QStringLiteral("Klistra in dag"), true), &QAction::triggered,
+            &m_program, &Program::KlistraInDag);
     post(redigera, QStringLiteral("Divideranerettrecept1"), QStringLiteral("Dividera ner ett recept"));
 
     QMenu* normer = meny(QStringLiteral("Vemrdu1"), QStringLiteral("Normer"));
-    post(normer, QStringLiteral("Standardnormer1"), QStringLiteral("Standardnormer, SNR"));
+    connect(post(normer, QStringLiteral("Standardnormer1"), QStringLiteral("Standardnormer, SNR"), true),
+            &QAction::triggered, this, &TForm1::visaNormer);
     post(normer, QStringLiteral("Personlignorm1"), QStringLiteral("Personlig norm, BMI"));
     post(normer, QStringLiteral("Harris1"), QStringLiteral("Harris Benedict energy estimation"));
     post(normer, QStringLiteral("Angesjlvnskadenergifrbrukning1"), QStringLiteral("Ange själv önskad energiförbrukning"));

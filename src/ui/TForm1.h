@@ -21,6 +21,7 @@ public:
 
 signals:
     void visaInstallningar();
+    void visaNormer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -97,7 +97,7 @@ TFormInst::TFormInst(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
     auto* knappar = new QButtonGroup(this);
     knappar->addButton(m_ja, 0);
     knappar->addButton(m_nej, 1);
-    connect(knappar, &QButtonGroup::idClicked, this, [this](int id) { m_program.SattHeldagsLage(id == 1); });
+    connect(knappar, &QButtonGroup::idClicked, this, [this](int id) { m_program.ValjHeldagsLage(id == 1); });
 
     auto* verkstall = new QPushButton(QStringLiteral("Verkställ"), this);
     verkstall->setObjectName(QStringLiteral("Button1"));

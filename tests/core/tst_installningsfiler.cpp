@@ -106,7 +106,7 @@ void TstInstallningsfiler::losenordsregel_data()
     QTest::newRow("gemener skrivs om") << "tallrik" << "TALLRIK" << true << true;
     QTest::newRow("fel") << "TALRIK" << "TALLRIK" << true << false;
     QTest::newRow("fria fragar inte") << "" << "FRIA" << false << true;
-    QTest::newRow("lagrat med gemener passar aldrig") << "hemlis" << "hemlis" << true << false;
+    QTest::newRow("lagrat med gemener passar ocksa") << "hemlis" << "hemlis" << true << true;
 }
 
 void TstInstallningsfiler::losenordsregel()
@@ -229,7 +229,7 @@ void TstInstallningsfiler::avslutaAvbrytSkriverInget()
     QString fel;
     QVERIFY2(program.SkapaHuvudfonster(&fel), qPrintable(fel));
     program.favoriter.laggTill(QStringLiteral("Banan"), QStringLiteral("Banan{553}100@100g"));
-    program.Andrad = true;
+    program.berakning.Andrad = true;
     dialoger.forvanta(SPARA_FRAGA);
     dialoger.svar.enqueue(Dialoger::Svar::Avbryt);
     QVERIFY(!program.Avsluta());

@@ -13,7 +13,8 @@ QString DataKalla()
 
 Fixtur::Fixtur()
 {
-    QFile::copy(QDir(DataKalla()).filePath(QStringLiteral("nvnamn.txt")), fil(QStringLiteral("nvnamn.txt")));
+    for (const QString& namn : {QStringLiteral("nvnamn.txt"), QStringLiteral("normer.csv")})
+        QFile::copy(QDir(DataKalla()).filePath(namn), fil(namn));
 }
 
 QString Fixtur::fil(const QString& namn) const

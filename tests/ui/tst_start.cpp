@@ -60,7 +60,7 @@ void TstStart::startarOchVisarFonstren()
     QVERIFY(!program.installningar.Startar);
     QCOMPARE(program.listor.AntalLivs(), 1);
     QCOMPARE(program.NvKatalog.Namn(NV_ENERGI_KJ), QStringLiteral("Energi kJ"));
-    QCOMPARE(program.AktivNorm[NV_PROTEIN], 100.0);
+    QCOMPARE(program.AktivNorm.Normtyp, QStringLiteral("standardnorm"));
 
     QAction* inst = form1->menyPost("Instllningar1");
     QVERIFY(inst && inst->isEnabled());
@@ -139,7 +139,7 @@ void TstStart::stangningKanAvbrytas()
     QVERIFY(SkapaFonster(program, alla, nullptr));
     alla.form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(alla.form1.get()));
-    program.Andrad = true;
+    program.berakning.Andrad = true;
     dialoger.forvanta(SPARA_FRAGA);
     dialoger.svar.enqueue(Dialoger::Svar::Avbryt);
     QVERIFY(!alla.form1->close());

@@ -9,5 +9,6 @@ bool LosenordStammer(const QString& skrivet, const QString& lagratLosenord)
 {
     if (!BehoverLosenord(lagratLosenord))
         return true;
-    return skrivet.toUpper() == lagratLosenord;
+    // Both sides upper-cased: a stored password with lower-case letters must still be usable.
+    return skrivet.toUpper() == lagratLosenord.toUpper();
 }

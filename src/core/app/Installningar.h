@@ -31,5 +31,5 @@ inline constexpr const char* FRITT_LOSENORD = "FRIA";
 
 // True when a password prompt is needed before editing behind the given lock.
 bool BehoverLosenord(const QString& lagratLosenord);
-// The typed text is upper-cased and compared exactly with the stored password.
+// The typed text and the stored password are compared upper-cased.
 bool LosenordStammer(const QString& skrivet, const QString& lagratLosenord);

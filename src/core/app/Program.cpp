@@ -1,14 +1,26 @@
 #include "Program.h"
 
+#include "calc/Omrakna.h"
 #include "fooddata/Livsmedelslistor.h"
+#include "norms/Normtabell.h"
+#include "norms/Standardnorm.h"
 
 #include <QDir>
 
 Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     : QObject(parent), m_arbetsmapp(QDir(arbetsmapp).absolutePath()), m_dialoger(dialoger),
-      m_tabeller(std::make_unique<Tabellager>(m_arbetsmapp))
+      m_tabeller(std::make_unique<Tabellager>(m_arbetsmapp)), m_summor(std::make_unique<TSummor>())
 {
     installningar.Startmapp = m_arbetsmapp;
+    Maltidsnamn = {QStringLiteral("Frukost"),    QStringLiteral("Lunch"),      QStringLiteral("Middag"),
+                   QStringLiteral("Mellanmål1"), QStringLiteral("Mellanmål2"), QStringLiteral("Mellanmål3"),
+                   QStringLiteral("Mellanmål4"), QStringLiteral("Mellanmål5"), QStringLiteral("Mellanmål6")};
+    MaltidsRubriker = {QStringLiteral("Frukost"),     QStringLiteral("Lunch"),       QStringLiteral("Middag"),
+                       QStringLiteral("Mellanmål 1"), QStringLiteral("Mellanmål 2"), QStringLiteral("Mellanmål 3"),
+                       QStringLiteral("Mellanmål 4"), QStringLiteral("Mellanmål 5"), QStringLiteral("Mellanmål 6")};
+    MaltidsRubrik = installningar.FrukostLang;
+    AktivNorm.Varden.fill(100.0f);
+    *m_summor = TSummor{};
     m_dabasTimer.setSingleShot(true);
     m_dabasTimer.setInterval(1000);
     connect(&m_dabasTimer, &QTimer::timeout, this, &Program::lasDabasLista);
@@ -16,7 +28,7 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
 
 Program::~Program()
 {
-    m_uppslag.reset(); // its queries must go before the connection
+    m_uppslag.reset(); // its statements must go before the connection
     m_tabeller.reset();
 }
 
@@ -33,24 +45,26 @@ QString Program::iStartmapp(const QString& filnamn) const
 bool Program::SkapaHuvudfonster(QString* fel)
 {
     Installningar& inst = installningar;
-    // Start values.
     inst.Startar = true;
     berakningsfil.clear();
     listor.dabasStatus = DabasStatus::EjLaddad;
     inst.DygnsNaringsamne = 16;
     inst.Alkoholfaktor = 2900;
-    dagMed.fill(true);
+    berakning.DagMed.fill(true);
     rattKlickstipsAktivt = true;
 
     LasLandskod(iArbetsmapp(QStringLiteral("country.txt")), inst);
+    MaltidsRubrik = inst.FrukostLang;
 
     // The food lists, from the table store (created empty where a table file is missing).
     if (!m_tabeller->arOppen() && !m_tabeller->oppna(fel))
         return false;
+    if (!OppnaNormtabell(*m_tabeller, fel))
+        return false;
     if (!ByggLivsmedelslistor(*m_tabeller, listor, fel))
         return false;
 
-    AktivNorm.fill(100.0);
+    AktivNorm.Varden.fill(100.0f);
 
     if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("favoriter.txt"))))
         favoriter = *lista;
@@ -68,8 +82,8 @@ bool Program::SkapaHuvudfonster(QString* fel)
 
     m_uppslag = std::make_unique<Livsmedelsuppslag>(*m_tabeller);
 
-    // The document reset ("Ny beräkning") joins here with the calculation document.
-    Andrad = false;
+    RensaDokument();
+    berakning.visning = Visning::Maltid;
 
     LasInitdir(iArbetsmapp(QStringLiteral("initdir.txt")), inst);
     inst.Redigeringslosenord = LasLosenordsfil(iArbetsmapp(QStringLiteral("losenord.txt")));
@@ -84,6 +98,11 @@ void Program::SkapaInstallningar()
     if (LasInstallningsfil(iArbetsmapp(QStringLiteral("matlund.para")), installningsceller))
         TillampaInstallningar();
     emit installningarAndrade();
+}
+
+void Program::SkapaNormfonster()
+{
+    InstalleraStartnorm(*this);
 }
 
 void Program::AvslutaStart()
@@ -109,35 +128,53 @@ bool Program::Verkstall()
     return true;
 }
 
-void Program::SattHeldagsLage(bool heldag)
+void Program::ValjHeldagsLage(bool heldag)
 {
     installningar.HeldagsLage = heldag;
     Omrakna();
 }
 
+void Program::SattHuvudrubrik(const QString& rubrik)
+{
+    m_huvudrubrik = rubrik;
+    emit huvudrubrikAndrad(rubrik);
+}
+
 void Program::Omrakna()
 {
-    // The totals of the calculation are recomputed here; then every window refreshes once.
-    if (installningar.Startar)
-        return;
+    SattHeldagsLage();
+    BeraknaSummor({berakning, AktivNorm, installningar.Alkoholfaktor}, *m_summor);
     emit omraknad();
+}
+
+float Program::MaltidsKravKcal() const
+{
+    return AktivNorm.Varden[NV_ENERGI_KCAL] * installningar.Maltidsandel[berakning.AktuellMaltid];
 }
 
 bool Program::Avsluta()
 {
-    if (Andrad) {
-        switch (m_dialoger.fragaJaNejAvbryt(SPARA_FRAGA)) {
-        case Dialoger::Svar::Avbryt: return false;
-        case Dialoger::Svar::Ja: break; // saving arrives with the calculation files
-        case Dialoger::Svar::Nej: break;
-        }
-    }
+    if (berakning.Andrad && !fragaOmSpara())
+        return false;
     if (favoriter.antal() > 0)
         SparaParfil(iStartmapp(QStringLiteral("favoriter.txt")), favoriter);
     // Written under the name it is read by: file names are case-sensitive here.
     SparaSenasteFiler(iStartmapp(QStringLiteral("senasteFiler.txt")), senasteBerakningar);
     m_uppslag.reset();
     m_tabeller->stang();
+    return true;
+}
+
+bool Program::fragaOmSpara()
+{
+    switch (m_dialoger.fragaJaNejAvbryt(SPARA_FRAGA)) {
+    case Dialoger::Svar::Avbryt: return false;
+    case Dialoger::Svar::Ja:
+        if (sparaBerakning)
+            sparaBerakning();
+        return true;
+    case Dialoger::Svar::Nej: return true;
+    }
     return true;
 }
 

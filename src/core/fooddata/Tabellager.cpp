@@ -103,30 +103,44 @@ bool Tabellager::oppna(QString* fel)
             *fel = db.lastError().text();
         return false;
     }
+    m_oppen = true;
+    auto misslyckas = [&] {
+        db = QSqlDatabase();
+        stang();
+        return false;
+    };
     for (Livsmedelstabell t : AllaLivsmedelstabeller()) {
-        const QString namn = Tabellnamn(t);
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(namn));
-        q.addBindValue(filSokvag(namn));
         bool finns = false;
-        if (!q.exec() || !tabellFinns(db, namn, namn, finns, fel)) {
-            if (fel && q.lastError().isValid())
-                *fel = q.lastError().text();
-            if (fel)
-                *fel = QStringLiteral("Tabellen %1 kan inte öppnas (%2): %3").arg(namn, filSokvag(namn), *fel);
-            return false;
-        }
+        if (!bifoga(Tabellnamn(t), finns, fel))
+            return misslyckas();
         if (!finns) {
             db.transaction();
             if (!skapaLivsmedelstabell(db, t, fel)) {
                 db.rollback();
-                return false;
+                return misslyckas();
             }
             db.commit();
         }
     }
-    m_oppen = true;
     return true;
+}
+
+bool Tabellager::bifoga(const QString& namn, bool& finns, QString* fel)
+{
+    QSqlDatabase anslutning = db();
+    QSqlQuery q(anslutning);
+    q.prepare(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(namn));
+    q.addBindValue(filSokvag(namn));
+    QString orsak;
+    if (q.exec()) {
+        if (tabellFinns(anslutning, namn, namn, finns, &orsak))
+            return true;
+    } else {
+        orsak = q.lastError().text();
+    }
+    if (fel)
+        *fel = QStringLiteral("Tabellen %1 kan inte öppnas (%2): %3").arg(namn, filSokvag(namn), orsak);
+    return false;
 }
 
 void Tabellager::stang()

@@ -24,6 +24,10 @@ public:
     QString arbetsmapp() const { return m_arbetsmapp; }
     QString filSokvag(const QString& tabell) const;
 
+    // Attaches the table file <namn>.db under the schema <namn>; finns tells whether it already
+    // holds the table <namn>.
+    bool bifoga(const QString& namn, bool& finns, QString* fel);
+
     // Creates a food table with its indexes in the attached schema of the same name.
     static bool skapaLivsmedelstabell(QSqlDatabase& db, Livsmedelstabell t, QString* fel);
 

@@ -1,0 +1,47 @@
+#include "FastText.h"
+
+#include <array>
+
+namespace {
+
+// 0x80..0x9F of Windows-1252; the undefined positions map to themselves.
+constexpr std::array<char16_t, 32> HOGA{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                         0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char kodaTecken(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i) {
+        if (HOGA[i] == c)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
+
+namespace win1252 {
+
+int koda(const QString& text, char* ut, int max)
+{
+    const int n = std::min<int>(int(text.size()), max);
+    for (int i = 0; i < n; ++i)
+        ut[i] = kodaTecken(text.at(i).unicode());
+    return n;
+}
+
+QString avkoda(const char* data, int langd)
+{
+    QString s(langd, Qt::Uninitialized);
+    QChar* p = s.data();
+    for (int i = 0; i < langd; ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        p[i] = (b >= 0x80 && b < 0xA0) ? QChar(HOGA[b - 0x80]) : QChar(b);
+    }
+    return s;
+}
+
+} // namespace win1252

@@ -1,0 +1,145 @@
+#include "Omrakna.h"
+
+#include <algorithm>
+
+TEnergifordelning Energifordelning(const float* x, std::int32_t alkoholfaktor)
+{
+    TEnergifordelning e;
+    const float p = x[NV_PROTEIN], f = x[NV_FETT], c = x[NV_KOLHYDRAT], fi = x[NV_FIBRER], a = x[NV_ALKOHOL];
+    const float E = p * 1700 + f * 3700 + c * 1700 + fi * 800 + float(alkoholfaktor) * a;
+    if (E <= 5)
+        return e;
+    e.Protein = p * 100 * 1700 / E;
+    e.Fett = f * 100 * 3700 / E;
+    e.Kolhydrat = (c * 1700 + fi * 800) * 100 / E;
+    e.Alkohol = a * 100 * float(alkoholfaktor) / E;
+    e.Sackaros = x[NV_SACKAROS] * 100 * 1700 / E;
+    e.Mattat = x[NV_MATTAT] * 100 * 3700 / E;
+    e.Enkelomattat = x[NV_ENKELOMATTAT] * 100 * 3700 / E;
+    e.Fleromattat = x[NV_FLEROMATTAT] * 100 * 3700 / E;
+    e.Omega3 = (x[NV_C18_3] + x[NV_C20_5] + x[NV_C22_5] + x[NV_C22_6]) * 100 * 3700 / E;
+    e.Omega6 = (x[NV_C18_2] + x[NV_C20_4]) * 100 * 3700 / E;
+    return e;
+}
+
+TRadEnergi RadEnergifordelning(const float* n, std::int32_t alkoholfaktor)
+{
+    TRadEnergi e;
+    const float p = n[NV_PROTEIN], f = n[NV_FETT], c = n[NV_KOLHYDRAT], a = n[NV_ALKOHOL];
+    const float E = p * 1700 + f * 3700 + c * 1700 + float(alkoholfaktor) * a;
+    if (E <= 5)
+        return e;
+    e.Protein = p * 100 * 1700 / E;
+    e.Fett = f * 100 * 3700 / E;
+    e.Kolhydrat = c * 100 * 1700 / E;
+    e.Alkohol = a * 100 * float(alkoholfaktor) / E;
+    return e;
+}
+
+namespace {
+
+void nollstall(TNvVektor& v) { v.fill(0.0f); }
+
+// Percent of the requirement: 0 where there is no requirement.
+void procent(const TNvVektor& summa, const TNvVektor& krav, TNvVektor& ut)
+{
+    for (int k = 0; k < ANTAL_NV; ++k)
+        ut[k] = krav[k] > INGET_KRAV ? summa[k] * 100 / krav[k] : 0.0f;
+}
+
+} // namespace
+
+void BeraknaSummor(const TOmraknaIndata& in, TSummor& s)
+{
+    const TBerakning& b = in.berakning;
+    TNvVektor krav;
+    std::copy(in.norm.Varden.begin(), in.norm.Varden.end(), krav.begin());
+    TNvVektor omvandKrav; // 1 / requirement, or 0 where there is none
+    for (int k = 0; k < ANTAL_NV; ++k)
+        omvandKrav[k] = krav[k] > INGET_KRAV ? 1.0f / krav[k] : 0.0f;
+
+    for (auto& k : s.KvartSumma)
+        nollstall(k);
+    for (auto& m : s.PeriodMaltid)
+        nollstall(m);
+    s.TotalPris = 0;
+
+    for (int d = 0; d < ANTAL_DAGAR; ++d) {
+        const bool aktuell = d == b.AktuellDag;
+        s.DagPris[d] = 0;
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            TNvVektor& summa = s.MaltidSumma[d][m];
+            TNvAntal& saknas = s.MaltidSaknas[d][m];
+            nollstall(summa);
+            saknas.fill(0);
+            float pris = 0;
+            for (int r = 1; r < ANTAL_RADER; ++r) {
+                const TMaltidRad& rad = b.Rad(d, m, r);
+                if (rad.ArTom())
+                    continue;
+                pris += rad.Gram * 0.001f * rad.Kgpris;
+                const float g = rad.Gram * 0.01f;
+                TNvVektor& radProcent = s.RadProcent[d][m][r];
+                float* kvart = aktuell ? s.KvartSumma[std::clamp(rad.Kvart, 0, ANTAL_KVARTAR - 1)].data() : nullptr;
+                for (int k = 0; k < ANTAL_NV; ++k) {
+                    const float v = rad.Naring[k];
+                    const float bidrag = v < 0 ? 0.0f : g * v;
+                    saknas[k] += v < 0 ? 1 : 0;
+                    summa[k] += bidrag;
+                    // Gram x max(v, 0) / requirement, which is the contribution x 100 / requirement.
+                    radProcent[k] = bidrag * 100 * omvandKrav[k];
+                }
+                if (kvart) {
+                    for (int k = 0; k < ANTAL_NV; ++k)
+                        kvart[k] += rad.Naring[k] < 0 ? 0.0f : g * rad.Naring[k];
+                }
+            }
+            s.Pris[d][m] = pris;
+            s.DagPris[d] += pris;
+        }
+        s.TotalPris += s.DagPris[d];
+    }
+
+    // Day sums, the days that count, period sums and the average.
+    s.AntalDagar = 0;
+    TNvVektor periodSumma{};
+    s.MedelSaknas.fill(0);
+    for (int d = 0; d < ANTAL_DAGAR; ++d) {
+        TNvVektor& dag = s.DagSumma[d];
+        TNvAntal& dagSaknas = s.DagSaknas[d];
+        nollstall(dag);
+        dagSaknas.fill(0);
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            for (int k = 0; k < ANTAL_NV; ++k) {
+                dag[k] += s.MaltidSumma[d][m][k];
+                dagSaknas[k] += s.MaltidSaknas[d][m][k];
+            }
+        }
+        if (!b.DagMed[d])
+            continue;
+        if (dag[NV_ENERGI_KJ] > 10)
+            ++s.AntalDagar;
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            for (int k = 0; k < ANTAL_NV; ++k)
+                s.PeriodMaltid[m][k] += s.MaltidSumma[d][m][k];
+        }
+        for (int k = 0; k < ANTAL_NV; ++k) {
+            periodSumma[k] += dag[k];
+            s.MedelSaknas[k] += dagSaknas[k];
+        }
+    }
+    for (int k = 0; k < ANTAL_NV; ++k)
+        s.Medel[k] = s.AntalDagar < 1 ? 0.0f : periodSumma[k] / float(s.AntalDagar);
+
+    // Percent of requirement and energy distributions.
+    for (int d = 0; d < ANTAL_DAGAR; ++d) {
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            procent(s.MaltidSumma[d][m], krav, s.MaltidProcent[d][m]);
+            s.MaltidEnergi[d][m] = Energifordelning(s.MaltidSumma[d][m].data(), in.alkoholfaktor);
+        }
+        procent(s.DagSumma[d], krav, s.DagProcent[d]);
+        s.DagEnergi[d] = Energifordelning(s.DagSumma[d].data(), in.alkoholfaktor);
+    }
+    procent(s.Medel, krav, s.MedelProcent);
+    s.MedelEnergi = s.Medel[NV_ENERGI_KJ] > 5 ? Energifordelning(s.Medel.data(), in.alkoholfaktor) : TEnergifordelning{};
+}

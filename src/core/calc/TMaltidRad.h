@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/FastText.h"
+#include "fooddata/NvIndex.h"
+
+#include <cstdint>
+#include <type_traits>
+
+inline constexpr int INGEN_KVART = 96; // no clock time
+
+struct TRadEnhet {
+    FastText<16> Enhet;
+    float Gram = 0.0f;
+};
+
+// One row of a meal. Plain data: rows are copied as memory.
+struct TMaltidRad {
+    FastText<81> Kod;   // "0" marks an empty row; a code with ":" marks a text row
+    FastText<80> Namn;  // grid column 0
+    FastText<16> Enhet; // grid column 2
+    float Portionsvikt = 0.0f;
+    TRadEnhet Enheter[4];
+    float Gram = 0.0f; // grid column 3
+    float Kgpris = 0.0f;
+    float Avfall = 0.0f;
+    FastText<20> Extra;
+    FastText<5> Klockslag; // grid column 4
+    std::int32_t Kvart = INGEN_KVART;
+    float Naring[ANTAL_NV] = {}; // per 100 g; -1 where the table has no value
+
+    bool ArTom() const { return Kod.ar('0'); }
+    bool ArTextrad() const { return Kod.innehaller(':'); }
+    // The number of units eaten; 0 when the unit weighs nothing.
+    float Antal() const { return Portionsvikt <= 0.01f ? 0.0f : Gram / Portionsvikt; }
+    void rensa();
+};
+
+static_assert(std::is_trivially_copyable_v<TMaltidRad>);

@@ -1,0 +1,90 @@
+#include "Standardnorm.h"
+
+#include "app/Program.h"
+
+#include <cmath>
+
+namespace {
+
+QString heltal(double v)
+{
+    return QString::number(v, 'f', 0);
+}
+
+void lasIn(TNorm& norm, const TNormrad& rad)
+{
+    norm.Namn = rad.Norm.left(80);
+    norm.Varden = rad.Varden;
+}
+
+} // namespace
+
+void InstalleraStartnorm(Program& program)
+{
+    std::optional<TNormrad> rad = HamtaNormrad(program.tabeller(), NORMRAD_START);
+    if (!rad)
+        rad = ForstaNormrad(program.tabeller());
+    TNorm& norm = program.AktivNorm;
+    if (rad)
+        lasIn(norm, *rad);
+    else
+        lasIn(norm, TNormrad{});
+    norm.Rubrik = QStringLiteral("Norm: ") + norm.Namn;
+    norm.Normtyp = normtyp::STANDARD_START;
+    program.SattHuvudrubrik(norm.Rubrik);
+}
+
+void KontrolleraNorm(Dialoger& dialoger, const TNorm& norm)
+{
+    const double kj = norm.Varden[NV_ENERGI_KJ];
+    const double kcal = norm.Varden[NV_ENERGI_KCAL];
+    if (std::fabs(kj - 4.21 * kcal) > 200)
+        dialoger.visaMeddelande(QStringLiteral("För stor skillnad mellan kJ (") + heltal(kj) + QStringLiteral(") och kcal (") +
+                                heltal(kcal) +
+                                QStringLiteral("). Om du ändrat normen kolla den, kontakta annars Vindelmat"));
+    const double e = 17.0 * norm.Varden[NV_PROTEIN] + 37.0 * norm.Varden[NV_FETT] + 17.0 * norm.Varden[NV_KOLHYDRAT];
+    if (std::fabs(kj - e) > 50)
+        dialoger.visaMeddelande(norm.Namn + QStringLiteral("    För stor skillnad mellan kJ (") + heltal(kj) +
+                                QStringLiteral(") och energigivare (") + heltal(e) +
+                                QStringLiteral("). Om du ändrat normen kolla den, kontakta annars Vindelmat"));
+}
+
+bool UppdateraIdealEnergi(const TNorm& norm, Installningar& inst, InstallningsCeller& celler)
+{
+    const double p = norm.Varden[NV_PROTEIN], f = norm.Varden[NV_FETT], c = norm.Varden[NV_KOLHYDRAT],
+                 fi = norm.Varden[NV_FIBRER];
+    const double s = 1700 * p + 3700 * f + 1700 * c + 800 * fi;
+    if (s <= 5)
+        return false;
+    TIdealEnergi& ideal = inst.IdealEnergi;
+    ideal.Protein = 100 * 1700 * p / s;
+    ideal.Fett = 100 * 3700 * f / s;
+    ideal.Kolhydrat = 100 * (1700 * c + 800 * fi) / s;
+    ideal.Enkelomattat = ideal.Fett * 0.4167;
+    ideal.Fleromattat = ideal.Fett * 0.25;
+    ideal.Mattat = ideal.Fett * 0.3333;
+    celler.energi[0] = QString::number(ideal.Protein, 'f', 0);
+    celler.energi[1] = QString::number(ideal.Fett, 'f', 0);
+    celler.energi[2] = QString::number(ideal.Kolhydrat, 'f', 0);
+    celler.energi[3] = QString::number(ideal.Enkelomattat, 'f', 1);
+    celler.energi[4] = QString::number(ideal.Fleromattat, 'f', 1);
+    celler.energi[5] = QString::number(ideal.Mattat, 'f', 1);
+    return true;
+}
+
+void ValjStandardnorm(Program& program, const TNormrad& rad)
+{
+    TNorm& norm = program.AktivNorm;
+    lasIn(norm, rad);
+    KontrolleraNorm(program.dialoger(), norm);
+    norm.Rubrik = QStringLiteral("Norm: ") + norm.Namn + QStringLiteral("   ") + heltal(norm.Varden[NV_ENERGI_KCAL]) +
+                  QStringLiteral(" kcal/dag");
+    program.dialoger().visaMeddelande(QStringLiteral("Vald ") + norm.Rubrik);
+    program.SattHuvudrubrik(norm.Rubrik);
+    if (norm.Normtyp == normtyp::KETOGEN)
+        program.dialoger().visaMeddelande(KETOGEN_TIPS);
+    norm.Normtyp = normtyp::STANDARD_VALD;
+    if (UppdateraIdealEnergi(norm, program.installningar, program.installningsceller))
+        emit program.installningarAndrade();
+    program.Omrakna();
+}

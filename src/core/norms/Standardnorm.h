@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Normtabell.h"
+#include "TNorm.h"
+
+class Program;
+class Dialoger;
+struct Installningar;
+struct InstallningsCeller;
+
+// The start norm: row 18 of `normer`, or the first row when it is missing. No warnings, no
+// recalculation, and the ideal energy distribution keeps the settings' values.
+void InstalleraStartnorm(Program& program);
+
+// A double-click on a row of the norm window: installs the row as the active norm, with the two
+// consistency warnings, the message "Vald " + caption, the ideal energy distribution and a
+// recalculation.
+void ValjStandardnorm(Program& program, const TNormrad& rad);
+
+// The two energy consistency warnings.
+void KontrolleraNorm(Dialoger& dialoger, const TNorm& norm);
+
+// Recomputes the ideal energy distribution from the norm's protein, fat, carbohydrate and fibre and
+// writes it into the settings grid; nothing changes when the norm gives no energy.
+bool UppdateraIdealEnergi(const TNorm& norm, Installningar& inst, InstallningsCeller& celler);
+
+inline const QString KETOGEN_TIPS = QStringLiteral(
+    "Om du räknat på ketogen kost bör du kolla måltidsfördelningen under Arkiv/Inställningar, de kan ha ändrats.");

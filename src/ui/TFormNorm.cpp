@@ -1,0 +1,127 @@
+#include "TFormNorm.h"
+
+#include "fooddata/TabellSchema.h"
+#include "norms/Standardnorm.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int KOLUMN_NORM = 1;
+constexpr int KOLUMN_VATTEN = FORSTA_NV_KOLUMN + NV_VATTEN;
+constexpr int KOLUMN_ASKA = FORSTA_NV_KOLUMN + NV_ASKA;
+} // namespace
+
+TFormNorm::TFormNorm(Program& program, QWidget* parent) : QWidget(parent, Qt::Window), m_program(program)
+{
+    setObjectName(QStringLiteral("TFormNorm"));
+    setWindowTitle(QStringLiteral("Dagsbehovet av energi och näringsämnen"));
+    resize(1000, 560);
+
+    auto* memo1 = new QLabel(QStringLiteral("Dubbelklicka på den norm du vill använda\n"
+                                            "Aktiv innebär sport eller annan fysisk aktivitet 4-5 gånger per vecka "
+                                            "omfattande minst 30 minuter (PAL=1,8).\n"
+                                            "Inaktiv innebär stillasittande arbete och begränsad fysisk aktivitet på "
+                                            "fritiden (PAL=1,6),"),
+                             this);
+    memo1->setObjectName(QStringLiteral("Memo1"));
+    memo1->setWordWrap(true);
+    memo1->setStyleSheet(QStringLiteral("color: #1f4fa8;"));
+
+    m_modell = new QSqlTableModel(this, m_program.tabeller().db());
+    m_modell->setTable(QStringLiteral("normer"));
+    m_modell->setEditStrategy(QSqlTableModel::OnRowChange); // stored when the cursor leaves the row
+    m_modell->setSort(0, Qt::AscendingOrder);
+    m_modell->select();
+    const QStringList forstaRubriker{QStringLiteral("kJ"), QStringLiteral("kcal"), QStringLiteral("Prot g"),
+                                     QStringLiteral("Fett g"), QStringLiteral("Kolh g")};
+    int rubrik = 0;
+    for (int k = FORSTA_NV_KOLUMN; k < FORSTA_NV_KOLUMN + ANTAL_NV; ++k) {
+        if (k == KOLUMN_VATTEN || k == KOLUMN_ASKA)
+            continue;
+        if (rubrik < forstaRubriker.size())
+            m_modell->setHeaderData(k, Qt::Horizontal, forstaRubriker.at(rubrik++));
+    }
+
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DBISAMDBGridNorm"));
+    m_grid->setModel(m_modell);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->setAlternatingRowColors(true);
+    for (int k = 0; k < m_modell->columnCount(); ++k) {
+        const bool visas = k == 0 || k == KOLUMN_NORM ||
+                           (k >= FORSTA_NV_KOLUMN && k < FORSTA_NV_KOLUMN + ANTAL_NV && k != KOLUMN_VATTEN &&
+                            k != KOLUMN_ASKA);
+        m_grid->setColumnHidden(k, !visas);
+    }
+    m_grid->setColumnWidth(0, 40);
+    m_grid->setColumnWidth(KOLUMN_NORM, 230);
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!m_upplast)
+            valjRad(index.row());
+    });
+
+    m_lasUpp = new QPushButton(QStringLiteral("Klicka här för att ändra i normtabellen."), this);
+    m_lasUpp->setObjectName(QStringLiteral("Button1"));
+    connect(m_lasUpp, &QPushButton::clicked, this, &TFormNorm::lasUpp);
+
+    m_memo2 = new QLabel(QStringLiteral("Ändringar sparas när man lämnar raden, så när du gjort ändringar eller "
+                                        "tillägg ska\ndu klicka på en annan rad, t.ex. raden ovan den där du ändrat."),
+                         this);
+    m_memo2->setObjectName(QStringLiteral("Memo2"));
+    m_memo2->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    m_memo2->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(memo1);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_memo2);
+    layout->addWidget(m_lasUpp, 0, Qt::AlignLeft);
+}
+
+void TFormNorm::skapa()
+{
+    m_program.SkapaNormfonster();
+}
+
+void TFormNorm::valjRad(int rad)
+{
+    const QSqlRecord post = m_modell->record(rad);
+    TNormrad normrad;
+    normrad.Nr = post.value(0).toInt();
+    normrad.Norm = post.value(KOLUMN_NORM).toString();
+    for (int k = 0; k < ANTAL_NV; ++k)
+        normrad.Varden[k] = float(post.value(FORSTA_NV_KOLUMN + k).toDouble());
+    ValjStandardnorm(m_program, normrad);
+    setWindowTitle(m_program.AktivNorm.Rubrik);
+    hide();
+}
+
+void TFormNorm::lasUpp()
+{
+    const QString& losenord = m_program.installningar.Redigeringslosenord;
+    if (BehoverLosenord(losenord)) {
+        const auto svar = m_program.dialoger().lasText(QStringLiteral("Ange TALLRIK lösenord"),
+                                                       QStringLiteral("LÖSENORD"), {}, true);
+        if (!svar)
+            return;
+        if (!LosenordStammer(*svar, losenord)) {
+            m_program.dialoger().visaMeddelande(QStringLiteral("Fel lösenord!"), Dialoger::Ikon::Varning);
+            return;
+        }
+    }
+    m_upplast = true;
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_memo2->show();
+    m_lasUpp->hide();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Program.h"
+
+#include <QWidget>
+
+class QSqlTableModel;
+class QTableView;
+class QPushButton;
+class QLabel;
+
+// "Dagsbehovet av energi och näringsämnen": the norm table, read-only until unlocked; a double-click
+// chooses a standard norm.
+class TFormNorm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormNorm(Program& program, QWidget* parent = nullptr);
+
+    // The creation step at program start: the start norm.
+    void skapa();
+    // Chooses the norm of a row of the grid, as a double-click does.
+    void valjRad(int rad);
+    bool upplast() const { return m_upplast; }
+
+private:
+    void lasUpp();
+
+    Program& m_program;
+    QSqlTableModel* m_modell = nullptr;
+    QTableView* m_grid = nullptr;
+    QPushButton* m_lasUpp = nullptr;
+    QLabel* m_memo2 = nullptr;
+    bool m_upplast = false;
+};
