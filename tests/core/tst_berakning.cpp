@@ -1,0 +1,204 @@
+#include "FakeDialoger.h"
+#include "Fixtur.h"
+#include "Rader.h"
+#include "app/Program.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A program over a fresh working folder, started as far as the main window's creation.
+struct Startat {
+    Fixtur f;
+    FakeDialoger dialoger;
+    Program program{f.mapp(), dialoger};
+    Startat()
+    {
+        QString fel;
+        if (!program.SkapaHuvudfonster(&fel))
+            qFatal("%s", qPrintable(fel));
+        program.SkapaNormfonster();
+        program.SkapaInstallningar();
+        program.AvslutaStart();
+    }
+    TBerakning& b() { return program.berakning; }
+};
+
+QStringList koder(const TBerakning& b, int dag, int maltid, int fran, int till)
+{
+    QStringList k;
+    for (int r = fran; r <= till; ++r)
+        k.append(b.Rad(dag, maltid, r).Kod.text());
+    return k;
+}
+
+} // namespace
+
+class TstBerakning : public QObject {
+    Q_OBJECT
+private slots:
+    void nyBerakningTommerAllt();
+    void forstaLedigaRad();
+    void gridceller_data();
+    void gridceller();
+    void angraTvaGangerEfterNyBerakning();
+    void klistraInMaltidFyllerPa();
+    void klistraInDag();
+    void heldagslage();
+    void nyBerakningFragarNarAndrad();
+};
+
+void TstBerakning::nyBerakningTommerAllt()
+{
+    Startat s;
+    FyllRad(s.b().Rad(20, 8, 199), "553", 100);
+    s.b().AktuellDag = 5;
+    QSignalSpy rubrik(&s.program, &Program::huvudrubrikAndrad);
+    s.program.NyBerakningKommando();
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            for (int r = 0; r < ANTAL_RADER; ++r)
+                QVERIFY(s.b().Rad(d, m, r).ArTom());
+    QCOMPARE(s.b().AktuellDag, 0);
+    for (const TGridrad& rad : s.program.VisaMaltid())
+        QCOMPARE(rad, TGridrad{});
+    QCOMPARE(rubrik.count(), 1);
+    QCOMPARE(s.program.huvudrubrik(), s.program.AktivNorm.Rubrik);
+    QVERIFY(s.program.huvudrubrik().startsWith("Norm: "));
+}
+
+void TstBerakning::forstaLedigaRad()
+{
+    TBerakning b;
+    for (int r : {1, 2, 4})
+        FyllRad(b.Rad(0, 0, r), QString::number(r), 10);
+    QCOMPARE(b.ForstaLedigaRad(0, 0), 3);
+    for (int r = 1; r < ANTAL_RADER; ++r)
+        FyllRad(b.Rad(0, 1, r), QString::number(r), 10);
+    QCOMPARE(b.ForstaLedigaRad(0, 1), 199);
+    QCOMPARE(b.ForstaLedigaRad(3, 2), 1);
+}
+
+void TstBerakning::gridceller_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<float>("gram");
+    QTest::addColumn<float>("portionsvikt");
+    QTest::addColumn<QStringList>("celler");
+    QTest::newRow("en och en halv portion") << "1" << 180.0f << 120.0f << QStringList{"Livsmedel 1", "1.5", "g", "180", ""};
+    QTest::newRow("fem gram") << "1" << 5.0f << 100.0f << QStringList{"Livsmedel 1", "0.1", "g", "5.0", ""};
+    QTest::newRow("9,9 gram") << "1" << 9.9f << 100.0f << QStringList{"Livsmedel 1", "0.1", "g", "9.9", ""};
+    QTest::newRow("noll gram") << "1" << 0.0f << 120.0f << QStringList{"Livsmedel 1", "-", "g", "-", ""};
+    QTest::newRow("vikt utan enhet") << "1" << 50.0f << 0.0f << QStringList{"Livsmedel 1", "-", "g", "50", ""};
+}
+
+void TstBerakning::gridceller()
+{
+    QFETCH(QString, kod);
+    QFETCH(float, gram);
+    QFETCH(float, portionsvikt);
+    TMaltidRad rad;
+    FyllRad(rad, kod, gram, {}, portionsvikt);
+    const TGridrad celler = Program::Gridrad(rad);
+    QTEST(QStringList(celler.begin(), celler.end()), "celler");
+
+    // A text row shows its text and adds nothing.
+    TMaltidRad text;
+    text.rensa();
+    text.Kod.tilldela("Pannkakor:");
+    text.Namn.tilldela("Pannkakor:");
+    QVERIFY(text.ArTextrad());
+    const TGridrad t = Program::Gridrad(text);
+    QCOMPARE(QStringList(t.begin(), t.end()), QStringList({"Pannkakor:", "-", "", "-", ""}));
+}
+
+void TstBerakning::angraTvaGangerEfterNyBerakning()
+{
+    Startat s;
+    FyllRad(s.b().Rad(0, 0, 1), "A", 10);
+    s.b().TaAngraKopia(); // the undoable edit that adds B
+    FyllRad(s.b().Rad(0, 0, 2), "B", 10);
+    s.program.NyBerakningKommando(); // not modified: no question
+    s.program.Angra();
+    QCOMPARE(koder(s.b(), 0, 0, 1, 2), QStringList({"A", "0"}));
+    s.program.Angra();
+    QCOMPARE(koder(s.b(), 0, 0, 1, 2), QStringList({"0", "0"}));
+}
+
+void TstBerakning::klistraInMaltidFyllerPa()
+{
+    Startat s;
+    s.dialoger.forvanta("Ingen måltid finns att kopiera");
+    s.program.KlistraInMaltid();
+
+    for (int r = 1; r <= 10; ++r)
+        FyllRad(s.b().Rad(0, 0, r), QStringLiteral("K%1").arg(r), 10);
+    s.dialoger.forvanta("Måltiden är nu lagrad och kan klistras in i en annan måltid.");
+    s.program.KopieraMaltid();
+    s.b().AktuellMaltid = 1;
+    for (int r = 1; r <= 195; ++r)
+        FyllRad(s.b().Rad(0, 1, r), QStringLiteral("F%1").arg(r), 10);
+    s.program.KlistraInMaltid();
+    QCOMPARE(koder(s.b(), 0, 1, 195, 199), QStringList({"F195", "K1", "K2", "K3", "K4"}));
+    QVERIFY(s.b().Andrad);
+    // The paste can be undone.
+    s.program.Angra();
+    QCOMPARE(koder(s.b(), 0, 1, 195, 197), QStringList({"F195", "0", "0"}));
+}
+
+void TstBerakning::klistraInDag()
+{
+    Startat s;
+    s.dialoger.forvanta("Ingen dag finns att klistra in");
+    s.program.KlistraInDag();
+    FyllRad(s.b().Rad(0, 3, 1), "D0", 10);
+    s.dialoger.forvanta("Dagen är nu lagrad och kan klistras in i en annan dag.");
+    s.program.KopieraDag();
+    s.b().AktuellDag = 6;
+    FyllRad(s.b().Rad(6, 0, 1), "D6", 10);
+    s.dialoger.forvanta("Hela dag 7 kommer nu att ersättas, är det ok?");
+    s.dialoger.svar.enqueue(Dialoger::Svar::Nej);
+    s.program.KlistraInDag();
+    QCOMPARE(s.b().Rad(6, 0, 1).Kod.text(), QStringLiteral("D6"));
+    s.dialoger.forvanta("Hela dag 7 kommer nu att ersättas, är det ok?");
+    s.dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    s.program.KlistraInDag();
+    QVERIFY(s.b().Rad(6, 0, 1).ArTom());
+    QCOMPARE(s.b().Rad(6, 3, 1).Kod.text(), QStringLiteral("D0"));
+}
+
+void TstBerakning::heldagslage()
+{
+    Startat s;
+    s.program.installningsceller.maltid[0] = "20";
+    s.b().AktuellMaltid = 4;
+    s.program.ValjHeldagsLage(true);
+    const std::array<float, 9> hela{1, 0, 0, 0, 0, 0, 0, 0, 0};
+    QCOMPARE(s.program.installningar.Maltidsandel, hela);
+    QCOMPARE(s.b().AktuellMaltid, 0);
+    QCOMPARE(s.program.Maltidsnamn[0], HELA_DAGEN);
+    QCOMPARE(s.program.MaltidsRubrik, HELA_DAGEN);
+    s.program.ValjHeldagsLage(false);
+    const std::array<float, 9> andelar{0.20f, 0.30f, 0.30f, 0.15f, 0, 0, 0, 0, 0};
+    QCOMPARE(s.program.installningar.Maltidsandel, andelar);
+}
+
+void TstBerakning::nyBerakningFragarNarAndrad()
+{
+    Startat s;
+    FyllRad(s.b().Rad(0, 0, 1), "A", 10);
+    s.b().Andrad = true;
+    s.dialoger.forvanta(SPARA_FRAGA);
+    s.dialoger.svar.enqueue(Dialoger::Svar::Avbryt);
+    QVERIFY(!s.program.NyBerakning());
+    QCOMPARE(s.b().Rad(0, 0, 1).Kod.text(), QStringLiteral("A"));
+    s.dialoger.forvanta(SPARA_FRAGA);
+    s.dialoger.svar.enqueue(Dialoger::Svar::Nej);
+    QVERIFY(s.program.NyBerakning());
+    QVERIFY(s.b().Rad(0, 0, 1).ArTom());
+    QVERIFY(!s.b().Andrad);
+}
+
+QTEST_GUILESS_MAIN(TstBerakning)
+#include "tst_berakning.moc"
