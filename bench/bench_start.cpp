@@ -6,6 +6,7 @@
 #include "fooddata/Livsmedelslistor.h"
 #include "fooddata/Livsmedelsuppslag.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -22,6 +23,19 @@ public:
     void oppnaWebbadress(const QUrl&) override {}
 };
 
+// Resident memory of the process in MB, from /proc.
+double residentMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& rad : status.readAll().split('\n')) {
+        if (rad.startsWith("VmRSS:"))
+            return rad.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 // From the program state's creation to the main window ready, as Starta does it.
 void BM_Starta(benchmark::State& state)
 {
@@ -37,6 +51,7 @@ void BM_Starta(benchmark::State& state)
         }
         benchmark::DoNotOptimize(program->listor.AntalLivs());
         state.PauseTiming();
+        state.counters["RSS_MB"] = residentMB();
         fonster.reset();
         program.reset();
         state.ResumeTiming();

@@ -56,6 +56,8 @@ TFormNorm::TFormNorm(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
     m_grid->setAlternatingRowColors(true);
+    m_grid->horizontalHeader()->setDefaultSectionSize(68);
+    m_grid->verticalHeader()->setDefaultSectionSize(22);
     for (int k = 0; k < m_modell->columnCount(); ++k) {
         const bool visas = k == 0 || k == KOLUMN_NORM ||
                            (k >= FORSTA_NV_KOLUMN && k < FORSTA_NV_KOLUMN + ANTAL_NV && k != KOLUMN_VATTEN &&

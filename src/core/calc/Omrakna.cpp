@@ -68,10 +68,9 @@ void BeraknaSummor(const TOmraknaIndata& in, TSummor& s)
         const bool aktuell = d == b.AktuellDag;
         s.DagPris[d] = 0;
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
-            TNvVektor& summa = s.MaltidSumma[d][m];
-            TNvAntal& saknas = s.MaltidSaknas[d][m];
-            nollstall(summa);
-            saknas.fill(0);
+            // Local accumulators: the compiler can vectorise what cannot alias.
+            alignas(32) float summa[ANTAL_NV] = {};
+            alignas(32) float saknas[ANTAL_NV] = {}; // counted in float: exact far beyond 199 rows
             float pris = 0;
             for (int r = 1; r < ANTAL_RADER; ++r) {
                 const TMaltidRad& rad = b.Rad(d, m, r);
@@ -79,21 +78,26 @@ void BeraknaSummor(const TOmraknaIndata& in, TSummor& s)
                     continue;
                 pris += rad.Gram * 0.001f * rad.Kgpris;
                 const float g = rad.Gram * 0.01f;
-                TNvVektor& radProcent = s.RadProcent[d][m][r];
-                float* kvart = aktuell ? s.KvartSumma[std::clamp(rad.Kvart, 0, ANTAL_KVARTAR - 1)].data() : nullptr;
+                const float* __restrict naring = rad.Naring;
+                float* __restrict radProcent = s.RadProcent[d][m][r].data();
+                alignas(32) float bidrag[ANTAL_NV];
                 for (int k = 0; k < ANTAL_NV; ++k) {
-                    const float v = rad.Naring[k];
-                    const float bidrag = v < 0 ? 0.0f : g * v;
-                    saknas[k] += v < 0 ? 1 : 0;
-                    summa[k] += bidrag;
+                    const float v = naring[k];
+                    bidrag[k] = std::max(v, 0.0f) * g;
+                    saknas[k] += v < 0 ? 1.0f : 0.0f;
+                    summa[k] += bidrag[k];
                     // Gram x max(v, 0) / requirement, which is the contribution x 100 / requirement.
-                    radProcent[k] = bidrag * 100 * omvandKrav[k];
+                    radProcent[k] = bidrag[k] * 100 * omvandKrav[k];
                 }
-                if (kvart) {
+                if (aktuell) {
+                    float* __restrict kvart = s.KvartSumma[std::clamp(rad.Kvart, 0, ANTAL_KVARTAR - 1)].data();
                     for (int k = 0; k < ANTAL_NV; ++k)
-                        kvart[k] += rad.Naring[k] < 0 ? 0.0f : g * rad.Naring[k];
+                        kvart[k] += bidrag[k];
                 }
             }
+            std::copy(std::begin(summa), std::end(summa), s.MaltidSumma[d][m].begin());
+            for (int k = 0; k < ANTAL_NV; ++k)
+                s.MaltidSaknas[d][m][k] = int(saknas[k]);
             s.Pris[d][m] = pris;
             s.DagPris[d] += pris;
         }

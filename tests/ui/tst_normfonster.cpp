@@ -1,0 +1,129 @@
+#include "FakeDialoger.h"
+#include "Fixtur.h"
+#include "Rader.h"
+#include "Starta.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+struct Igang {
+    Fixtur f;
+    FakeDialoger dialoger;
+    std::unique_ptr<Program> program;
+    Fonster fonster;
+    explicit Igang(const QByteArray& losenord = {})
+    {
+        if (!losenord.isEmpty())
+            f.skrivFil("losenord.txt", losenord);
+        program = std::make_unique<Program>(f.mapp(), dialoger);
+        QString fel;
+        if (!SkapaFonster(*program, fonster, &fel))
+            qFatal("%s", qPrintable(fel));
+    }
+    TFormNorm* visaNormfonstret()
+    {
+        fonster.form1->menyPost("Standardnormer1")->trigger();
+        return fonster.formNorm.get();
+    }
+};
+
+int radMedNr(QTableView* grid, int nr)
+{
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        if (grid->model()->index(r, 0).data().toInt() == nr)
+            return r;
+    }
+    return -1;
+}
+
+void skarmbild(QWidget* w, const QString& namn)
+{
+    const QString mapp = qEnvironmentVariable("MATLUND_SKARMBILDER");
+    if (!mapp.isEmpty())
+        w->grab().save(mapp + u'/' + namn + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TstNormfonster : public QObject {
+    Q_OBJECT
+private slots:
+    void dubbelklickValjerNorm();
+    void upplasning_data();
+    void upplasning();
+};
+
+void TstNormfonster::dubbelklickValjerNorm()
+{
+    Igang i;
+    FyllRad(i.program->berakning.Rad(0, 0, 1), "1", 100, {{NV_ENERGI_KJ, 1000}});
+    TFormNorm* norm = i.visaNormfonstret();
+    QVERIFY(QTest::qWaitForWindowExposed(norm));
+    auto* grid = norm->findChild<QTableView*>("DBISAMDBGridNorm");
+    QVERIFY(grid);
+    QCOMPARE(grid->model()->headerData(14, Qt::Horizontal).toString(), QStringLiteral("kJ"));
+    QCOMPARE(grid->model()->headerData(20, Qt::Horizontal).toString(), QStringLiteral("Kolh g"));
+    QVERIFY(grid->isColumnHidden(16)); // water
+    skarmbild(norm, "TFormNorm");
+
+    const int rad = radMedNr(grid, 14);
+    QVERIFY(rad >= 0);
+    const QString namn = grid->model()->index(rad, 1).data().toString();
+    const float kj = grid->model()->index(rad, 14).data().toFloat();
+    const QString kcal = QString::number(grid->model()->index(rad, 15).data().toDouble(), 'f', 0);
+    const QString rubrik = "Norm: " + namn + "   " + kcal + " kcal/dag";
+    i.dialoger.forvanta("Vald " + rubrik);
+    const QRect cell = grid->visualRect(grid->model()->index(rad, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+
+    QCOMPARE(i.dialoger.visade, QStringList{"Vald " + rubrik});
+    QVERIFY(!norm->isVisible());
+    QCOMPARE(norm->windowTitle(), rubrik);
+    QCOMPARE(i.fonster.form1->windowTitle(), rubrik);
+    QCOMPARE(i.program->AktivNorm.Normtyp, QStringLiteral("standarnorm"));
+    QCOMPARE(i.program->summor().DagProcent[0][NV_ENERGI_KJ], 1000.0f * 100 / kj);
+}
+
+void TstNormfonster::upplasning_data()
+{
+    QTest::addColumn<QByteArray>("losenord");
+    QTest::addColumn<QString>("skrivet"); // "-": no prompt expected
+    QTest::addColumn<bool>("upplast");
+    QTest::newRow("standard") << QByteArray() << "tallrik" << true;
+    QTest::newRow("fel") << QByteArray() << "gaffel" << false;
+    QTest::newRow("fria") << QByteArray("FRIA\r\n") << "-" << true;
+    QTest::newRow("lagrat med gemener") << QByteArray("kniv\r\n") << "KNIV" << true;
+}
+
+void TstNormfonster::upplasning()
+{
+    QFETCH(QByteArray, losenord);
+    QFETCH(QString, skrivet);
+    QFETCH(bool, upplast);
+    Igang i(losenord);
+    TFormNorm* norm = i.visaNormfonstret();
+    if (skrivet != "-") {
+        i.dialoger.forvanta("LÖSENORD");
+        i.dialoger.inmatningar.enqueue(skrivet);
+        if (!upplast)
+            i.dialoger.forvanta("Fel lösenord!");
+    }
+    auto* knapp = norm->findChild<QPushButton*>("Button1");
+    QTest::mouseClick(knapp, Qt::LeftButton);
+    QCOMPARE(norm->upplast(), upplast);
+    QCOMPARE(knapp->isHidden(), upplast);
+    QCOMPARE(norm->findChild<QLabel*>("Memo2")->isHidden(), !upplast);
+    auto* grid = norm->findChild<QTableView*>("DBISAMDBGridNorm");
+    QCOMPARE(grid->editTriggers() != QAbstractItemView::NoEditTriggers, upplast);
+}
+
+QTEST_MAIN(TstNormfonster)
+#include "tst_normfonster.moc"
