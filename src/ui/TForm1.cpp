@@ -1,155 +1,249 @@
 #include "TForm1.h"
 
+#include "Maltidsgrid.h"
+#include "MaltidsModell.h"
+
 #include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+QPushButton* knapp(const QString& namn, const QString& text, QWidget* foralder)
+{
+    auto* k = new QPushButton(text, foralder);
+    k->setObjectName(namn);
+    return k;
+}
+
+QCheckBox* kryss(const QString& namn, const QString& text, QWidget* foralder)
+{
+    auto* k = new QCheckBox(text, foralder);
+    k->setObjectName(namn);
+    return k;
+}
+
+} // namespace
 
 TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_program(program)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Matlund"));
-    resize(1100, 760);
+    resize(1180, 800);
 
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("Panel1"));
-    auto* layout = new QVBoxLayout(central);
-    m_oversikt = new QLabel(central);
-    m_oversikt->setObjectName(QStringLiteral("LabelOversikt"));
-    m_oversikt->setAlignment(Qt::AlignCenter);
-    m_oversikt->setWordWrap(true);
-    layout->addWidget(m_oversikt);
-    setCentralWidget(central);
+    auto* ovre = new QSplitter(Qt::Horizontal, this);
+    ovre->addWidget(byggSokdel());
+    ovre->addWidget(byggMaltidsdel());
+    ovre->setStretchFactor(0, 2);
+    ovre->setStretchFactor(1, 3);
+    ovre->setChildrenCollapsible(false);
+
+    auto* helt = new QSplitter(Qt::Vertical, this);
+    helt->setObjectName(QStringLiteral("Panel1"));
+    helt->addWidget(ovre);
+    helt->addWidget(byggResultatdel());
+    helt->setStretchFactor(0, 3);
+    helt->setStretchFactor(1, 2);
+    setCentralWidget(helt);
 
     byggMenyer();
-    connect(&m_program, &Program::huvudrubrikAndrad, this, [this](const QString& rubrik) {
-        setWindowTitle(rubrik.isEmpty() ? QStringLiteral("Matlund") : rubrik);
-    });
-    connect(&m_program, &Program::statusText, this, [this](const QString& text) {
-        statusBar()->show();
-        statusBar()->showMessage(text);
-    });
+    byggSnabbmeny();
+    koppla();
+    statusBar()->hide();
+}
+
+QWidget* TForm1::byggSokdel()
+{
+    auto* del = new QWidget(this);
+    auto* layout = new QVBoxLayout(del);
+    layout->setContentsMargins(8, 8, 4, 4);
+
+    m_sokruta = new QLineEdit(del);
+    m_sokruta->setObjectName(QStringLiteral("Edit1"));
+    m_sokruta->setPlaceholderText(QStringLiteral("Skriv sökord här."));
+    m_sokruta->setToolTip(QStringLiteral("Skriv sökord här."));
+    m_sokruta->setClearButtonEnabled(true);
+    m_sokruta->installEventFilter(this);
+    layout->addWidget(m_sokruta);
+
+    auto* lander = new QHBoxLayout;
+    m_svensk = kryss(QStringLiteral("CheckBoxSvensk"), QStringLiteral("Svensk mat"), del);
+    m_norsk = kryss(QStringLiteral("CheckBoxNorsk"), QStringLiteral("Norsk mat"), del);
+    m_dansk = kryss(QStringLiteral("CheckBoxDansk"), QStringLiteral("Dansk mat"), del);
+    m_dabas = kryss(QStringLiteral("CheckBoxDabas"), QStringLiteral("DABAS"), del);
+    for (QCheckBox* k : {m_svensk, m_norsk, m_dansk, m_dabas})
+        lander->addWidget(k);
+    lander->addStretch();
+    layout->addLayout(lander);
+
+    m_grupper = new QComboBox(del);
+    m_grupper->setObjectName(QStringLiteral("ComboBoxSLVgrupp"));
+    m_grupper->setMaxVisibleItems(18);
+    layout->addWidget(m_grupper);
+    m_foretag = new QComboBox(del);
+    m_foretag->setObjectName(QStringLiteral("ComboBoxDabas"));
+    m_foretag->setMaxVisibleItems(18);
+    m_foretag->hide();
+    layout->addWidget(m_foretag);
+
+    m_livs = new QListWidget(del);
+    m_livs->setObjectName(QStringLiteral("ListBoxLivs"));
+    m_livs->setToolTip(QStringLiteral("Dubbelklicka för att välja livsmedel, höger klick visar näring per 100g"));
+    m_livs->setDragEnabled(true);
+    m_livs->setDragDropMode(QAbstractItemView::DragOnly);
+    m_livs->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_livs->setUniformItemSizes(true);
+    m_livs->installEventFilter(this);
+    layout->addWidget(m_livs, 1);
+
+    auto* knappar = new QHBoxLayout;
+    auto* ok = knapp(QStringLiteral("Button3"), QStringLiteral("OK"), del);
+    auto* senaste = knapp(QStringLiteral("ButtonSenaste"), QStringLiteral("Senaste"), del);
+    senaste->setToolTip(QStringLiteral("Visa senast använda livsmedel"));
+    auto* favoriter = knapp(QStringLiteral("ButtonFavoriter"), QStringLiteral("Favoriter"), del);
+    knappar->addWidget(ok);
+    knappar->addStretch();
+    knappar->addWidget(senaste);
+    knappar->addWidget(favoriter);
+    layout->addLayout(knappar);
+
+    connect(ok, &QPushButton::clicked, this, [this] { m_program.LaggTillLivsmedel(0, false); });
+    connect(senaste, &QPushButton::clicked, &m_program, &Program::VisaSenaste);
+    connect(favoriter, &QPushButton::clicked, &m_program, &Program::VisaFavoriter);
+    return del;
+}
+
+QWidget* TForm1::byggMaltidsdel()
+{
+    auto* del = new QWidget(this);
+    auto* layout = new QVBoxLayout(del);
+    layout->setContentsMargins(4, 8, 8, 4);
+
+    auto* rad = new QHBoxLayout;
+    rad->setSpacing(2);
+    auto* grupp = new QButtonGroup(this);
+    grupp->setExclusive(true);
+    const QStringList texter{m_program.installningar.FrukostKort, QStringLiteral("Lunch"), QStringLiteral("Middag"),
+                             QStringLiteral("Mm1"), QStringLiteral("Mm2"), QStringLiteral("Mm3"),
+                             QStringLiteral("Mm4"), QStringLiteral("Mm5"), QStringLiteral("Mm6")};
+    for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+        auto* k = new QToolButton(del);
+        k->setObjectName(QStringLiteral("SpeedButton%1").arg(m + 1));
+        k->setText(texter.at(m));
+        k->setCheckable(true);
+        k->setAutoRaise(false);
+        k->setMinimumWidth(m < 3 ? 60 : 42);
+        grupp->addButton(k, m);
+        rad->addWidget(k);
+        m_maltidsknappar[m] = k;
+        // A press on the current meal's button shows its pick list; "clicked" fires on every press.
+        connect(k, &QToolButton::clicked, this, [this, m] { m_program.ValjMaltid(m); });
+    }
+    m_maltidsknappar[0]->setChecked(true);
+    rad->addStretch();
+    m_dagar = new QComboBox(del);
+    m_dagar->setObjectName(QStringLiteral("ComboBoxDagar"));
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        m_dagar->addItem(QStringLiteral("dag%1").arg(d + 1));
+    m_dagar->setMaxVisibleItems(21);
+    rad->addWidget(m_dagar);
+    layout->addLayout(rad);
+
+    m_rubrik = new QLabel(del);
+    m_rubrik->setObjectName(QStringLiteral("LabelMaltid"));
+    QFont f = m_rubrik->font();
+    f.setBold(true);
+    m_rubrik->setFont(f);
+    layout->addWidget(m_rubrik);
+
+    m_modell = new MaltidsModell(m_program, this);
+    m_grid = new Maltidsgrid(del);
+    m_grid->setModel(m_modell);
+    const int bredder[5] = {248, 47, 50, 45, 37};
+    for (int k = 0; k < 5; ++k)
+        m_grid->setColumnWidth(k, bredder[k] + (k == 0 ? 60 : 14)); // room for today's fonts
+    m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    layout->addWidget(m_grid, 1);
+
+    auto* knappar = new QHBoxLayout;
+    auto* plus = knapp(QStringLiteral("Button4"), QStringLiteral("+"), del);
+    auto* minus = knapp(QStringLiteral("Button5"), QStringLiteral("-"), del);
+    auto* taBort = knapp(QStringLiteral("Button6"), QStringLiteral("Ta bort rad"), del);
+    auto* bytAlla = knapp(QStringLiteral("ButtonBytAlla"), QStringLiteral("Byt alla"), del);
+    bytAlla->setEnabled(false); // needs the calculation files
+    auto* angra = knapp(QStringLiteral("ButtonAngra"), QStringLiteral("Ångra"), del);
+    for (QPushButton* k : {plus, minus})
+        k->setFixedWidth(36);
+    for (QPushButton* k : {plus, minus, taBort, bytAlla, angra})
+        knappar->addWidget(k);
+    knappar->addStretch();
+    layout->addLayout(knappar);
+    connect(plus, &QPushButton::clicked, &m_program, &Program::OkaGram);
+    connect(minus, &QPushButton::clicked, &m_program, &Program::MinskaGram);
+    connect(taBort, &QPushButton::clicked, &m_program, &Program::TaBortRad);
+    connect(angra, &QPushButton::clicked, &m_program, &Program::Angra);
+
+    // The unit panel and the one-time hint float over the grid.
+    m_vikter = new QListWidget(this);
+    m_vikter->setObjectName(QStringLiteral("ListBoxVikter"));
+    m_vikter->setToolTip(QStringLiteral("Klicka på önskad enhet"));
+    m_vikter->setFrameShape(QFrame::Box);
+    m_vikter->hide();
+    m_hogerklick = new QLabel(QStringLiteral("Högerklick på livsmedlet visar olika enheter"), this);
+    m_hogerklick->setObjectName(QStringLiteral("MemoHogerklick"));
+    m_hogerklick->setStyleSheet(QStringLiteral("background: #fff8c4; border: 1px solid #c9b458; padding: 6px;"));
+    m_hogerklick->hide();
+    m_hogerklickTimer.setSingleShot(true);
+    m_hogerklickTimer.setInterval(3000);
+    connect(&m_hogerklickTimer, &QTimer::timeout, m_hogerklick, &QWidget::hide);
+    return del;
+}
+
+QWidget* TForm1::byggResultatdel()
+{
+    auto* del = new QGroupBox(QStringLiteral("Resultat"), this);
+    del->setObjectName(QStringLiteral("PanelResultat"));
+    auto* layout = new QVBoxLayout(del);
+    m_resultat = new QLabel(del);
+    m_resultat->setObjectName(QStringLiteral("LabelResultat"));
+    m_resultat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_resultat->setTextFormat(Qt::RichText);
+    layout->addWidget(m_resultat, 1);
+    return del;
 }
 
 bool TForm1::skapa(QString* fel)
 {
     if (!m_program.SkapaHuvudfonster(fel))
         return false;
-    visaStatus();
+    m_maltidsknappar[0]->setText(m_program.installningar.FrukostKort);
+    if (m_program.installningar.Landskod == u"X") {
+        menyPost(QStringLiteral("Vljsprk1"))->setVisible(false);
+        for (QCheckBox* k : {m_svensk, m_norsk, m_dansk})
+            k->setVisible(false);
+    }
+    m_modell->fyll();
+    m_sokruta->setFocus();
     return true;
 }
 
 QAction* TForm1::menyPost(const QString& namn) const
 {
     return findChild<QAction*>(namn);
-}
-
-QAction* TForm1::post(QMenu* meny, const QString& namn, const QString& text, bool aktiv)
-{
-    QAction* a = meny->addAction(text);
-    a->setObjectName(namn);
-    // Entries whose windows are not built yet stay visible but disabled.
-    a->setEnabled(aktiv);
-    return a;
-}
-
-void TForm1::byggMenyer()
-{
-    QMenuBar* rad = menuBar();
-    auto meny = [&](const QString& namn, const QString& text) {
-        QMenu* m = rad->addMenu(text);
-        m->setObjectName(namn);
-        m->menuAction()->setObjectName(namn);
-        return m;
-    };
-
-    QMenu* arkiv = meny(QStringLiteral("Arkiv1"), QStringLiteral("Arkiv"));
-    connect(post(arkiv, QStringLiteral("Nyberkning1"), QStringLiteral("Ny beräkning"), true), &QAction::triggered,
-            &m_program, &Program::NyBerakningKommando);
-    post(arkiv, QStringLiteral("Hmtaberkning1"), QStringLiteral("Hämta beräkning"));
-    post(arkiv, QStringLiteral("SparaBerkning1"), QStringLiteral("Spara Beräkning"));
-    post(arkiv, QStringLiteral("senaste1"), QStringLiteral("Tidigare beräkningar"));
-    post(arkiv, QStringLiteral("Radera"), QStringLiteral("Radera beräkningar"));
-    arkiv->addSeparator();
-    post(arkiv, QStringLiteral("Utskrift21"), QStringLiteral("Utskrift"));
-    post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"));
-    post(arkiv, QStringLiteral("Utskrifttillstatistikfil1"), QStringLiteral("Utskrift till statistikfil"));
-    post(arkiv, QStringLiteral("Mailaberkning1"), QStringLiteral("Maila beräkning"));
-    post(arkiv, QStringLiteral("Extrainfo1"), QStringLiteral("Info om denna beräkning"));
-    arkiv->addSeparator();
-    QAction* inst = post(arkiv, QStringLiteral("Instllningar1"), QStringLiteral("Inställningar"), true);
-    connect(inst, &QAction::triggered, this, &TForm1::visaInstallningar);
-    arkiv->addSeparator();
-    QAction* avsluta = post(arkiv, QStringLiteral("Avsluta1"), QStringLiteral("Avsluta"), true);
-    avsluta->setShortcut(QKeySequence::Quit);
-    connect(avsluta, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* redigera = meny(QStringLiteral("Redigera1"), QStringLiteral("Redigera"));
-    connect(post(redigera, QStringLiteral("Kopieradennamltid2"), QStringLiteral("Kopiera denna måltid"), true),
-            &QAction::triggered, &m_program, &Program::KopieraMaltid);
-    connect(post(redigera, QStringLiteral("Klistraindennamltid1"), QStringLiteral("Klistra in måltid"), true),
-            &QAction::triggered, &m_program, &Program::KlistraInMaltid);
-    connect(post(redigera, QStringLiteral("Kopieradag1"), QStringLiteral("Kopiera dag"), true), &QAction::triggered,
-            &m_program, &Program::KopieraDag);
-    connect(post(redigera, QStringLiteral("klistraindag"), QStringLiteral("Klistra in dag"), true), &QAction::triggered,
-            &m_program, &Program::KlistraInDag);
-    post(redigera, QStringLiteral("Divideranerettrecept1"), QStringLiteral("Dividera ner ett recept"));
-
-    QMenu* normer = meny(QStringLiteral("Vemrdu1"), QStringLiteral("Normer"));
-    connect(post(normer, QStringLiteral("Standardnormer1"), QStringLiteral("Standardnormer, SNR"), true),
-            &QAction::triggered, this, &TForm1::visaNormer);
-    post(normer, QStringLiteral("Personlignorm1"), QStringLiteral("Personlig norm, BMI"));
-    post(normer, QStringLiteral("Harris1"), QStringLiteral("Harris Benedict energy estimation"));
-    post(normer, QStringLiteral("Angesjlvnskadenergifrbrukning1"), QStringLiteral("Ange själv önskad energiförbrukning"));
-    post(normer, QStringLiteral("Aktiviteter1"), QStringLiteral("Aktiviteter"));
-    post(normer, QStringLiteral("Perkgkroppsvikt1"), QStringLiteral("Per kg kroppsvikt"));
-    post(normer, QStringLiteral("Ketogenkost1"), QStringLiteral("Ketogen kost"));
-
-    QMenu* nv = meny(QStringLiteral("Naringsamnen1"), QStringLiteral("Näringsämnen"));
-    post(nv, QStringLiteral("Vljnringsmnen1"), QStringLiteral("Välj näringsämnen"));
-    post(nv, QStringLiteral("Nringstoppen1"), QStringLiteral("Näringstoppen"));
-
-    QMenu* register_ = meny(QStringLiteral("Livsmedelstabell1"), QStringLiteral("Register"));
-    post(register_, QStringLiteral("Livsmedelsverket1"), QStringLiteral("Nationella databaser"));
-    post(register_, QStringLiteral("Fabrikanter1"), QStringLiteral("Duraruds företag"));
-    post(register_, QStringLiteral("Egna1"), QStringLiteral("Egna"));
-    post(register_, QStringLiteral("Dabas1"), QStringLiteral("Dabas - livsmedelsföretag"));
-
-    QMenu* recept = meny(QStringLiteral("Recept1"), QStringLiteral("Recept"));
-    post(recept, QStringLiteral("Receptregister1"), QStringLiteral("Recept egna"));
-    post(recept, QStringLiteral("Receptregister2"), QStringLiteral("Recept allmänna"));
-    post(recept, QStringLiteral("Kokbok2"), QStringLiteral("Kokbok"));
-    post(recept, QStringLiteral("Lgguppettreceptiartikelregistret1"), QStringLiteral("Lägg upp recept i artikelregistret"));
-
-    QMenu* sprak = meny(QStringLiteral("Vljsprk1"), QStringLiteral("Language"));
-    post(sprak, QStringLiteral("Svenska1"), QStringLiteral("Svenska"));
-    post(sprak, QStringLiteral("Engelska1"), QStringLiteral("English"));
-    post(sprak, QStringLiteral("Danska1"), QStringLiteral("Dansk"));
-    post(sprak, QStringLiteral("Norska1"), QStringLiteral("Norsk"));
-
-    QMenu* hjalp = meny(QStringLiteral("Hjlp1"), QStringLiteral("Hjälp"));
-    post(hjalp, QStringLiteral("wwwInfo"), QStringLiteral("wwwInfo"));
-    post(hjalp, QStringLiteral("Hjalpsidor1"), QStringLiteral("Hjälp"));
-    post(hjalp, QStringLiteral("Copyright1"), QStringLiteral("Copyright"));
-}
-
-void TForm1::visaStatus()
-{
-    const Livsmedelslistor& l = m_program.listor;
-    const auto egna = std::count_if(l.EgnaLista.cbegin(), l.EgnaLista.cend(), [](const TLivsmedelPost& p) {
-        return p.Namn.toUpper() != QStringLiteral("RESERV");
-    });
-    m_oversikt->setText(QStringLiteral("<h2>Matlund</h2><p>%1 livsmedel i livsmedelstabellen, %2 egna, %3 från "
-                                       "fabrikanter.</p><p>%4 livsmedelsgrupper.</p>")
-                            .arg(l.AntalLivs())
-                            .arg(egna)
-                            .arg(l.AntalFabrikant())
-                            .arg(l.Livsmedelsgrupper.size() - 1));
-    if (m_program.installningar.Landskod == u"X") {
-        if (QAction* a = menyPost(QStringLiteral("Vljsprk1")))
-            a->setVisible(false);
-    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

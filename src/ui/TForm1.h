@@ -2,13 +2,24 @@
 
 #include "app/Program.h"
 
-#include <QLabel>
 #include <QMainWindow>
+#include <QTimer>
+#include <array>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QMenu;
+class QPushButton;
+class QToolButton;
+class Maltidsgrid;
+class MaltidsModell;
 
-// The main window. Its creation does the program's groundwork (Program::SkapaHuvudfonster).
+// The main window: food search on the left, the current meal on the right, results below.
+// Its creation does the program's groundwork (Program::SkapaHuvudfonster).
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -25,12 +36,45 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    QWidget* byggSokdel();
+    QWidget* byggMaltidsdel();
+    QWidget* byggResultatdel();
     void byggMenyer();
+    void byggSnabbmeny();
     QAction* post(QMenu* meny, const QString& namn, const QString& text, bool aktiv = false);
-    void visaStatus();
+    void koppla();
+
+    // Refreshes everything the recalculation's results show.
+    void visaResultat();
+    void fyllLivslista();
+    void fyllGrupplista();
+    void fyllForetag();
+    void visaEnhetspanel(int rad, const QPoint& global);
+    void sattFokus(Fokus fokus);
+    void sokrutaTangent();
 
     Program& m_program;
-    QLabel* m_oversikt = nullptr;
+    QLineEdit* m_sokruta = nullptr;
+    QTimer m_soktimer;
+    QCheckBox* m_svensk = nullptr;
+    QCheckBox* m_norsk = nullptr;
+    QCheckBox* m_dansk = nullptr;
+    QCheckBox* m_dabas = nullptr;
+    QComboBox* m_grupper = nullptr;
+    QComboBox* m_foretag = nullptr;
+    QListWidget* m_livs = nullptr;
+    QMenu* m_snabbmeny = nullptr;
+    std::array<QToolButton*, MALTIDER_PER_DAG> m_maltidsknappar{};
+    QComboBox* m_dagar = nullptr;
+    Maltidsgrid* m_grid = nullptr;
+    MaltidsModell* m_modell = nullptr;
+    QListWidget* m_vikter = nullptr;
+    QLabel* m_hogerklick = nullptr;
+    QTimer m_hogerklickTimer;
+    QLabel* m_resultat = nullptr;
+    QLabel* m_rubrik = nullptr;
+    bool m_fyller = false;
 };

@@ -165,9 +165,9 @@ void TstLivsmedel::dabasLasesEnGang()
     QSignalSpy laddad(&program, &Program::dabasLaddad);
     dialoger.forvanta(DABAS_OBS);
     dialoger.forvanta(DABAS_OBS);
-    program.DabasKryssad();
+    program.SattDabas(true);
     QCOMPARE(program.listor.dabasStatus, DabasStatus::Laddar);
-    program.DabasKryssad();
+    program.SattDabas(false);
     QVERIFY(laddad.wait(3000));
     QTest::qWait(1200);
     QCOMPARE(laddad.count(), 1);
@@ -175,7 +175,7 @@ void TstLivsmedel::dabasLasesEnGang()
     QCOMPARE(program.listor.AntalDabas(), 1);
     QCOMPARE(program.listor.Foretag, QStringList({RUBRIK_FORETAG, "Glassbolaget"}));
     dialoger.forvanta(DABAS_OBS);
-    program.DabasKryssad();
+    program.SattDabas(true);
     QTest::qWait(1100);
     QCOMPARE(laddad.count(), 1);
 }

@@ -24,6 +24,9 @@ struct Installningar {
     std::int32_t Alkoholfaktor = 2900;
     std::int32_t DygnsNaringsamne = 16;
     bool Startar = true;
+    // The hosts of the product-information pages (webbadresser.txt, lines 1 and 2).
+    QString LivsmedelsverketWebb = QStringLiteral("https://www7.slv.se/SokNaringsinnehall/");
+    QString DabasWebb = QStringLiteral("https://www.dabas.com/");
 };
 
 // The value of Redigeringslosenord that means "ask for no password".

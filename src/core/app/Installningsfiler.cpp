@@ -43,6 +43,17 @@ QString LasLosenordsfil(const QString& sokvag)
     return losenord;
 }
 
+void LasWebbadresser(const QString& sokvag, Installningar& inst)
+{
+    const auto rader = textfil::lasRader(sokvag);
+    if (!rader)
+        return;
+    if (!rader->value(0).trimmed().isEmpty())
+        inst.LivsmedelsverketWebb = rader->value(0).trimmed();
+    if (!rader->value(1).trimmed().isEmpty())
+        inst.DabasWebb = rader->value(1).trimmed();
+}
+
 std::optional<TPicklista> LasParfil(const QString& sokvag)
 {
     const auto rader = textfil::lasRader(sokvag);

@@ -21,6 +21,10 @@ void LasInitdir(const QString& sokvag, Installningar& inst);
 // be read gives "TALLRIK". The same rule reads the maintenance password file.
 QString LasLosenordsfil(const QString& sokvag);
 
+// webbadresser.txt: line 1 the national food agency's host, line 2 the DABAS host; empty lines keep
+// the defaults.
+void LasWebbadresser(const QString& sokvag, Installningar& inst);
+
 // A pick list as pairs of lines: the visible text, then the hidden text of the same entry.
 struct TPicklista {
     QStringList synlig;

@@ -67,11 +67,12 @@ bool Program::SkapaHuvudfonster(QString* fel)
     AktivNorm.Varden.fill(100.0f);
 
     if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("favoriter.txt"))))
-        favoriter = *lista;
+        favoriter = Sorterad(*lista);
     inst.Startmapp = m_arbetsmapp;
     LasSenasteFiler(iArbetsmapp(QStringLiteral("senasteFiler.txt")), senasteBerakningar);
     if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("senaste.txt"))))
-        senasteLivsmedel = *lista;
+        senasteLivsmedel = Sorterad(*lista);
+    LasWebbadresser(iArbetsmapp(QStringLiteral("webbadresser.txt")), inst);
 
     const NvKatalogResultat katalog = LasNvKatalog(iArbetsmapp(QStringLiteral("nvnamn.txt")), NvKatalog);
     if (!katalog.ok) {
@@ -108,7 +109,28 @@ void Program::SkapaNormfonster()
 void Program::AvslutaStart()
 {
     installningar.Startar = false;
-    // The language switch for the country's language and the first search for "banan" follow here.
+    // The country letter chooses the food origin offered and the first language.
+    const QString& land = installningar.Landskod;
+    QString sokruta = QStringLiteral("Sök");
+    if (land == u"S" || land == u"X") {
+        sokfilter.Svensk = true;
+        AktuelltSprak = 1;
+    } else if (land == u"N") {
+        sokfilter.Norsk = true;
+        AktuelltSprak = 4;
+    } else if (land == u"D") {
+        sokfilter.Dansk = true;
+        AktuelltSprak = 3;
+    } else if (land == u"E") {
+        sokfilter.Svensk = true;
+        sokruta = QStringLiteral("Find");
+        AktuelltSprak = 2;
+    }
+    // The language switch for AktuelltSprak joins here with the language texts.
+    emit sokrutaText(sokruta);
+    emit grupplistaAndrad();
+    SokLivsmedel(QStringLiteral("banan"));
+    Omrakna();
 }
 
 void Program::TillampaInstallningar()
@@ -178,16 +200,6 @@ bool Program::fragaOmSpara()
     return true;
 }
 
-void Program::DabasKryssad()
-{
-    m_dialoger.visaMeddelande(DABAS_OBS);
-    if (listor.dabasStatus != DabasStatus::EjLaddad)
-        return;
-    listor.dabasStatus = DabasStatus::Laddar;
-    emit statusText(QStringLiteral("Wait while reading"));
-    m_dabasTimer.start();
-}
-
 void Program::lasDabasLista()
 {
     QString fel;
@@ -202,4 +214,6 @@ void Program::lasDabasLista()
     }
     emit statusText(QString::number(listor.AntalDabas()) + QStringLiteral(" products. Wait!!!"));
     emit dabasLaddad();
+    if (sokfilter.Dabas)
+        SokLivsmedel(SenasteSokord); // the list just found, now with its DABAS section filled
 }

@@ -4,6 +4,8 @@
 #include "Installningar.h"
 #include "Installningsfil.h"
 #include "Installningsfiler.h"
+#include "calc/Livsmedelssok.h"
+#include "calc/Picklistor.h"
 #include "calc/TBerakning.h"
 #include "calc/TSummor.h"
 #include "diabetes/TDiabetesdata.h"
@@ -18,6 +20,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+
+// Where an action leaves the keyboard focus in the main window.
+enum class Fokus { Sokruta, Livslista, Grid };
 
 // The cells of one meal-grid row as the user sees them: name, count, unit, grams, clock time.
 using TGridrad = std::array<QString, 5>;
@@ -81,8 +86,44 @@ public:
     // Closing the main window. False when the user cancels.
     bool Avsluta();
 
-    // The first tick of "DABAS" starts the deferred read; later ticks only show the notice.
-    void DabasKryssad();
+
+    // Food search and pick lists. The food list (ListBoxLivs with its hidden twin) is `livslista`.
+    int SokLivsmedel(const QString& text);
+    void SokIgen(const QString& sokruta);
+    QStringList FyllGrupplista() const;
+    void SokGrupp(const QString& grupp);
+    void VisaLista(const TPicklista& lista);
+    void VisaFavoriter();
+    void VisaSenaste();
+    // A meal button pressed; the pick list first when it is the current meal's button.
+    void ValjMaltid(int maltid);
+    void ValjDag(int dag);
+    void SattKontextrad(int rad);
+    void LaggTillFavorit();
+    void TaBortFavorit();
+    void VaxlaUtgatt(const QString& sokruta);
+    void SokPaNamn();
+    // The web page with product information of a food, when there is one.
+    QUrl ProduktinfoAdress(const QString& kod);
+    void Produktinfo(const QString& kod);
+    // A click on the DABAS box: the notice, the deferred first read of the DABAS list (1000 ms) or the
+    // company list shown or hidden, then the last text search again.
+    void SattDabas(bool dabas);
+    void ValjForetag(const QString& foretag);
+
+    // Meal grid editing, on the current day and meal.
+    void LaggTillLivsmedel(int r0, bool infoga);
+    void LaggTillTextrad(const QString& text);
+    // Commits a typed cell of the current row and column; Enter takes an undo copy, the arrows none.
+    void BekraftaCell(const QString& text, bool medAngraKopia);
+    void OkaGram();
+    void MinskaGram();
+    void TaBortRad();
+    // The unit panel for a grid row: its name, the unit weights with household measures, notes.
+    QStringList VisaEnheter(int rad);
+    // A line of the unit panel clicked; false when the panel is to stay open.
+    bool ValjEnhet(int linje);
+    void DelaNerMaltid();
 
     // Saving the calculation ("Spara Beräkning"); false when it did not happen.
     std::function<bool()> sparaBerakning;
@@ -99,8 +140,19 @@ public:
     std::array<QString, MALTIDER_PER_DAG> MaltidsRubriker; // the heading when a meal's button is pressed
     QString MaltidsRubrik;                                 // heading of the current meal
     QString Dokumenttitel;
-    TPicklista favoriter;
-    TPicklista senasteLivsmedel;
+    TPicklista favoriter;        // sorted by visible text
+    TPicklista senasteLivsmedel; // sorted by visible text
+    std::array<TPicklista, ANTAL_MALTIDSLISTOR> maltidslistor;
+    TPicklista livslista;        // the food list shown and its hidden twin
+    int livslistaVal = -1;       // the selected line of the food list
+    TSokfilter sokfilter;
+    bool VisarFavoriter = false;
+    QString SenasteSokord;
+    int Kontextrad = -1;
+    QString Kontextkod;
+    QStringList enhetspanel;     // the lines of the unit panel last shown
+    int AktuelltSprak = 1;       // 1 Swedish, 2 English, 3 Danish, 4 Norwegian
+    QString LivsmedelsgruppRubrik = QStringLiteral(" Livsmedelsgrupper");
     QStringList senasteBerakningar{STANG_POST};
     QString berakningsfil;
     bool rattKlickstipsAktivt = true;
@@ -116,6 +168,20 @@ signals:
     void huvudrubrikAndrad(const QString& rubrik);
     // The reset emptied the document: windows with memos belonging to it empty them.
     void dokumentRensat();
+    // The food list was filled anew; livslistaVal is its selection.
+    void livslistaAndrad();
+    void fokusBegard(Fokus fokus);
+    // The meal grid's current cell (document row 1..199, column 0..4).
+    void gridPosition(int rad, int kolumn);
+    void sokrutaText(const QString& text);
+    // The group list and the DABAS company list go back to their first line.
+    void grupplistaForsta();
+    void foretagslistaForsta();
+    void foretagslistaVisas(bool visas);
+    // The country boxes changed: the group list is filled again.
+    void grupplistaAndrad();
+    // The one-time hint "Högerklick på livsmedlet visar olika enheter".
+    void hogerklickstips();
 
 private:
     void lasDabasLista();

@@ -58,6 +58,8 @@ bool LasLista(Tabellager& tabeller, Livsmedelstabell t, TLivsmedelLista& lista, 
                                                                         : portion.toDouble());
         if (medGrupp)
             p.Grupp = q.value(4).toString().left(30);
+        p.NamnVersal = p.Namn.toUpper();
+        p.GruppVersal = p.Grupp.toUpper();
         lista.append(std::move(p));
     }
     sorteraPaNamn(lista);

@@ -24,6 +24,7 @@ TLivsmedel LasLivsmedelspost(const SqliteSats& q)
         l.Enheter[i].Enhet = q.text(KOLUMN_PORT1 + 2 * i + 1).left(16);
     }
     l.Extrastring = q.text(94).left(20);
+    l.www = q.text(95);
     return l;
 }
 

@@ -24,6 +24,7 @@ struct TLivsmedel {
     std::array<TEnhet, 4> Enheter{};
     double Avfall = 0.0;
     QString Extrastring; // at most 20 characters
+    QString www;         // address of product information
     std::array<double, ANTAL_NV> Varden{}; // per 100 g; SAKNAS where the table has no value
 };
 

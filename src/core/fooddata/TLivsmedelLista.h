@@ -11,6 +11,12 @@ struct TLivsmedelPost {
     QString Enhet;   // at most 16
     QString Portion; // at most 8: Portionsstorlek as text
     QString Grupp;   // at most 30: Grupp1 (livdb100 and dabas only)
+    // Upper-cased once when the list is built, so that a search compares without converting.
+    QString NamnVersal;
+    QString GruppVersal;
+
+    // name + "{" + code + "}" + portion + "@" + unit: what a food line carries hidden.
+    QString doldText() const { return Namn + u'{' + Kod + u'}' + Portion + u'@' + Enhet; }
 };
 
 using TLivsmedelLista = QVector<TLivsmedelPost>;

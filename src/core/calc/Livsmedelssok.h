@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/Installningsfiler.h"
+#include "fooddata/TLivsmedelLista.h"
+
+// Which foods a search offers.
+struct TSokfilter {
+    bool Svensk = false;
+    bool Norsk = false;
+    bool Dansk = false;
+    bool Dabas = false;
+    bool VisaUtgatt = false;
+};
+
+// Fills the food list by a text search over every in-memory list, section by section, names that
+// begin with the text first, then names that contain it. Returns the number of food lines.
+int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut);
+
+// Every national food whose group equals (one or two characters) or contains the line.
+void SokGrupp(const Livsmedelslistor& listor, const QString& grupp, TPicklista& ut);
+
+// The food-group list as shown: the heading, then the groups the country boxes allow, sorted.
+QStringList FyllGrupplista(const Livsmedelslistor& listor, const TSokfilter& filter, const QString& rubrik);
+
+// The section headings of a search: visible text and hidden twin.
+namespace sokrubrik {
+inline const QString FABRIKANTER = QString(11, u' ') + QStringLiteral("--- FABRIKANTER (+ = wwwinfo) ---");
+inline const QString FABRIKANTER_DOLD = QStringLiteral(" --- FABRIKANTER ---");
+inline const QString EGNA = QString(25, u' ') + QStringLiteral("--- EGNA VÄRDEN ---");
+inline const QString EGNA_DOLD = QStringLiteral(" --- EGNA VÄRDEN ---");
+inline const QString DABAS = QString(25, u' ') + QStringLiteral("--- DABAS ---");
+inline const QString DABAS_DOLD = QStringLiteral(" --- DABAS ---");
+inline const QString DABAS_AV = QString(25, u' ') + QStringLiteral("--- DABAS EJ AKTIVERAD ---");
+inline const QString DABAS_AV_DOLD = QString(9, u' ') + QStringLiteral("--- DABAS EJ AKTIVERAD ---");
+inline const QString RECEPT_EGNA = QString(25, u' ') + QStringLiteral("--- RECEPT EGNA ---");
+inline const QString RECEPT_EGNA_DOLD = QStringLiteral(" --- RECEPT EGNA---");
+inline const QString RECEPT_ALLM = QString(25, u' ') + QStringLiteral("--- RECEPT ALLMÄNNA ---");
+inline const QString RECEPT_ALLM_DOLD = QStringLiteral(" --- RECEPT ALLMÄNNA---");
+inline const QString INGEN_TRAFF = QStringLiteral("Ingen träff på  ");
+} // namespace sokrubrik

@@ -1,0 +1,142 @@
+#include "Maltidsgrid.h"
+
+#include <QAbstractItemModel>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+Maltidsgrid::Maltidsgrid(QWidget* parent) : QTableView(parent)
+{
+    setObjectName(QStringLiteral("StringGridMaltid"));
+    setItemDelegate(new MaltidsDelegat(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(21);
+    verticalHeader()->setMinimumWidth(28);
+    setAlternatingRowColors(true);
+}
+
+int Maltidsgrid::aktuellRad() const
+{
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+}
+
+void Maltidsgrid::sattAktuell(int rad, int kolumn)
+{
+    if (!model() || rad < 1)
+        return;
+    const QModelIndex index = model()->index(rad - 1, kolumn);
+    setCurrentIndex(index);
+    scrollTo(index);
+}
+
+void Maltidsgrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        emit cellVald(current.row() + 1, current.column());
+}
+
+void Maltidsgrid::flytta(int tangent)
+{
+    const QModelIndex nu = currentIndex();
+    if (!nu.isValid())
+        return;
+    const int rad = std::clamp(nu.row() + (tangent == Qt::Key_Up ? -1 : 1), 0, model()->rowCount() - 1);
+    setCurrentIndex(model()->index(rad, nu.column()));
+}
+
+void Maltidsgrid::bekraftaFranEditor(const QString& text, int tangent)
+{
+    const bool enter = tangent == Qt::Key_Return || tangent == Qt::Key_Enter;
+    emit bekrafta(text, enter);
+    if (!enter)
+        flytta(tangent);
+}
+
+void Maltidsgrid::keyPressEvent(QKeyEvent* event)
+{
+    const int tangent = event->key();
+    const QString text = event->text();
+    if (state() != QAbstractItemView::EditingState) {
+        if (tangent == Qt::Key_Return || tangent == Qt::Key_Enter || tangent == Qt::Key_Up || tangent == Qt::Key_Down) {
+            bekraftaFranEditor(currentIndex().data().toString(), tangent);
+            return;
+        }
+        if (tangent == Qt::Key_Escape) {
+            emit escape();
+            return;
+        }
+        // A letter (from "A" upward, diacritics included) starts a food search.
+        if (text.size() == 1 && text.at(0).unicode() >= u'A' && !(event->modifiers() & Qt::ControlModifier)) {
+            emit bokstav(text);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void Maltidsgrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::RightButton) {
+        if (index.isValid()) {
+            setCurrentIndex(index);
+            emit hogerklick(index.row() + 1, event->globalPosition().toPoint());
+        }
+        return;
+    }
+    QTableView::mousePressEvent(event);
+    emit klickad();
+}
+
+void Maltidsgrid::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Drags from any list box or grid are accepted; the food added is the food list's selected one.
+    if (qobject_cast<QAbstractItemView*>(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Maltidsgrid::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (qobject_cast<QAbstractItemView*>(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Maltidsgrid::dropEvent(QDropEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    event->acceptProposedAction();
+    if (index.isValid())
+        emit droppad(index.row() + 1);
+}
+
+MaltidsDelegat::MaltidsDelegat(Maltidsgrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+bool MaltidsDelegat::eventFilter(QObject* editor, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int tangent = static_cast<QKeyEvent*>(event)->key();
+        if (tangent == Qt::Key_Return || tangent == Qt::Key_Enter || tangent == Qt::Key_Up || tangent == Qt::Key_Down) {
+            auto* rad = qobject_cast<QLineEdit*>(editor);
+            const QString text = rad ? rad->text() : QString();
+            auto* widget = qobject_cast<QWidget*>(editor);
+            emit closeEditor(widget, QAbstractItemDelegate::NoHint);
+            m_grid->bekraftaFranEditor(text, tangent);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+// The meal grid StringGridMaltid: Enter, Up and Down commit the current cell, a letter starts a
+// food search, the right button opens the unit panel and a food dragged from the food list drops
+// onto a row.
+class Maltidsgrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit Maltidsgrid(QWidget* parent = nullptr);
+
+    // Document row (1..199) and column of the current cell; row 0 when there is none.
+    int aktuellRad() const;
+    void sattAktuell(int rad, int kolumn);
+
+signals:
+    // The text of the current cell is committed: with an undo copy (Enter) or without (arrow keys).
+    void bekrafta(const QString& text, bool enter);
+    void bokstav(const QString& text);
+    void escape();
+    void hogerklick(int rad, const QPoint& globalPosition);
+    void klickad();
+    void droppad(int rad);
+    void cellVald(int rad, int kolumn);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    friend class MaltidsDelegat;
+    // A commit from the cell editor: its text, and the key that ended it.
+    void bekraftaFranEditor(const QString& text, int tangent);
+    void flytta(int tangent);
+};
+
+// Ends editing on Enter, Up and Down and hands the typed text to the grid as a commit.
+class MaltidsDelegat : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit MaltidsDelegat(Maltidsgrid* grid);
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
+
+private:
+    Maltidsgrid* m_grid;
+};

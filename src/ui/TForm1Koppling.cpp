@@ -1,0 +1,260 @@
+// How the main window's controls reach the program state, and how the window follows it.
+#include "Maltidsgrid.h"
+#include "MaltidsModell.h"
+#include "TForm1.h"
+#include "calc/Omrakna.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QToolButton>
+
+void TForm1::koppla()
+{
+    Program& p = m_program;
+    m_soktimer.setSingleShot(true);
+    m_soktimer.setInterval(500);
+    connect(&m_soktimer, &QTimer::timeout, this, [this] { m_program.SokLivsmedel(m_sokruta->text()); });
+
+    connect(&p, &Program::omraknad, this, &TForm1::visaResultat);
+    connect(&p, &Program::livslistaAndrad, this, &TForm1::fyllLivslista);
+    connect(&p, &Program::grupplistaAndrad, this, &TForm1::fyllGrupplista);
+    connect(&p, &Program::fokusBegard, this, &TForm1::sattFokus);
+    connect(&p, &Program::gridPosition, this, [this](int rad, int kolumn) { m_grid->sattAktuell(rad, kolumn); });
+    connect(&p, &Program::sokrutaText, this, [this](const QString& text) {
+        m_sokruta->setText(text);
+        m_sokruta->selectAll();
+    });
+    connect(&p, &Program::grupplistaForsta, this, [this] {
+        const QSignalBlocker b(m_grupper);
+        m_grupper->setCurrentIndex(0);
+    });
+    connect(&p, &Program::foretagslistaForsta, this, [this] {
+        const QSignalBlocker b(m_foretag);
+        m_foretag->setCurrentIndex(0);
+    });
+    connect(&p, &Program::foretagslistaVisas, m_foretag, &QWidget::setVisible);
+    connect(&p, &Program::dabasLaddad, this, [this] {
+        fyllForetag();
+        m_foretag->setVisible(m_program.sokfilter.Dabas);
+        statusBar()->hide();
+    });
+    connect(&p, &Program::statusText, this, [this](const QString& text) {
+        statusBar()->show();
+        statusBar()->showMessage(text);
+    });
+    connect(&p, &Program::huvudrubrikAndrad, this,
+            [this](const QString& rubrik) { setWindowTitle(rubrik.isEmpty() ? QStringLiteral("Matlund") : rubrik); });
+    connect(&p, &Program::hogerklickstips, this, [this] {
+        const QPoint plats = m_grid->mapTo(this, QPoint(40, 60));
+        m_hogerklick->adjustSize();
+        m_hogerklick->move(plats);
+        m_hogerklick->raise();
+        m_hogerklick->show();
+        m_hogerklickTimer.start();
+    });
+
+    // The country boxes search again; the DABAS box reads or shows the DABAS list.
+    auto land = [this](QCheckBox* kryss, bool TSokfilter::*falt) {
+        connect(kryss, &QCheckBox::clicked, this, [this, falt](bool ikryssad) {
+            m_program.sokfilter.*falt = ikryssad;
+            m_program.SokIgen(m_sokruta->text());
+        });
+    };
+    land(m_svensk, &TSokfilter::Svensk);
+    land(m_norsk, &TSokfilter::Norsk);
+    land(m_dansk, &TSokfilter::Dansk);
+    connect(m_dabas, &QCheckBox::clicked, &p, &Program::SattDabas);
+    connect(m_grupper, &QComboBox::textActivated, &p, &Program::SokGrupp);
+    connect(m_foretag, &QComboBox::textActivated, &p, &Program::ValjForetag);
+
+    connect(m_livs, &QListWidget::currentRowChanged, this, [this](int rad) {
+        if (!m_fyller)
+            m_program.livslistaVal = rad;
+    });
+    connect(m_livs, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        m_program.livslistaVal = m_livs->row(item);
+        m_program.LaggTillLivsmedel(0, false);
+    });
+    connect(m_livs, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+        m_program.livslistaVal = m_livs->row(item); // a drag adds the entry it started on
+    });
+
+    connect(m_dagar, &QComboBox::activated, &p, &Program::ValjDag);
+
+    connect(m_grid, &Maltidsgrid::cellVald, this, [this](int rad, int kolumn) {
+        m_program.berakning.AktuellRad = rad;
+        m_program.berakning.AktuellKolumn = kolumn;
+    });
+    connect(m_grid, &Maltidsgrid::bekrafta, this, [this](const QString& text, bool enter) {
+        m_program.berakning.AktuellRad = m_grid->aktuellRad();
+        m_program.berakning.AktuellKolumn = m_grid->currentIndex().column();
+        m_program.BekraftaCell(text, enter);
+    });
+    connect(m_grid, &Maltidsgrid::bokstav, this, [this](const QString& text) {
+        m_sokruta->setText(text);
+        m_sokruta->setFocus();
+        m_sokruta->deselect();
+        m_soktimer.start();
+    });
+    connect(m_grid, &Maltidsgrid::escape, this, [this] { sattFokus(Fokus::Sokruta); });
+    connect(m_grid, &Maltidsgrid::hogerklick, this, &TForm1::visaEnhetspanel);
+    connect(m_grid, &Maltidsgrid::klickad, this, [this] {
+        m_vikter->hide();
+        m_program.Omrakna();
+    });
+    connect(m_grid, &Maltidsgrid::droppad, this, [this](int rad) { m_program.LaggTillLivsmedel(rad, true); });
+    connect(m_vikter, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (m_program.ValjEnhet(m_vikter->row(item)))
+            m_vikter->hide();
+    });
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int tangent = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = tangent == Qt::Key_Return || tangent == Qt::Key_Enter;
+        if (objekt == m_sokruta) {
+            m_vikter->hide();
+            if (enter) {
+                const QString text = m_sokruta->text();
+                m_program.livslistaVal = m_livs->count() > 0 ? 0 : -1;
+                m_livs->setCurrentRow(m_program.livslistaVal);
+                m_livs->setFocus();
+                if (text.contains(u':'))
+                    m_program.LaggTillTextrad(text);
+                return true;
+            }
+            if (tangent == Qt::Key_Down) {
+                sattFokus(Fokus::Livslista);
+                return true;
+            }
+            if (!m_soktimer.isActive())
+                m_soktimer.start(); // a running timer is not restarted
+            return false;
+        }
+        if (objekt == m_livs) {
+            if (enter) {
+                m_program.livslistaVal = m_livs->currentRow();
+                m_program.LaggTillLivsmedel(0, false);
+                return true;
+            }
+            if (tangent == Qt::Key_Escape) {
+                sattFokus(Fokus::Sokruta);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+void TForm1::sattFokus(Fokus fokus)
+{
+    switch (fokus) {
+    case Fokus::Sokruta:
+        m_sokruta->setFocus();
+        m_sokruta->selectAll();
+        break;
+    case Fokus::Livslista:
+        if (m_livs->currentRow() < 0 && m_livs->count() > 0)
+            m_livs->setCurrentRow(0);
+        m_livs->setFocus();
+        break;
+    case Fokus::Grid: m_grid->setFocus(); break;
+    }
+}
+
+void TForm1::fyllLivslista()
+{
+    m_fyller = true;
+    m_livs->clear();
+    m_livs->addItems(m_program.livslista.synlig);
+    if (m_program.livslistaVal >= 0 && m_program.livslistaVal < m_livs->count())
+        m_livs->setCurrentRow(m_program.livslistaVal);
+    m_fyller = false;
+}
+
+void TForm1::fyllGrupplista()
+{
+    const QSignalBlocker b(m_grupper);
+    m_grupper->clear();
+    m_grupper->addItems(m_program.FyllGrupplista());
+    m_grupper->setCurrentIndex(0);
+    const TSokfilter& f = m_program.sokfilter;
+    m_svensk->setChecked(f.Svensk);
+    m_norsk->setChecked(f.Norsk);
+    m_dansk->setChecked(f.Dansk);
+    m_dabas->setChecked(f.Dabas);
+}
+
+void TForm1::fyllForetag()
+{
+    const QSignalBlocker b(m_foretag);
+    m_foretag->clear();
+    m_foretag->addItems(m_program.listor.Foretag);
+}
+
+void TForm1::visaEnhetspanel(int rad, const QPoint& global)
+{
+    const QStringList rader = m_program.VisaEnheter(rad);
+    m_vikter->clear();
+    m_vikter->addItems(rader);
+    const int hojd = m_vikter->sizeHintForRow(0) * int(rader.size()) + 2 * m_vikter->frameWidth() + 4;
+    m_vikter->resize(std::max(220, m_vikter->sizeHintForColumn(0) + 24), hojd);
+    m_vikter->move(mapFromGlobal(global) + QPoint(0, 36));
+    m_vikter->raise();
+    m_vikter->show();
+}
+
+void TForm1::visaResultat()
+{
+    const Program& p = m_program;
+    const TBerakning& b = p.berakning;
+    const TSummor& s = p.summor();
+    m_modell->fyll();
+
+    // Meal buttons: whole-day mode shows one, a meal with food has a bold caption.
+    const bool heldag = p.installningar.HeldagsLage;
+    for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+        QToolButton* k = m_maltidsknappar[m];
+        if (m == 0)
+            k->setText(heldag ? HELA_DAGEN : p.installningar.FrukostKort);
+        k->setVisible(m == 0 || !heldag);
+        QFont f = k->font();
+        f.setBold(!b.Rad(b.AktuellDag, m, 1).ArTom());
+        k->setFont(f);
+        k->setChecked(m == b.AktuellMaltid);
+    }
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        m_dagar->setItemText(d, (s.DagSumma[d][NV_ENERGI_KJ] > 0.1f ? QStringLiteral("DAG%1") : QStringLiteral("dag%1"))
+                                    .arg(d + 1));
+    m_dagar->setCurrentIndex(b.AktuellDag);
+    m_rubrik->setText(p.MaltidsRubrik + QStringLiteral(", ") + m_dagar->currentText());
+
+    // A compact summary of the meal and the day against the requirement.
+    const TNvVektor& maltid = s.MaltidSumma[b.AktuellDag][b.AktuellMaltid];
+    const TNvVektor& maltidProcent = s.MaltidProcent[b.AktuellDag][b.AktuellMaltid];
+    const TNvVektor& dag = s.DagSumma[b.AktuellDag];
+    const TNvVektor& dagProcent = s.DagProcent[b.AktuellDag];
+    QString html = QStringLiteral("<table cellspacing='0' cellpadding='3'><tr><th align='left'></th>"
+                                  "<th align='right'>%1</th><th align='right'>%</th><th align='right'>%2</th>"
+                                  "<th align='right'>%</th></tr>")
+                       .arg(p.MaltidsRubrik.toHtmlEscaped(), m_dagar->currentText());
+    for (NvIndex k : {NV_ENERGI_KCAL, NV_PROTEIN, NV_FETT, NV_KOLHYDRAT, NV_FIBRER}) {
+        html += QStringLiteral("<tr><td>%1</td><td align='right'>%2</td><td align='right'>%3</td>"
+                               "<td align='right'>%4</td><td align='right'>%5</td></tr>")
+                    .arg(p.NvKatalog.Namn(k).toHtmlEscaped(), p.NvKatalog.FormatNv(k, maltid[k], 0),
+                         QString::number(maltidProcent[k], 'f', 0), p.NvKatalog.FormatNv(k, dag[k], 0),
+                         QString::number(dagProcent[k], 'f', 0));
+    }
+    html += QStringLiteral("</table><p>Salt: %1 g &nbsp;&nbsp; Pris %2: %3 kr</p>")
+                .arg(QString::number(SaltGram(dag[NV_NATRIUM]), 'f', 1), p.MaltidsRubrik.toHtmlEscaped(),
+                     QString::number(s.Pris[b.AktuellDag][b.AktuellMaltid], 'f', 2));
+    m_resultat->setText(html);
+}

@@ -1,0 +1,134 @@
+// The main window's menu bar and the food list's pop-up menu.
+#include "TForm1.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+QAction* TForm1::post(QMenu* meny, const QString& namn, const QString& text, bool aktiv)
+{
+    QAction* a = meny->addAction(text);
+    a->setObjectName(namn);
+    // Entries whose windows are not built yet stay visible but disabled.
+    a->setEnabled(aktiv);
+    return a;
+}
+
+void TForm1::byggMenyer()
+{
+    QMenuBar* rad = menuBar();
+    auto meny = [&](const QString& namn, const QString& text) {
+        QMenu* m = rad->addMenu(text);
+        m->setObjectName(namn);
+        m->menuAction()->setObjectName(namn);
+        return m;
+    };
+    Program* p = &m_program;
+
+    QMenu* arkiv = meny(QStringLiteral("Arkiv1"), QStringLiteral("Arkiv"));
+    connect(post(arkiv, QStringLiteral("Nyberkning1"), QStringLiteral("Ny beräkning"), true), &QAction::triggered, p,
+            &Program::NyBerakningKommando);
+    post(arkiv, QStringLiteral("Hmtaberkning1"), QStringLiteral("Hämta beräkning"));
+    post(arkiv, QStringLiteral("SparaBerkning1"), QStringLiteral("Spara Beräkning"));
+    post(arkiv, QStringLiteral("senaste1"), QStringLiteral("Tidigare beräkningar"));
+    post(arkiv, QStringLiteral("Radera"), QStringLiteral("Radera beräkningar"));
+    arkiv->addSeparator();
+    post(arkiv, QStringLiteral("Utskrift21"), QStringLiteral("Utskrift"));
+    post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"));
+    post(arkiv, QStringLiteral("Utskrifttillstatistikfil1"), QStringLiteral("Utskrift till statistikfil"));
+    post(arkiv, QStringLiteral("Mailaberkning1"), QStringLiteral("Maila beräkning"));
+    post(arkiv, QStringLiteral("Extrainfo1"), QStringLiteral("Info om denna beräkning"));
+    arkiv->addSeparator();
+    connect(post(arkiv, QStringLiteral("Instllningar1"), QStringLiteral("Inställningar"), true), &QAction::triggered,
+            this, &TForm1::visaInstallningar);
+    arkiv->addSeparator();
+    QAction* avsluta = post(arkiv, QStringLiteral("Avsluta1"), QStringLiteral("Avsluta"), true);
+    avsluta->setShortcut(QKeySequence::Quit);
+    connect(avsluta, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* redigera = meny(QStringLiteral("Redigera1"), QStringLiteral("Redigera"));
+    connect(post(redigera, QStringLiteral("Kopieradennamltid2"), QStringLiteral("Kopiera denna måltid"), true),
+            &QAction::triggered, p, &Program::KopieraMaltid);
+    connect(post(redigera, QStringLiteral("Klistraindennamltid1"), QStringLiteral("Klistra in måltid"), true),
+            &QAction::triggered, p, &Program::KlistraInMaltid);
+    connect(post(redigera, QStringLiteral("Kopieradag1"), QStringLiteral("Kopiera dag"), true), &QAction::triggered, p,
+            &Program::KopieraDag);
+    connect(post(redigera, QStringLiteral("klistraindag"), QStringLiteral("Klistra in dag"), true), &QAction::triggered,
+            p, &Program::KlistraInDag);
+    redigera->addSeparator();
+    connect(post(redigera, QStringLiteral("Divideranerettrecept1"), QStringLiteral("Dividera ner ett recept"), true),
+            &QAction::triggered, p, &Program::DelaNerMaltid);
+
+    QMenu* normer = meny(QStringLiteral("Vemrdu1"), QStringLiteral("Normer"));
+    connect(post(normer, QStringLiteral("Standardnormer1"), QStringLiteral("Standardnormer, SNR"), true),
+            &QAction::triggered, this, &TForm1::visaNormer);
+    post(normer, QStringLiteral("Personlignorm1"), QStringLiteral("Personlig norm, BMI"));
+    post(normer, QStringLiteral("Harris1"), QStringLiteral("Harris Benedict energy estimation"));
+    post(normer, QStringLiteral("Angesjlvnskadenergifrbrukning1"), QStringLiteral("Ange själv önskad energiförbrukning"));
+    post(normer, QStringLiteral("Aktiviteter1"), QStringLiteral("Aktiviteter"));
+    post(normer, QStringLiteral("Perkgkroppsvikt1"), QStringLiteral("Per kg kroppsvikt"));
+    post(normer, QStringLiteral("Ketogenkost1"), QStringLiteral("Ketogen kost"));
+
+    QMenu* nv = meny(QStringLiteral("Naringsamnen1"), QStringLiteral("Näringsämnen"));
+    post(nv, QStringLiteral("Vljnringsmnen1"), QStringLiteral("Välj näringsämnen"));
+    post(nv, QStringLiteral("Nringstoppen1"), QStringLiteral("Näringstoppen"));
+
+    QMenu* register_ = meny(QStringLiteral("Livsmedelstabell1"), QStringLiteral("Register"));
+    post(register_, QStringLiteral("Livsmedelsverket1"), QStringLiteral("Nationella databaser"));
+    post(register_, QStringLiteral("Fabrikanter1"), QStringLiteral("Duraruds företag"));
+    post(register_, QStringLiteral("Egna1"), QStringLiteral("Egna"));
+    post(register_, QStringLiteral("Dabas1"), QStringLiteral("Dabas - livsmedelsföretag"));
+
+    QMenu* recept = meny(QStringLiteral("Recept1"), QStringLiteral("Recept"));
+    post(recept, QStringLiteral("Receptregister1"), QStringLiteral("Recept egna"));
+    post(recept, QStringLiteral("Receptregister2"), QStringLiteral("Recept allmänna"));
+    post(recept, QStringLiteral("Kokbok2"), QStringLiteral("Kokbok"));
+    post(recept, QStringLiteral("Lgguppettreceptiartikelregistret1"), QStringLiteral("Lägg upp recept i artikelregistret"));
+
+    QMenu* sprak = meny(QStringLiteral("Vljsprk1"), QStringLiteral("Language"));
+    post(sprak, QStringLiteral("Svenska1"), QStringLiteral("Svenska"));
+    post(sprak, QStringLiteral("Engelska1"), QStringLiteral("English"));
+    post(sprak, QStringLiteral("Danska1"), QStringLiteral("Dansk"));
+    post(sprak, QStringLiteral("Norska1"), QStringLiteral("Norsk"));
+
+    QMenu* hjalp = meny(QStringLiteral("Hjlp1"), QStringLiteral("Hjälp"));
+    post(hjalp, QStringLiteral("wwwInfo"), QStringLiteral("wwwInfo"));
+    post(hjalp, QStringLiteral("Hjalpsidor1"), QStringLiteral("Hjälp"));
+    post(hjalp, QStringLiteral("Copyright1"), QStringLiteral("Copyright"));
+
+    // "Sök på namn": not in the menu, reached with Ctrl+S.
+    auto* namnsok = new QAction(QStringLiteral("Sök på namn"), this);
+    namnsok->setObjectName(QStringLiteral("namnsoek"));
+    namnsok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    namnsok->setShortcutContext(Qt::WindowShortcut);
+    addAction(namnsok);
+    connect(namnsok, &QAction::triggered, p, &Program::SokPaNamn);
+}
+
+void TForm1::byggSnabbmeny()
+{
+    m_snabbmeny = new QMenu(this);
+    m_snabbmeny->setObjectName(QStringLiteral("PopupMenu1"));
+    Program* p = &m_program;
+    post(m_snabbmeny, QStringLiteral("Visanringenper100g1"), QStringLiteral("Visa näringen per 100g"));
+    connect(post(m_snabbmeny, QStringLiteral("illfavoriter1"), QStringLiteral("Lägg denna artikel i favoritlistan"), true),
+            &QAction::triggered, p, &Program::LaggTillFavorit);
+    connect(post(m_snabbmeny, QStringLiteral("Artikelnswww1"), QStringLiteral("Produktinfo via www"), true),
+            &QAction::triggered, this, [this] { m_program.Produktinfo(m_program.Kontextkod); });
+    connect(post(m_snabbmeny, QStringLiteral("tabort"), QStringLiteral("Ta bort denna artikel från favoritlistan"), true),
+            &QAction::triggered, p, &Program::TaBortFavorit);
+    post(m_snabbmeny, QStringLiteral("ndrailivsmedelstabellen1"), QStringLiteral("Ändra i livsmedelstabellen"));
+    post(m_snabbmeny, QStringLiteral("S1"), QStringLiteral("Standardvikter"));
+    connect(post(m_snabbmeny, QStringLiteral("VisavenartiklarsomUTGTT1"), QStringLiteral("Visa även artiklar som UTGÅTT"),
+                 true),
+            &QAction::triggered, this, [this] { m_program.VaxlaUtgatt(m_sokruta->text()); });
+
+    connect(m_livs, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QListWidgetItem* item = m_livs->itemAt(pos);
+        m_program.SattKontextrad(item ? m_livs->row(item) : -1);
+        menyPost(QStringLiteral("tabort"))->setVisible(m_program.VisarFavoriter);
+        m_snabbmeny->popup(m_livs->viewport()->mapToGlobal(pos));
+    });
+}

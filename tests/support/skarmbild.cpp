@@ -1,0 +1,50 @@
+// Takes screenshots of the real windows over a working folder, for looking at them:
+//   skarmbild WORKDIR OUTDIR
+// It searches and adds a few foods as a user would, then saves TForm1.png and friends.
+#include "FakeDialoger.h"
+#include "Starta.h"
+#include "Tangenter.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        qWarning("usage: skarmbild WORKDIR OUTDIR");
+        return 64;
+    }
+    const QString ut = QString::fromLocal8Bit(argv[2]);
+    FakeDialoger dialoger;
+    dialoger.tillatMeddelanden = true;
+    Program program(QString::fromLocal8Bit(argv[1]), dialoger);
+    Fonster fonster;
+    QString fel;
+    if (!SkapaFonster(program, fonster, &fel)) {
+        qWarning("%s", qPrintable(fel));
+        return 1;
+    }
+    TForm1* form = fonster.form1.get();
+    form->show();
+    QTest::qWaitForWindowExposed(form);
+    auto* sok = form->findChild<QLineEdit*>("Edit1");
+    auto* livs = form->findChild<QListWidget*>("ListBoxLivs");
+    for (const char* ord : {"mjölk", "banan", "smör"}) {
+        sok->setFocus();
+        sok->selectAll();
+        Skriv(sok, QString::fromUtf8(ord));
+        QTest::qWait(600);
+        QTest::keyClick(sok, Qt::Key_Return);
+        QTest::keyClick(livs, Qt::Key_Return);
+    }
+    sok->setFocus();
+    sok->selectAll();
+    Skriv(sok, QStringLiteral("mjö"));
+    QTest::qWait(600);
+    QTest::qWait(3200);
+    form->grab().save(ut + QStringLiteral("/TForm1.png"));
+    return 0;
+}
