@@ -50,6 +50,10 @@ void Fixtur::laggTill(Livsmedelstabell t, const QList<FixturLivsmedel>& livsmede
         QVariantList varden{l.kod, l.namn, l.grupp, l.grossartnr.isEmpty() ? QVariant() : QVariant(l.grossartnr),
                             l.portion, l.enhet};
         const QVector<Kolumn> alla = Livsmedelskolumner(t);
+        for (auto it = l.falt.cbegin(); it != l.falt.cend(); ++it) {
+            kolumner.append(it.key());
+            varden.append(it.value());
+        }
         for (auto it = l.varden.cbegin(); it != l.varden.cend(); ++it) {
             kolumner.append(alla.at(FORSTA_NV_KOLUMN + it.key()).namn);
             varden.append(it.value());

@@ -18,6 +18,7 @@ struct FixturLivsmedel {
     QString grossartnr;
     double portion = 100.0;
     QString enhet = QStringLiteral("100g");
+    QVariantMap falt; // further columns by name, e.g. "enhet1", "port1", "Avfall _%_", "www"
 };
 
 // A temporary working folder with the delivered nvnamn.txt and an opened table store.

@@ -1,0 +1,346 @@
+#include "Programfixtur.h"
+#include "Rader.h"
+#include "calc/TidTillKvart.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QStringList koder(TBerakning& b, int fran, int till)
+{
+    QStringList k;
+    for (int r = fran; r <= till; ++r)
+        k.append(b.Rad(0, 0, r).Kod.text());
+    return k;
+}
+
+} // namespace
+
+class TstRedigering : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void laggTillEnPortion();
+    void klockslagFoljerMed();
+    void slappPaRad3();
+    void slappUtanLivsmedel_data();
+    void slappUtanLivsmedel();
+    void bekrafta_data();
+    void bekrafta();
+    void klockslagNerat();
+    void pilarTarIngenAngraKopia();
+    void plusOchMinus();
+    void taBortRad();
+    void enhetspanel_data();
+    void enhetspanel();
+    void valjEnhet();
+    void delaNer();
+    void tablett();
+    void textrad();
+    void tidTillKvart_data();
+    void tidTillKvart();
+
+private:
+    std::unique_ptr<Programfixtur> m_pf;
+    Program& p() { return m_pf->p(); }
+    TBerakning& b() { return m_pf->b(); }
+    // Rows 1..n of breakfast filled with codes R1..Rn.
+    void fyll(int n)
+    {
+        for (int r = 1; r <= n; ++r)
+            FyllRad(b().Rad(0, 0, r), QStringLiteral("R%1").arg(r), 10);
+    }
+};
+
+void TstRedigering::init()
+{
+    m_pf = std::make_unique<Programfixtur>();
+    m_pf->f.laggTill(Livsmedelstabell::Livdb100,
+                     {{"10", "Fralla", "", {{NV_ENERGI_KJ, 1000}}, {}, 120, "st",
+                       {{"enhet1", "dl"}, {"port1", 60.0}, {"enhet2", "st"}, {"port2", 120.0}}},
+                      {"11", "Mjöl", "", {}, {}, 15, "ssk", {{"enhet1", "ssk"}, {"port1", 15.0}, {"enhet2", "dl"}, {"port2", 99.0}}},
+                      {"12", "Apelsin", "", {}, {}, 150, "st",
+                       {{"Avfall _%_", 12.4}, {"extrastring", "Skalad vikt"}, {"enhet1", "st"}, {"port1", 150.0}}}});
+    m_pf->f.laggTill(Livsmedelstabell::Fabrikant, {{"T1", "Vitamintablett", "", {}, {}, 1, "tablett"},
+                                                   {"T2", "Kalktablett", "", {}, {}, 1, "Tablett"}});
+    m_pf->starta();
+}
+
+void TstRedigering::laggTillEnPortion()
+{
+    QSignalSpy position(&p(), &Program::gridPosition);
+    QSignalSpy tips(&p(), &Program::hogerklickstips);
+    QVERIFY(m_pf->sokOchValj("Fralla"));
+    p().LaggTillLivsmedel(0, false);
+    const TMaltidRad& rad = b().Rad(0, 0, 1);
+    QCOMPARE(rad.Namn.text(), QStringLiteral("Fralla"));
+    QCOMPARE(rad.Gram, 120.0f);
+    QCOMPARE(Program::Gridrad(rad), (TGridrad{"Fralla", "1.0", "st", "120", ""}));
+    QCOMPARE(position.count(), 1);
+    QCOMPARE(position.at(0), (QVariantList{1, 3}));
+    QCOMPARE(p().summor().DagSumma[0][NV_ENERGI_KJ], 1200.0f);
+    QVERIFY(b().Andrad);
+    QVERIFY(b().AngraKopia().r[0][0][1].ArTom()); // the undo copy was taken before
+    p().LaggTillLivsmedel(0, false);
+    QCOMPARE(tips.count(), 1); // the hint once per run
+    QCOMPARE(p().senasteLivsmedel.synlig, QStringList{"Fralla"});
+    QCOMPARE(p().maltidslistor[0].synlig, QStringList{"Fralla"});
+}
+
+void TstRedigering::klockslagFoljerMed()
+{
+    fyll(1);
+    b().Rad(0, 0, 1).Klockslag.tilldela("12.00");
+    b().Rad(0, 0, 1).Kvart = 48;
+    QVERIFY(m_pf->sokOchValj("Fralla"));
+    p().LaggTillLivsmedel(0, false);
+    QCOMPARE(b().Rad(0, 0, 2).Klockslag.text(), QStringLiteral("12.00"));
+    QCOMPARE(b().Rad(0, 0, 2).Kvart, 48);
+    b().Rad(0, 0, 2).Klockslag.rensa();
+    p().LaggTillLivsmedel(0, false);
+    QVERIFY(b().Rad(0, 0, 3).Klockslag.tom());
+}
+
+void TstRedigering::slappPaRad3()
+{
+    fyll(5);
+    QVERIFY(m_pf->sokOchValj("Fralla"));
+    p().LaggTillLivsmedel(3, true);
+    QCOMPARE(koder(b(), 1, 7), QStringList({"R1", "R2", "10", "R3", "R4", "R5", "0"}));
+}
+
+void TstRedigering::slappUtanLivsmedel_data()
+{
+    QTest::addColumn<QString>("dold");
+    QTest::addColumn<QString>("meddelande");
+    QTest::newRow("recept") << "Pannkakor{receptegna0}4@" << "";
+    QTest::newRow("rubrik") << " --- EGNA VÄRDEN ---" << "Livsmedel med nr  finns ej.";
+    QTest::newRow("okand kod") << "Gammalt{4711}100@g" << "Livsmedel med nr 4711 finns ej.";
+}
+
+void TstRedigering::slappUtanLivsmedel()
+{
+    QFETCH(QString, dold);
+    QFETCH(QString, meddelande);
+    fyll(5);
+    TPicklista lista;
+    lista.laggTill("Något", dold);
+    p().VisaLista(lista);
+    if (!meddelande.isEmpty())
+        m_pf->dialoger.forvanta(meddelande);
+    p().LaggTillLivsmedel(3, true);
+    QCOMPARE(koder(b(), 1, 6), QStringList({"R1", "R2", "R3", "R4", "R5", "0"}));
+}
+
+void TstRedigering::bekrafta_data()
+{
+    QTest::addColumn<int>("kolumn");
+    QTest::addColumn<float>("portionsvikt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("gram");
+    QTest::newRow("antal") << 1 << 35.0f << "2" << 70.0f;
+    QTest::newRow("antal utan enhetsvikt") << 1 << 0.0f << "2" << 0.0f;
+    QTest::newRow("gram med komma") << 3 << 100.0f << "7,5" << 7.5f;
+    QTest::newRow("gram som inte ar tal") << 3 << 100.0f << "mycket" << 0.0f;
+}
+
+void TstRedigering::bekrafta()
+{
+    QFETCH(int, kolumn);
+    QFETCH(float, portionsvikt);
+    QFETCH(QString, text);
+    FyllRad(b().Rad(0, 0, 1), "R1", 50, {}, portionsvikt);
+    b().AktuellRad = 1;
+    b().AktuellKolumn = kolumn;
+    QSignalSpy fokus(&p(), &Program::fokusBegard);
+    p().BekraftaCell(text, true);
+    QTEST(b().Rad(0, 0, 1).Gram, "gram");
+    QCOMPARE(b().AngraKopia().r[0][0][1].Gram, 50.0f);
+    QCOMPARE(b().AktuellKolumn, 4);
+    QCOMPARE(fokus.last().at(0).value<Fokus>(), Fokus::Sokruta);
+
+    m_pf->dialoger.forvanta("Du kan inte ändra i denna kolumn");
+    b().AktuellKolumn = 0;
+    p().BekraftaCell("99", true);
+}
+
+void TstRedigering::klockslagNerat()
+{
+    fyll(4);
+    b().Rad(0, 0, 1).Klockslag.tilldela("7.00");
+    b().AktuellRad = 2;
+    b().AktuellKolumn = 4;
+    p().BekraftaCell("8.15", true);
+    QCOMPARE(b().Rad(0, 0, 1).Klockslag.text(), QStringLiteral("7.00"));
+    for (int r : {2, 3, 4, 199}) {
+        QCOMPARE(b().Rad(0, 0, r).Klockslag.text(), QStringLiteral("8.15"));
+        QCOMPARE(b().Rad(0, 0, r).Kvart, 33);
+    }
+    QCOMPARE(p().VisaMaltid().at(2)[4], QStringLiteral("8.15"));
+}
+
+void TstRedigering::pilarTarIngenAngraKopia()
+{
+    fyll(2);
+    b().TaAngraKopia();
+    b().AktuellRad = 2;
+    b().AktuellKolumn = 3;
+    QSignalSpy fokus(&p(), &Program::fokusBegard);
+    p().BekraftaCell("90", false);
+    QCOMPARE(b().Rad(0, 0, 2).Gram, 90.0f);
+    QCOMPARE(b().AngraKopia().r[0][0][2].Gram, 10.0f);
+    QCOMPARE(fokus.count(), 0); // the focus stays in the grid
+    m_pf->dialoger.forvanta("Du kan inte ändra i denna kolumn");
+    b().AktuellKolumn = 0;
+    p().BekraftaCell("x", false);
+}
+
+void TstRedigering::plusOchMinus()
+{
+    FyllRad(b().Rad(0, 0, 1), "A", 200, {}, 40);
+    FyllRad(b().Rad(0, 0, 2), "B", 200, {}, 0.3f);
+    FyllRad(b().Rad(0, 0, 3), "C", 3, {}, 40);
+    b().AktuellRad = 1;
+    p().OkaGram();
+    QCOMPARE(b().Rad(0, 0, 1).Gram, 204.0f);
+    p().MinskaGram();
+    QCOMPARE(b().Rad(0, 0, 1).Gram, 200.0f);
+    b().AktuellRad = 2;
+    p().OkaGram();
+    QCOMPARE(b().Rad(0, 0, 2).Gram, 210.0f);
+    b().AktuellRad = 3;
+    m_pf->dialoger.forvanta("Vill du ta bort denna rad?");
+    m_pf->dialoger.svar.enqueue(Dialoger::Svar::Nej);
+    p().MinskaGram();
+    QCOMPARE(b().Rad(0, 0, 3).Gram, 3.0f);
+    m_pf->dialoger.forvanta("Vill du ta bort denna rad?");
+    m_pf->dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    p().MinskaGram();
+    QVERIFY(b().Rad(0, 0, 3).ArTom());
+}
+
+void TstRedigering::taBortRad()
+{
+    fyll(4);
+    FyllRad(b().Rad(0, 0, 199), "SIST", 10);
+    b().AktuellRad = 2;
+    p().TaBortRad();
+    QCOMPARE(koder(b(), 1, 4), QStringList({"R1", "R3", "R4", "0"}));
+    QCOMPARE(b().Rad(0, 0, 198).Kod.text(), QStringLiteral("SIST"));
+    QVERIFY(b().Rad(0, 0, 199).ArTom());
+    p().Angra();
+    QCOMPARE(koder(b(), 1, 2), QStringList({"R1", "R2"}));
+    b().AktuellRad = 0;
+    p().TaBortRad(); // no row chosen: nothing moves
+    QCOMPARE(koder(b(), 1, 2), QStringList({"R1", "R2"}));
+}
+
+void TstRedigering::enhetspanel_data()
+{
+    QTest::addColumn<QString>("livsmedel");
+    QTest::addColumn<int>("sprak");
+    QTest::addColumn<QStringList>("rader");
+    QTest::newRow("dl och st") << "Fralla" << 1
+                               << QStringList{"Fralla", "60  g/dl", "9   g/msk", "3   g/tsk", "120 g/st", "Vikt avser ätlig del"};
+    QTest::newRow("danska") << "Fralla" << 3
+                            << QStringList{"Fralla", "60  g/dl", "9   g/spsk", "3   g/tsk", "120 g/st", "Vikt avser ätlig del"};
+    QTest::newRow("ssk och dl") << "Mjöl" << 1
+                                << QStringList{"Mjöl", "15  g/ssk", "99  g/dl", "5   g/tsk", "99  g/dl", "15  g/msk",
+                                               "5   g/tsk", "Vikt avser ätlig del"};
+    QTest::newRow("avfall och extra") << "Apelsin" << 1
+                                      << QStringList{"Apelsin", "150 g/st", "12  % avfall", "Skalad vikt",
+                                                     "Vikt avser ätlig del"};
+}
+
+void TstRedigering::enhetspanel()
+{
+    QFETCH(QString, livsmedel);
+    QFETCH(int, sprak);
+    p().AktuelltSprak = sprak;
+    QVERIFY(m_pf->sokOchValj(livsmedel));
+    p().LaggTillLivsmedel(0, false);
+    QTEST(p().VisaEnheter(1), "rader");
+}
+
+void TstRedigering::valjEnhet()
+{
+    QVERIFY(m_pf->sokOchValj("Fralla"));
+    p().LaggTillLivsmedel(0, false);
+    p().VisaEnheter(1);
+    QSignalSpy position(&p(), &Program::gridPosition);
+    QVERIFY(!p().ValjEnhet(5)); // "Vikt avser ätlig del" keeps the panel open
+    QVERIFY(p().ValjEnhet(1));
+    const TMaltidRad& rad = b().Rad(0, 0, 1);
+    QCOMPARE(rad.Enhet.text(), QStringLiteral("dl"));
+    QCOMPARE(rad.Portionsvikt, 60.0f);
+    QCOMPARE(rad.Gram, 60.0f);
+    QCOMPARE(position.last(), (QVariantList{1, 1}));
+}
+
+void TstRedigering::delaNer()
+{
+    FyllRad(b().Rad(0, 0, 1), "A", 400);
+    FyllRad(b().Rad(0, 0, 2), "B", 200);
+    m_pf->dialoger.forvanta("Ange hur många portioner receptet är beräknat för: ");
+    m_pf->dialoger.inmatningar.enqueue(QStringLiteral("4"));
+    m_pf->dialoger.forvanta("Alla vikter i den pågående måltiden kommer nu att divideras med 4 ?");
+    m_pf->dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    p().DelaNerMaltid();
+    QCOMPARE(b().Rad(0, 0, 1).Gram, 100.0f);
+    QCOMPARE(b().Rad(0, 0, 2).Gram, 50.0f);
+    m_pf->dialoger.forvanta("Ange hur många portioner receptet är beräknat för: ");
+    m_pf->dialoger.inmatningar.enqueue(QStringLiteral("0"));
+    m_pf->dialoger.forvanta("Alla vikter i den pågående måltiden kommer nu att divideras med 0 ?");
+    m_pf->dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    m_pf->dialoger.forvanta("Fel antal portioner");
+    p().DelaNerMaltid();
+    QCOMPARE(b().Rad(0, 0, 1).Gram, 100.0f);
+}
+
+void TstRedigering::tablett()
+{
+    m_pf->dialoger.forvanta("Skriv 100 gram för en tablett, 200 gram för två osv.");
+    QVERIFY(m_pf->sokOchValj("Vitamintablett"));
+    p().LaggTillLivsmedel(0, false);
+    m_pf->dialoger.forvanta("100 gram motsvarar en tablett");
+    QVERIFY(m_pf->sokOchValj("Kalktablett"));
+    p().LaggTillLivsmedel(0, false);
+    QCOMPARE(b().Rad(0, 0, 2).Enhet.text(), QStringLiteral("Tablett"));
+}
+
+void TstRedigering::textrad()
+{
+    fyll(2);
+    p().LaggTillTextrad("Pannkakor:");
+    const TMaltidRad& rad = b().Rad(0, 0, 3);
+    QVERIFY(rad.ArTextrad());
+    QCOMPARE(Program::Gridrad(rad), (TGridrad{"Pannkakor:", "-", "", "-", ""}));
+    QCOMPARE(p().summor().MaltidSumma[0][0][NV_ENERGI_KJ], 0.0f);
+}
+
+void TstRedigering::tidTillKvart_data()
+{
+    QTest::addColumn<QString>("tid");
+    QTest::addColumn<int>("kvart");
+    QTest::newRow("8.15") << "8.15" << 33;
+    QTest::newRow("7,5 ar 7:50") << "7,5" << 31;
+    QTest::newRow("7.05") << "7.05" << 28;
+    QTest::newRow("kolon") << "12:30" << 50;
+    QTest::newRow("12.45") << "12.45" << 51;
+    QTest::newRow("60 minuter") << "9.60" << 36;
+    QTest::newRow("over 23") << "24.10" << 0;
+    QTest::newRow("blank forst") << " 9" << 36;
+    QTest::newRow("inte en tid") << "lunch" << INGEN_KVART;
+    QTest::newRow("negativ") << "-3" << INGEN_KVART;
+    QTest::newRow("tom") << "" << INGEN_KVART;
+}
+
+void TstRedigering::tidTillKvart()
+{
+    QFETCH(QString, tid);
+    QTEST(TidTillKvart(tid), "kvart");
+}
+
+QTEST_GUILESS_MAIN(TstRedigering)
+#include "tst_redigering.moc"

@@ -1,0 +1,252 @@
+#include "Programfixtur.h"
+#include "calc/Livsmedelssok.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace sr = sokrubrik;
+
+class TstSok : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void sokning_data();
+    void sokning();
+    void ingenTraff();
+    void grupper_data();
+    void grupper();
+    void grupplistan();
+    void dabasForetag();
+    void favoriter();
+    void picklistorHogst40();
+    void maltidsknappVisarPicklista();
+    void produktinfo_data();
+    void produktinfo();
+
+private:
+    std::unique_ptr<Programfixtur> m_pf;
+};
+
+void TstSok::init()
+{
+    m_pf = std::make_unique<Programfixtur>();
+    Fixtur& f = m_pf->f;
+    const QStringList nationella{"Mjölk 3%", "Mjöl vete", "Lättmjölk", "Kokt potatis", "Potatis kokt",
+                                 "Mjölk /NO", "Mjölk UTGÅTT", "Mjölkdryck /DK", "Servettmjölk"};
+    QList<FixturLivsmedel> foda;
+    for (int i = 0; i < nationella.size(); ++i)
+        foda.append({QString::number(100 + i), nationella.at(i), i < 3 ? "Mejeri" : "Fisk", {}});
+    foda.append({"200", "Sill", "Fi", {}});
+    foda.append({"201", "Brunost /NO", "Ost /No", {}});
+    f.laggTill(Livsmedelstabell::Livdb100, foda);
+    f.laggTill(Livsmedelstabell::Fabrikant,
+               {{"F1", "Mjölkpulver", "", {}},
+                {"F2", "Fabrikantmjölk", "", {}},
+                {"F3", "Mjölk UTGÅTT fab", "", {}},
+                {"F4", "Vitaminer", "", {}, {}, 100, "st", {{"www", "https://example.org/vitaminer"}}}});
+    f.laggTill(Livsmedelstabell::Egna, {{"E1", "Egen mjölk", "", {}}});
+    f.laggTill(Livsmedelstabell::Dabas, {{"dab123", "Mjölkglass/GLASSBOLAGET", "Glassbolaget", {}},
+                                         {"dab124", "Gräddglass/GLASSBOLAGET", "Glassbolaget", {}},
+                                         {"dab125", "Mjölk/MEJERIET", "Mejeriet", {}}});
+    m_pf->starta();
+}
+
+void TstSok::sokning_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("land"); // S, N, D as ticked boxes
+    QTest::addColumn<bool>("utgatt");
+    QTest::addColumn<QStringList>("nationella"); // the national foods at the top, in order
+    QTest::addColumn<QStringList>("fabrikanter");
+    QTest::newRow("mjö") << "mjö" << "S" << false << QStringList{"Mjöl vete", "Mjölk 3%", "Lättmjölk", "Servettmjölk"}
+                         << QStringList{"Mjölkpulver", "Fabrikantmjölk"};
+    QTest::newRow("tva ord") << "kokt potatis" << "S" << false << QStringList{"Kokt potatis", "Potatis kokt"}
+                             << QStringList{};
+    QTest::newRow("blank pa slutet") << "mjölk " << "S" << false << QStringList{"Mjölk 3%"} << QStringList{};
+    QTest::newRow("bara norsk") << "mjö" << "N" << false << QStringList{"Mjölk /NO"}
+                                << QStringList{"Mjölkpulver", "Fabrikantmjölk"};
+    QTest::newRow("inga lander") << "mjö" << "" << false << QStringList{} << QStringList{"Mjölkpulver", "Fabrikantmjölk"};
+    QTest::newRow("dansk och svensk") << "mjölkd" << "SD" << false << QStringList{"Mjölkdryck /DK"} << QStringList{};
+    QTest::newRow("utgatt") << "mjölk" << "S" << true << QStringList{"Mjölk 3%", "Mjölk UTGÅTT", "Lättmjölk", "Servettmjölk"}
+                            << QStringList{"Mjölk UTGÅTT fab", "Mjölkpulver", "Fabrikantmjölk"};
+    QTest::newRow("ser inte reserv") << "ser" << "S" << false << QStringList{"Servettmjölk"} << QStringList{};
+}
+
+void TstSok::sokning()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, land);
+    QFETCH(bool, utgatt);
+    QFETCH(QStringList, nationella);
+    QFETCH(QStringList, fabrikanter);
+    Program& p = m_pf->p();
+    p.sokfilter = {land.contains('S'), land.contains('N'), land.contains('D'), false, utgatt};
+    const int traffar = p.SokLivsmedel(text);
+    const QStringList& rader = p.livslista.synlig;
+    const qsizetype fab = rader.indexOf(sr::FABRIKANTER);
+    QCOMPARE(rader.mid(0, fab), nationella);
+    const qsizetype egna = rader.indexOf(sr::EGNA);
+    QCOMPARE(rader.mid(fab + 1, egna - fab - 1), fabrikanter);
+    QVERIFY(!rader.contains("RESERV"));
+    // Every heading in place, DABAS off, and the hidden twins beside their lines.
+    QCOMPARE(rader.mid(rader.size() - 3),
+             QStringList({sr::DABAS_AV, sr::RECEPT_EGNA, sr::RECEPT_ALLM}));
+    QCOMPARE(p.livslista.dold.size(), rader.size());
+    QCOMPARE(p.livslista.dold.at(rader.indexOf(sr::DABAS_AV)), sr::DABAS_AV_DOLD);
+    if (!nationella.isEmpty())
+        QVERIFY(p.livslista.dold.at(0).startsWith(nationella.at(0) + "{"));
+    const int egnaTraffar = int(rader.indexOf(sr::DABAS_AV) - egna - 1);
+    QCOMPARE(traffar, int(nationella.size() + fabrikanter.size()) + egnaTraffar);
+    QCOMPARE(p.SenasteSokord, text);
+}
+
+void TstSok::ingenTraff()
+{
+    Program& p = m_pf->p();
+    QCOMPARE(p.SokLivsmedel("xyz"), 0);
+    QCOMPARE(p.livslista.synlig,
+             QStringList({sr::FABRIKANTER, sr::EGNA, sr::DABAS_AV, sr::RECEPT_EGNA, sr::RECEPT_ALLM, "Ingen träff på  XYZ"}));
+    QCOMPARE(p.livslista.dold.size(), 5); // the no-hit line has no twin
+    // Choosing it adds nothing and says nothing.
+    p.livslistaVal = 5;
+    p.LaggTillLivsmedel(0, false);
+    QVERIFY(p.berakning.Rad(0, 0, 1).ArTom());
+    // Choosing a heading reports its empty code.
+    m_pf->dialoger.forvanta("Livsmedel med nr  finns ej.");
+    p.livslistaVal = 0;
+    p.LaggTillLivsmedel(0, false);
+}
+
+void TstSok::grupper_data()
+{
+    QTest::addColumn<QString>("grupp");
+    QTest::addColumn<QStringList>("livsmedel");
+    QTest::newRow("rubriken") << " Livsmedelsgrupper" << QStringList{};
+    QTest::newRow("tva tecken lika") << "Fi" << QStringList{"Sill"};
+    QTest::newRow("tre tecken innehaller") << "isk" << QStringList{"Kokt potatis", "Mjölk /NO", "Mjölk UTGÅTT",
+                                                               "Mjölkdryck /DK", "Potatis kokt", "Servettmjölk"};
+}
+
+void TstSok::grupper()
+{
+    QFETCH(QString, grupp);
+    Program& p = m_pf->p();
+    QSignalSpy sokruta(&p, &Program::sokrutaText);
+    p.SokGrupp(grupp);
+    QTEST(p.livslista.synlig, "livsmedel");
+    QCOMPARE(sokruta.count(), 1);
+    QCOMPARE(sokruta.at(0).at(0).toString(), QString());
+}
+
+void TstSok::grupplistan()
+{
+    Program& p = m_pf->p();
+    QCOMPARE(p.FyllGrupplista(), QStringList({" Livsmedelsgrupper", "Bröd", "Fi", "Fisk", "Mejeri"}));
+    p.sokfilter.Svensk = false;
+    p.sokfilter.Norsk = true;
+    QCOMPARE(p.FyllGrupplista(), QStringList({" Livsmedelsgrupper", "Ost /No"}));
+}
+
+void TstSok::dabasForetag()
+{
+    Program& p = m_pf->p();
+    QSignalSpy laddad(&p, &Program::dabasLaddad);
+    m_pf->dialoger.forvanta(DABAS_OBS);
+    p.SokLivsmedel("glass");
+    p.SattDabas(true);
+    QVERIFY(laddad.wait(3000));
+    // The search is repeated with the DABAS section filled.
+    const QStringList& rader = p.livslista.synlig;
+    QCOMPARE(rader.mid(rader.indexOf(sr::DABAS) + 1, 2), QStringList({"Gräddglass/GLASSBOLAGET", "Mjölkglass/GLASSBOLAGET"}));
+    QCOMPARE(p.listor.Foretag, QStringList({RUBRIK_FORETAG, "Glassbolaget", "Mejeriet"}));
+    p.ValjForetag("Mejeriet");
+    QVERIFY(p.livslista.synlig.contains("Mjölk/MEJERIET"));
+    QVERIFY(!p.livslista.synlig.contains("Mjölkglass/GLASSBOLAGET"));
+}
+
+void TstSok::favoriter()
+{
+    Program& p = m_pf->p();
+    p.SokLivsmedel("mjö");
+    for (const char* namn : {"Mjölk 3%", "Lättmjölk", "Mjölk 3%", "Mjöl vete"}) {
+        p.SattKontextrad(int(p.livslista.synlig.indexOf(namn)));
+        p.LaggTillFavorit();
+    }
+    QCOMPARE(p.favoriter.synlig, QStringList({"Lättmjölk", "Mjöl vete", "Mjölk 3%"}));
+    QVERIFY(p.favoriter.dold.at(0).startsWith("Lättmjölk{102}"));
+    p.SattKontextrad(1);
+    p.TaBortFavorit(); // not shown: nothing happens
+    QCOMPARE(p.favoriter.antal(), 3);
+    p.VisaFavoriter();
+    p.SattKontextrad(1);
+    p.TaBortFavorit();
+    QCOMPARE(p.favoriter.synlig, QStringList({"Lättmjölk", "Mjölk 3%"}));
+    QCOMPARE(p.livslista.synlig, p.favoriter.synlig);
+    p.VisaSenaste();
+    QVERIFY(!p.VisarFavoriter);
+}
+
+void TstSok::picklistorHogst40()
+{
+    Program& p = m_pf->p();
+    TPicklista lista;
+    for (int i = 0; i < 41; ++i) {
+        const QString namn = QStringLiteral("Livsmedel %1").arg(i + 10);
+        lista.laggTill(namn, namn + "{100}100@g");
+    }
+    p.VisaLista(lista);
+    for (int i = 0; i < 41; ++i) {
+        p.livslistaVal = i;
+        p.LaggTillLivsmedel(0, false);
+    }
+    p.livslistaVal = 40;
+    p.LaggTillLivsmedel(0, false); // the same food again changes no list
+    QCOMPARE(p.senasteLivsmedel.antal(), 40);
+    QCOMPARE(p.senasteLivsmedel.synlig.first(), QStringLiteral("Livsmedel 11"));
+    QCOMPARE(p.maltidslistor[0].antal(), 40);
+    QCOMPARE(p.senasteLivsmedel.dold.first(), QStringLiteral("Livsmedel 11{100}100@g"));
+}
+
+void TstSok::maltidsknappVisarPicklista()
+{
+    Program& p = m_pf->p();
+    p.maltidslistor[1].laggTill("Sill", "Sill{200}100@100g");
+    p.SokLivsmedel("mjö");
+    p.ValjMaltid(1); // breakfast was current: only switches
+    QVERIFY(p.livslista.synlig.contains("Mjölk 3%"));
+    QCOMPARE(p.berakning.AktuellMaltid, 1);
+    p.ValjMaltid(1);
+    QCOMPARE(p.livslista.synlig, QStringList{"Sill"});
+    p.maltidslistor[3].laggTill("Bulle", "Bulle{1}100@g");
+    p.ValjMaltid(5);
+    p.ValjMaltid(3); // "Mm1" while a snack is current shows the snacks' list
+    QCOMPARE(p.livslista.synlig, QStringList{"Bulle"});
+}
+
+void TstSok::produktinfo_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("adress");
+    QTest::newRow("dabas") << "dab123" << "https://www.dabas.com/PublicDb/PublicArticle.aspx?typ=PB&GTIN=00000000000123";
+    QTest::newRow("nationell") << "100" << "https://www7.slv.se/SokNaringsinnehall/Naringssok/Naringsamnen.aspx?livsmedelsId=100";
+    QTest::newRow("fabrikant med adress") << "F4" << "https://example.org/vitaminer";
+    QTest::newRow("fabrikant utan adress") << "F1" << "";
+    QTest::newRow("okand") << "x&y=1" << "";
+}
+
+void TstSok::produktinfo()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, adress);
+    Program& p = m_pf->p();
+    p.Produktinfo(kod);
+    if (adress.isEmpty()) {
+        QVERIFY(m_pf->dialoger.oppnadeAdresser.isEmpty());
+        return;
+    }
+    QCOMPARE(m_pf->dialoger.oppnadeAdresser.size(), 1);
+    QCOMPARE(m_pf->dialoger.oppnadeAdresser.first().toString(), adress);
+}
+
+QTEST_GUILESS_MAIN(TstSok)
+#include "tst_sok.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FakeDialoger.h"
+#include "Fixtur.h"
+#include "app/Program.h"
+
+#include <memory>
+
+// A program over a fixture folder, started as the windows' creation starts it (no windows).
+struct Programfixtur {
+    Fixtur f;
+    FakeDialoger dialoger;
+    std::unique_ptr<Program> program;
+
+    void starta()
+    {
+        program = std::make_unique<Program>(f.mapp(), dialoger);
+        QString fel;
+        if (!program->SkapaHuvudfonster(&fel))
+            qFatal("%s", qPrintable(fel));
+        program->SkapaNormfonster();
+        program->SkapaInstallningar();
+        program->AvslutaStart();
+    }
+    Program& p() { return *program; }
+    TBerakning& b() { return program->berakning; }
+    // Selects the food-list line whose visible text is namn.
+    bool valj(const QString& namn)
+    {
+        program->livslistaVal = int(program->livslista.synlig.indexOf(namn));
+        return program->livslistaVal >= 0;
+    }
+    // Searches and selects, as typing the name and choosing it does.
+    bool sokOchValj(const QString& namn)
+    {
+        program->SokLivsmedel(namn);
+        return valj(namn);
+    }
+};
