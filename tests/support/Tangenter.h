@@ -13,3 +13,12 @@ inline void Skriv(QWidget* w, const QString& text)
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
+
+#include <QApplication>
+
+// Types text into whichever widget has the focus at each key, as a keyboard does.
+inline void SkrivTillFokus(const QString& text)
+{
+    for (const QChar c : text)
+        Skriv(QApplication::focusWidget(), QString(c));
+}

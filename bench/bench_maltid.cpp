@@ -1,0 +1,80 @@
+// Search and edit: SokLivsmedel over every list <= 2 ms; a committed edit through the recalculation
+// to the refilled meal grid (offscreen) <= 30 ms for a typical 7-day plan.
+#include "Bankmiljo.h"
+#include "Starta.h"
+#include "app/Program.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class TystaDialoger : public Dialoger {
+public:
+    void visaMeddelande(const QString&, Ikon) override {}
+    Svar fragaJaNej(const QString&) override { return Svar::Nej; }
+    Svar fragaJaNejAvbryt(const QString&) override { return Svar::Nej; }
+    std::optional<QString> lasText(const QString&, const QString&, const QString&, bool) override { return {}; }
+    QString oppnaFil(const QString&, const QString&, const QString&) override { return {}; }
+    QString sparaFil(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString valjMapp(const QString&, const QString&) override { return {}; }
+    void oppnaWebbadress(const QUrl&) override {}
+};
+
+void BM_SokLivsmedel(benchmark::State& state)
+{
+    TystaDialoger dialoger;
+    Program program(BankArbetsmapp(), dialoger);
+    QString fel;
+    if (!program.SkapaHuvudfonster(&fel)) {
+        state.SkipWithError(qPrintable(fel));
+        return;
+    }
+    program.sokfilter = {true, true, true, false, false};
+    const QStringList ord{QStringLiteral("mjö"), QStringLiteral("kokt potatis"), QStringLiteral("ost"),
+                          QStringLiteral("a"), QStringLiteral("xyz")};
+    qsizetype i = 0;
+    int traffar = 0;
+    for (auto _ : state)
+        traffar += program.SokLivsmedel(ord.at(i++ % ord.size()));
+    state.counters["livsmedel"] = program.listor.AntalLivs();
+    benchmark::DoNotOptimize(traffar);
+}
+BENCHMARK(BM_SokLivsmedel)->Unit(benchmark::kMicrosecond);
+
+void BM_EditToGrid(benchmark::State& state)
+{
+    TystaDialoger dialoger;
+    Program program(BankArbetsmapp(), dialoger);
+    Fonster fonster;
+    QString fel;
+    if (!SkapaFonster(program, fonster, &fel)) {
+        state.SkipWithError(qPrintable(fel));
+        return;
+    }
+    fonster.form1->show();
+    QApplication::processEvents();
+    // A typical plan: 7 days x 4 meals x 8 foods from the table.
+    int n = 0;
+    for (int d = 0; d < 7; ++d) {
+        for (int m = 0; m < 4; ++m) {
+            program.berakning.AktuellDag = d;
+            program.berakning.AktuellMaltid = m;
+            for (int r = 0; r < 8; ++r) {
+                program.livslistaVal = (n++ * 7) % std::max(1, int(program.livslista.dold.size()));
+                program.LaggTillLivsmedel(0, false);
+            }
+        }
+    }
+    program.ValjDag(0);
+    program.berakning.AktuellRad = 1;
+    program.berakning.AktuellKolumn = 3;
+    int i = 0;
+    for (auto _ : state) {
+        program.BekraftaCell(QString::number(100 + (i++ % 50)), true);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_EditToGrid)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "FakeDialoger.h"
+#include "Fixtur.h"
+#include "Starta.h"
+#include "Tangenter.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+struct Igang {
+    Fixtur f;
+    FakeDialoger dialoger;
+    std::unique_ptr<Program> program;
+    Fonster fonster;
+    QLineEdit* sok = nullptr;
+    QListWidget* livs = nullptr;
+    QTableView* grid = nullptr;
+
+    Igang()
+    {
+        f.laggTill(Livsmedelstabell::Livdb100,
+                   {{"553", "Banan", "Frukt", {{NV_ENERGI_KJ, 396}, {NV_ENERGI_KCAL, 95}}, {}, 120, "st"},
+                    {"554", "Bananchips", "Frukt", {{NV_ENERGI_KJ, 2000}}},
+                    {"100", "Mjölk 3%", "Mejeri", {{NV_ENERGI_KJ, 250}}, {}, 100, "dl"}});
+        program = std::make_unique<Program>(f.mapp(), dialoger);
+        QString fel;
+        if (!SkapaFonster(*program, fonster, &fel))
+            qFatal("%s", qPrintable(fel));
+        fonster.form1->show();
+        fonster.form1->activateWindow();
+        sok = fonster.form1->findChild<QLineEdit*>("Edit1");
+        livs = fonster.form1->findChild<QListWidget*>("ListBoxLivs");
+        grid = fonster.form1->findChild<QTableView*>("StringGridMaltid");
+    }
+    QString cell(int rad, int kolumn) const { return grid->model()->index(rad - 1, kolumn).data().toString(); }
+};
+
+} // namespace
+
+class TstMaltid : public QObject {
+    Q_OBJECT
+private slots:
+    void typiskAnvandningMedTangenter();
+    void startlistanOchLandrutor();
+    void bokstavIGridetSoker();
+};
+
+void TstMaltid::typiskAnvandningMedTangenter()
+{
+    Igang i;
+    QVERIFY(QTest::qWaitForWindowExposed(i.fonster.form1.get()));
+    QVERIFY(i.sok && i.livs && i.grid);
+
+    i.sok->setFocus();
+    QTest::keyClick(i.sok, Qt::Key_A, Qt::ControlModifier);
+    Skriv(i.sok, "banan");
+    QTRY_COMPARE(i.livs->item(0)->text(), QStringLiteral("Banan")); // after the 500 ms pause
+    QTest::keyClick(i.sok, Qt::Key_Return);
+    QVERIFY(i.livs->hasFocus());
+    QCOMPARE(i.livs->currentRow(), 0);
+    QTest::keyClick(i.livs, Qt::Key_Return);
+
+    // One portion in row 1, the cursor on its "Gram" cell.
+    QCOMPARE(i.cell(1, 0), QStringLiteral("Banan"));
+    QCOMPARE(i.cell(1, 1), QStringLiteral("1.0"));
+    QCOMPARE(i.cell(1, 2), QStringLiteral("st"));
+    QCOMPARE(i.cell(1, 3), QStringLiteral("120"));
+    QVERIFY(i.grid->hasFocus());
+    QCOMPARE(i.grid->currentIndex().row(), 0);
+    QCOMPARE(i.grid->currentIndex().column(), 3);
+
+    SkrivTillFokus("150");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(i.cell(1, 3), QStringLiteral("150"));
+    QCOMPARE(i.cell(1, 1), QStringLiteral("1.3"));
+    QCOMPARE(i.program->berakning.Rad(0, 0, 1).Gram, 150.0f);
+    QCOMPARE(i.program->summor().DagSumma[0][NV_ENERGI_KJ], 594.0f);
+    QVERIFY(i.sok->hasFocus()); // ready for the next food
+    QCOMPARE(i.grid->currentIndex().column(), 4);
+
+    // "Ångra" takes the 150 g back.
+    QTest::mouseClick(i.fonster.form1->findChild<QPushButton*>("ButtonAngra"), Qt::LeftButton);
+    QCOMPARE(i.cell(1, 3), QStringLiteral("120"));
+    QVERIFY(i.dialoger.visade.isEmpty());
+}
+
+void TstMaltid::startlistanOchLandrutor()
+{
+    Igang i;
+    QCOMPARE(i.livs->item(0)->text(), QStringLiteral("Banan")); // the start-up search for "banan"
+    QCOMPARE(i.sok->text(), QStringLiteral("Sök"));
+    auto* svensk = i.fonster.form1->findChild<QCheckBox*>("CheckBoxSvensk");
+    QVERIFY(svensk->isChecked());
+    QTest::mouseClick(svensk, Qt::LeftButton, {}, QPoint(8, svensk->height() / 2));
+    QVERIFY(!i.program->sokfilter.Svensk);
+    QCOMPARE(i.livs->item(0)->text(), QString(11, u' ') + "--- FABRIKANTER (+ = wwwinfo) ---");
+}
+
+void TstMaltid::bokstavIGridetSoker()
+{
+    Igang i;
+    QVERIFY(QTest::qWaitForWindowExposed(i.fonster.form1.get()));
+    i.grid->setFocus();
+    i.grid->setCurrentIndex(i.grid->model()->index(0, 0));
+    QTest::keyClick(i.grid, Qt::Key_M, Qt::NoModifier);
+    QVERIFY(i.sok->hasFocus());
+    QCOMPARE(i.sok->text(), QStringLiteral("m"));
+    QTRY_COMPARE(i.livs->item(0)->text(), QStringLiteral("Mjölk 3%"));
+}
+
+QTEST_MAIN(TstMaltid)
+#include "tst_maltid.moc"
