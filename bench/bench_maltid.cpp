@@ -3,23 +3,13 @@
 #include "Bankmiljo.h"
 #include "Starta.h"
 #include "app/Program.h"
+#include "app/TystaDialoger.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class TystaDialoger : public Dialoger {
-public:
-    void visaMeddelande(const QString&, Ikon) override {}
-    Svar fragaJaNej(const QString&) override { return Svar::Nej; }
-    Svar fragaJaNejAvbryt(const QString&) override { return Svar::Nej; }
-    std::optional<QString> lasText(const QString&, const QString&, const QString&, bool) override { return {}; }
-    QString oppnaFil(const QString&, const QString&, const QString&) override { return {}; }
-    QString sparaFil(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString valjMapp(const QString&, const QString&) override { return {}; }
-    void oppnaWebbadress(const QUrl&) override {}
-};
 
 void BM_SokLivsmedel(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 // matlund-cli: builds the national food table from the official downloads and looks foods up.
 #include "app/Program.h"
+#include "app/TystaDialoger.h"
 #include "fooddata/Kallor.h"
 #include "fooddata/import/NationellImport.h"
 
@@ -45,18 +46,6 @@ QString standardDatamapp()
     return QDir::current().filePath(QStringLiteral("../shared/data"));
 }
 
-// Answers no dialog: the command line has nobody to ask.
-class TystaDialoger : public Dialoger {
-public:
-    void visaMeddelande(const QString& text, Ikon) override { fel() << text << Qt::endl; }
-    Svar fragaJaNej(const QString&) override { return Svar::Nej; }
-    Svar fragaJaNejAvbryt(const QString&) override { return Svar::Avbryt; }
-    std::optional<QString> lasText(const QString&, const QString&, const QString&, bool) override { return std::nullopt; }
-    QString oppnaFil(const QString&, const QString&, const QString&) override { return {}; }
-    QString sparaFil(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    QString valjMapp(const QString&, const QString&) override { return {}; }
-    void oppnaWebbadress(const QUrl&) override {}
-};
 
 int importera(const QString& datamapp, const QString& arbetsmapp)
 {
@@ -76,7 +65,7 @@ int importera(const QString& datamapp, const QString& arbetsmapp)
 
 int slaUpp(const QString& kod, const QString& arbetsmapp)
 {
-    TystaDialoger dialoger;
+    TystaDialoger dialoger(true);
     Program program(arbetsmapp, dialoger);
     QString meddelande;
     if (!program.tabeller().oppna(&meddelande)) {

@@ -1,5 +1,4 @@
-#include "FakeDialoger.h"
-#include "Fixtur.h"
+#include "Programfixtur.h"
 #include "Rader.h"
 #include "app/Program.h"
 
@@ -8,21 +7,8 @@
 
 namespace {
 
-// A program over a fresh working folder, started as far as the main window's creation.
-struct Startat {
-    Fixtur f;
-    FakeDialoger dialoger;
-    Program program{f.mapp(), dialoger};
-    Startat()
-    {
-        QString fel;
-        if (!program.SkapaHuvudfonster(&fel))
-            qFatal("%s", qPrintable(fel));
-        program.SkapaNormfonster();
-        program.SkapaInstallningar();
-        program.AvslutaStart();
-    }
-    TBerakning& b() { return program.berakning; }
+struct Startat : Programfixtur {
+    Startat() { starta(); }
 };
 
 QStringList koder(const TBerakning& b, int dag, int maltid, int fran, int till)
@@ -54,18 +40,18 @@ void TstBerakning::nyBerakningTommerAllt()
     Startat s;
     FyllRad(s.b().Rad(20, 8, 199), "553", 100);
     s.b().AktuellDag = 5;
-    QSignalSpy rubrik(&s.program, &Program::huvudrubrikAndrad);
-    s.program.NyBerakningKommando();
+    QSignalSpy rubrik(&s.p(), &Program::huvudrubrikAndrad);
+    s.p().NyBerakningKommando();
     for (int d = 0; d < ANTAL_DAGAR; ++d)
         for (int m = 0; m < MALTIDER_PER_DAG; ++m)
             for (int r = 0; r < ANTAL_RADER; ++r)
                 QVERIFY(s.b().Rad(d, m, r).ArTom());
     QCOMPARE(s.b().AktuellDag, 0);
-    for (const TGridrad& rad : s.program.VisaMaltid())
+    for (const TGridrad& rad : s.p().VisaMaltid())
         QCOMPARE(rad, TGridrad{});
     QCOMPARE(rubrik.count(), 1);
-    QCOMPARE(s.program.huvudrubrik(), s.program.AktivNorm.Rubrik);
-    QVERIFY(s.program.huvudrubrik().startsWith("Norm: "));
+    QCOMPARE(s.p().huvudrubrik(), s.p().AktivNorm.Rubrik);
+    QVERIFY(s.p().huvudrubrik().startsWith("Norm: "));
 }
 
 void TstBerakning::forstaLedigaRad()
@@ -119,10 +105,10 @@ void TstBerakning::angraTvaGangerEfterNyBerakning()
     FyllRad(s.b().Rad(0, 0, 1), "A", 10);
     s.b().TaAngraKopia(); // the undoable edit that adds B
     FyllRad(s.b().Rad(0, 0, 2), "B", 10);
-    s.program.NyBerakningKommando(); // not modified: no question
-    s.program.Angra();
+    s.p().NyBerakningKommando(); // not modified: no question
+    s.p().Angra();
     QCOMPARE(koder(s.b(), 0, 0, 1, 2), QStringList({"A", "0"}));
-    s.program.Angra();
+    s.p().Angra();
     QCOMPARE(koder(s.b(), 0, 0, 1, 2), QStringList({"0", "0"}));
 }
 
@@ -130,20 +116,20 @@ void TstBerakning::klistraInMaltidFyllerPa()
 {
     Startat s;
     s.dialoger.forvanta("Ingen måltid finns att kopiera");
-    s.program.KlistraInMaltid();
+    s.p().KlistraInMaltid();
 
     for (int r = 1; r <= 10; ++r)
         FyllRad(s.b().Rad(0, 0, r), QStringLiteral("K%1").arg(r), 10);
     s.dialoger.forvanta("Måltiden är nu lagrad och kan klistras in i en annan måltid.");
-    s.program.KopieraMaltid();
+    s.p().KopieraMaltid();
     s.b().AktuellMaltid = 1;
     for (int r = 1; r <= 195; ++r)
         FyllRad(s.b().Rad(0, 1, r), QStringLiteral("F%1").arg(r), 10);
-    s.program.KlistraInMaltid();
+    s.p().KlistraInMaltid();
     QCOMPARE(koder(s.b(), 0, 1, 195, 199), QStringList({"F195", "K1", "K2", "K3", "K4"}));
     QVERIFY(s.b().Andrad);
     // The paste can be undone.
-    s.program.Angra();
+    s.p().Angra();
     QCOMPARE(koder(s.b(), 0, 1, 195, 197), QStringList({"F195", "0", "0"}));
 }
 
@@ -151,19 +137,19 @@ void TstBerakning::klistraInDag()
 {
     Startat s;
     s.dialoger.forvanta("Ingen dag finns att klistra in");
-    s.program.KlistraInDag();
+    s.p().KlistraInDag();
     FyllRad(s.b().Rad(0, 3, 1), "D0", 10);
     s.dialoger.forvanta("Dagen är nu lagrad och kan klistras in i en annan dag.");
-    s.program.KopieraDag();
+    s.p().KopieraDag();
     s.b().AktuellDag = 6;
     FyllRad(s.b().Rad(6, 0, 1), "D6", 10);
     s.dialoger.forvanta("Hela dag 7 kommer nu att ersättas, är det ok?");
     s.dialoger.svar.enqueue(Dialoger::Svar::Nej);
-    s.program.KlistraInDag();
+    s.p().KlistraInDag();
     QCOMPARE(s.b().Rad(6, 0, 1).Kod.text(), QStringLiteral("D6"));
     s.dialoger.forvanta("Hela dag 7 kommer nu att ersättas, är det ok?");
     s.dialoger.svar.enqueue(Dialoger::Svar::Ja);
-    s.program.KlistraInDag();
+    s.p().KlistraInDag();
     QVERIFY(s.b().Rad(6, 0, 1).ArTom());
     QCOMPARE(s.b().Rad(6, 3, 1).Kod.text(), QStringLiteral("D0"));
 }
@@ -171,17 +157,17 @@ void TstBerakning::klistraInDag()
 void TstBerakning::heldagslage()
 {
     Startat s;
-    s.program.installningsceller.maltid[0] = "20";
+    s.p().installningsceller.maltid[0] = "20";
     s.b().AktuellMaltid = 4;
-    s.program.ValjHeldagsLage(true);
+    s.p().ValjHeldagsLage(true);
     const std::array<float, 9> hela{1, 0, 0, 0, 0, 0, 0, 0, 0};
-    QCOMPARE(s.program.installningar.Maltidsandel, hela);
+    QCOMPARE(s.p().installningar.Maltidsandel, hela);
     QCOMPARE(s.b().AktuellMaltid, 0);
-    QCOMPARE(s.program.Maltidsnamn[0], HELA_DAGEN);
-    QCOMPARE(s.program.MaltidsRubrik, HELA_DAGEN);
-    s.program.ValjHeldagsLage(false);
+    QCOMPARE(s.p().Maltidsnamn[0], HELA_DAGEN);
+    QCOMPARE(s.p().MaltidsRubrik, HELA_DAGEN);
+    s.p().ValjHeldagsLage(false);
     const std::array<float, 9> andelar{0.20f, 0.30f, 0.30f, 0.15f, 0, 0, 0, 0, 0};
-    QCOMPARE(s.program.installningar.Maltidsandel, andelar);
+    QCOMPARE(s.p().installningar.Maltidsandel, andelar);
 }
 
 void TstBerakning::nyBerakningFragarNarAndrad()
@@ -191,11 +177,11 @@ void TstBerakning::nyBerakningFragarNarAndrad()
     s.b().Andrad = true;
     s.dialoger.forvanta(SPARA_FRAGA);
     s.dialoger.svar.enqueue(Dialoger::Svar::Avbryt);
-    QVERIFY(!s.program.NyBerakning());
+    QVERIFY(!s.p().NyBerakning());
     QCOMPARE(s.b().Rad(0, 0, 1).Kod.text(), QStringLiteral("A"));
     s.dialoger.forvanta(SPARA_FRAGA);
     s.dialoger.svar.enqueue(Dialoger::Svar::Nej);
-    QVERIFY(s.program.NyBerakning());
+    QVERIFY(s.p().NyBerakning());
     QVERIFY(s.b().Rad(0, 0, 1).ArTom());
     QVERIFY(!s.b().Andrad);
 }

@@ -1,5 +1,4 @@
-#include "FakeDialoger.h"
-#include "Fixtur.h"
+#include "Programfixtur.h"
 #include "Rader.h"
 #include "app/Program.h"
 #include "app/TextFil.h"
@@ -30,21 +29,12 @@ QByteArray normfil(const QList<Normrad>& rader)
     return textfil::tillWin1252(text.join("\r\n") + "\r\n");
 }
 
-struct Startat {
-    Fixtur f;
-    FakeDialoger dialoger;
-    std::unique_ptr<Program> program;
+struct Startat : Programfixtur {
     explicit Startat(const QByteArray& normer = {})
     {
         if (!normer.isNull())
             f.skrivFil("normer.csv", normer);
-        program = std::make_unique<Program>(f.mapp(), dialoger);
-        QString fel;
-        if (!program->SkapaHuvudfonster(&fel))
-            qFatal("%s", qPrintable(fel));
-        program->SkapaNormfonster();
-        program->SkapaInstallningar();
-        program->AvslutaStart();
+        starta();
     }
 };
 

@@ -1,6 +1,4 @@
-#include "FakeDialoger.h"
-#include "Fixtur.h"
-#include "Starta.h"
+#include "Fonsterfixtur.h"
 #include "Tangenter.h"
 
 #include <QAbstractItemModel>
@@ -14,11 +12,7 @@
 
 namespace {
 
-struct Igang {
-    Fixtur f;
-    FakeDialoger dialoger;
-    std::unique_ptr<Program> program;
-    Fonster fonster;
+struct Igang : Fonsterfixtur {
     QLineEdit* sok = nullptr;
     QListWidget* livs = nullptr;
     QTableView* grid = nullptr;
@@ -29,15 +23,12 @@ struct Igang {
                    {{"553", "Banan", "Frukt", {{NV_ENERGI_KJ, 396}, {NV_ENERGI_KCAL, 95}}, {}, 120, "st"},
                     {"554", "Bananchips", "Frukt", {{NV_ENERGI_KJ, 2000}}},
                     {"100", "Mjölk 3%", "Mejeri", {{NV_ENERGI_KJ, 250}}, {}, 100, "dl"}});
-        program = std::make_unique<Program>(f.mapp(), dialoger);
-        QString fel;
-        if (!SkapaFonster(*program, fonster, &fel))
-            qFatal("%s", qPrintable(fel));
-        fonster.form1->show();
-        fonster.form1->activateWindow();
-        sok = fonster.form1->findChild<QLineEdit*>("Edit1");
-        livs = fonster.form1->findChild<QListWidget*>("ListBoxLivs");
-        grid = fonster.form1->findChild<QTableView*>("StringGridMaltid");
+        starta();
+        form1()->show();
+        form1()->activateWindow();
+        sok = form1()->findChild<QLineEdit*>("Edit1");
+        livs = form1()->findChild<QListWidget*>("ListBoxLivs");
+        grid = form1()->findChild<QTableView*>("StringGridMaltid");
     }
     QString cell(int rad, int kolumn) const { return grid->model()->index(rad - 1, kolumn).data().toString(); }
 };

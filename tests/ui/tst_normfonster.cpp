@@ -1,7 +1,5 @@
-#include "FakeDialoger.h"
-#include "Fixtur.h"
+#include "Fonsterfixtur.h"
 #include "Rader.h"
-#include "Starta.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,19 +11,12 @@
 
 namespace {
 
-struct Igang {
-    Fixtur f;
-    FakeDialoger dialoger;
-    std::unique_ptr<Program> program;
-    Fonster fonster;
+struct Igang : Fonsterfixtur {
     explicit Igang(const QByteArray& losenord = {})
     {
         if (!losenord.isEmpty())
             f.skrivFil("losenord.txt", losenord);
-        program = std::make_unique<Program>(f.mapp(), dialoger);
-        QString fel;
-        if (!SkapaFonster(*program, fonster, &fel))
-            qFatal("%s", qPrintable(fel));
+        starta();
     }
     TFormNorm* visaNormfonstret()
     {

@@ -32,6 +32,12 @@ QString heltalTre(double v)
     return QString::number(v, 'f', 0).leftJustified(3, u' ');
 }
 
+// The "+" and "-" step: a tenth of the unit, or 10 g for a unit lighter than half a gram.
+float steg(const TMaltidRad& rad)
+{
+    return rad.Portionsvikt >= 0.5f ? 0.1f * rad.Portionsvikt : 10.0f;
+}
+
 const QString KAN_INTE_ANDRA = QStringLiteral("Du kan inte ändra i denna kolumn");
 
 } // namespace
@@ -148,8 +154,7 @@ void Program::OkaGram()
     if (r < 1)
         return;
     TMaltidRad& rad = berakning.Rad(berakning.AktuellDag, berakning.AktuellMaltid, r);
-    const float steg = rad.Portionsvikt >= 0.5f ? 0.1f * rad.Portionsvikt : 10.0f;
-    rad.Gram += steg;
+    rad.Gram += steg(rad);
     berakning.Andrad = true;
     Omrakna();
     emit fokusBegard(Fokus::Sokruta);
@@ -161,12 +166,11 @@ void Program::MinskaGram()
     if (r < 1)
         return;
     TMaltidRad& rad = berakning.Rad(berakning.AktuellDag, berakning.AktuellMaltid, r);
-    const float steg = rad.Portionsvikt >= 0.5f ? 0.1f * rad.Portionsvikt : 10.0f;
-    if (steg >= rad.Gram) {
+    if (steg(rad) >= rad.Gram) {
         if (m_dialoger.fragaJaNej(QStringLiteral("Vill du ta bort denna rad?")) == Dialoger::Svar::Ja)
             TaBortRad();
     } else {
-        rad.Gram -= steg;
+        rad.Gram -= steg(rad);
         berakning.Andrad = true;
         Omrakna();
     }
