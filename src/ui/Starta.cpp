@@ -20,8 +20,20 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
         return false;
     fonster.formNorm = std::make_unique<TFormNorm>(program, fonster.form1.get());
     fonster.formNorm->skapa();
+    fonster.formNvval = std::make_unique<Tformnvval>(program, fonster.form1.get());
+    fonster.formNvval->skapa();
     fonster.formInst = std::make_unique<TFormInst>(program, fonster.form1.get());
     fonster.formInst->skapa();
+    fonster.formSiffror = std::make_unique<TFormsiffror>(program, fonster.form1.get());
+    fonster.formEnergiCirkel = std::make_unique<TFormEnergiCirkel>(program, fonster.form1.get());
+    fonster.formSalt = std::make_unique<TFormSalt>(program, fonster.form1.get());
+    // The side windows follow every recalculation.
+    QObject::connect(&program, &Program::omraknad, fonster.formSiffror.get(), [&fonster, &program] {
+        fonster.formSiffror->uppdatera();
+        fonster.formSalt->uppdatera();
+        if (program.visningslage.energicirkelOppen)
+            fonster.formEnergiCirkel->uppdatera();
+    });
     auto visa = [](QWidget* w) {
         w->show();
         w->raise();
@@ -31,6 +43,14 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
                      [&fonster, visa] { visa(fonster.formInst.get()); });
     QObject::connect(fonster.form1.get(), &TForm1::visaNormer, fonster.formNorm.get(),
                      [&fonster, visa] { visa(fonster.formNorm.get()); });
+    QObject::connect(fonster.form1.get(), &TForm1::visaNvVal, fonster.formNvval.get(),
+                     [&fonster, visa] { visa(fonster.formNvval.get()); });
+    QObject::connect(fonster.form1.get(), &TForm1::visaSiffror, fonster.formSiffror.get(),
+                     [&fonster, visa] { visa(fonster.formSiffror.get()); });
+    QObject::connect(fonster.form1.get(), &TForm1::visaSalt, fonster.formSalt.get(),
+                     [&fonster, visa] { visa(fonster.formSalt.get()); });
+    QObject::connect(fonster.form1.get(), &TForm1::visaEnergicirkel, fonster.formEnergiCirkel.get(),
+                     [&fonster, visa] { visa(fonster.formEnergiCirkel.get()); });
     // The last window created ends start-up (language switch and first search follow there).
     program.AvslutaStart();
     return true;

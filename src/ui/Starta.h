@@ -4,6 +4,8 @@
 #include "TForm1.h"
 #include "TFormInst.h"
 #include "TFormNorm.h"
+#include "Sidofonster.h"
+#include "Tformnvval.h"
 #include "app/Program.h"
 
 #include <QApplication>
@@ -17,14 +19,22 @@ struct Fonster {
     Fonster& operator=(const Fonster&) = delete;
     ~Fonster()
     {
+        formSalt.reset();
+        formEnergiCirkel.reset();
+        formSiffror.reset();
         formInst.reset();
+        formNvval.reset();
         formNorm.reset();
         form1.reset();
     }
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TFormNorm> formNorm;
+    std::unique_ptr<Tformnvval> formNvval;
     std::unique_ptr<TFormInst> formInst;
+    std::unique_ptr<TFormsiffror> formSiffror;
+    std::unique_ptr<TFormEnergiCirkel> formEnergiCirkel;
+    std::unique_ptr<TFormSalt> formSalt;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

@@ -2,6 +2,7 @@
 
 #include "Maltidsgrid.h"
 #include "MaltidsModell.h"
+#include "Resultatpanel.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -55,7 +56,11 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     auto* helt = new QSplitter(Qt::Vertical, this);
     helt->setObjectName(QStringLiteral("Panel1"));
     helt->addWidget(ovre);
-    helt->addWidget(byggResultatdel());
+    m_resultatpanel = new Resultatpanel(m_program, this);
+    helt->addWidget(m_resultatpanel);
+    connect(m_resultatpanel, &Resultatpanel::visaSiffror, this, &TForm1::visaSiffror);
+    connect(m_resultatpanel, &Resultatpanel::visaSalt, this, &TForm1::visaSalt);
+    connect(m_resultatpanel, &Resultatpanel::visaEnergicirkel, this, &TForm1::visaEnergicirkel);
     helt->setStretchFactor(0, 3);
     helt->setStretchFactor(1, 2);
     setCentralWidget(helt);
@@ -210,19 +215,6 @@ QWidget* TForm1::byggMaltidsdel()
     m_hogerklickTimer.setSingleShot(true);
     m_hogerklickTimer.setInterval(3000);
     connect(&m_hogerklickTimer, &QTimer::timeout, m_hogerklick, &QWidget::hide);
-    return del;
-}
-
-QWidget* TForm1::byggResultatdel()
-{
-    auto* del = new QGroupBox(QStringLiteral("Resultat"), this);
-    del->setObjectName(QStringLiteral("PanelResultat"));
-    auto* layout = new QVBoxLayout(del);
-    m_resultat = new QLabel(del);
-    m_resultat->setObjectName(QStringLiteral("LabelResultat"));
-    m_resultat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_resultat->setTextFormat(Qt::RichText);
-    layout->addWidget(m_resultat, 1);
     return del;
 }
 

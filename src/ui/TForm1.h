@@ -17,6 +17,7 @@ class QPushButton;
 class QToolButton;
 class Maltidsgrid;
 class MaltidsModell;
+class Resultatpanel;
 
 // The main window: food search on the left, the current meal on the right, results below.
 // Its creation does the program's groundwork (Program::SkapaHuvudfonster).
@@ -33,6 +34,10 @@ public:
 signals:
     void visaInstallningar();
     void visaNormer();
+    void visaNvVal();
+    void visaSiffror();
+    void visaSalt();
+    void visaEnergicirkel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -41,7 +46,6 @@ protected:
 private:
     QWidget* byggSokdel();
     QWidget* byggMaltidsdel();
-    QWidget* byggResultatdel();
     void byggMenyer();
     void byggSnabbmeny();
     QAction* post(QMenu* meny, const QString& namn, const QString& text, bool aktiv = false);
@@ -74,7 +78,7 @@ private:
     QListWidget* m_vikter = nullptr;
     QLabel* m_hogerklick = nullptr;
     QTimer m_hogerklickTimer;
-    QLabel* m_resultat = nullptr;
+    Resultatpanel* m_resultatpanel = nullptr;
     QLabel* m_rubrik = nullptr;
     bool m_fyller = false;
 };

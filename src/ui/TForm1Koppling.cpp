@@ -1,6 +1,8 @@
 // How the main window's controls reach the program state, and how the window follows it.
 #include "Maltidsgrid.h"
 #include "MaltidsModell.h"
+#include "Resultatpanel.h"
+#include "Stapeldiagram.h"
 #include "TForm1.h"
 #include "calc/Omrakna.h"
 
@@ -236,25 +238,12 @@ void TForm1::visaResultat()
                                     .arg(d + 1));
     m_dagar->setCurrentIndex(b.AktuellDag);
     m_rubrik->setText(p.MaltidsRubrik + QStringLiteral(", ") + m_dagar->currentText());
-
-    // A compact summary of the meal and the day against the requirement.
-    const TNvVektor& maltid = s.MaltidSumma[b.AktuellDag][b.AktuellMaltid];
-    const TNvVektor& maltidProcent = s.MaltidProcent[b.AktuellDag][b.AktuellMaltid];
-    const TNvVektor& dag = s.DagSumma[b.AktuellDag];
-    const TNvVektor& dagProcent = s.DagProcent[b.AktuellDag];
-    QString html = QStringLiteral("<table cellspacing='0' cellpadding='3'><tr><th align='left'></th>"
-                                  "<th align='right'>%1</th><th align='right'>%</th><th align='right'>%2</th>"
-                                  "<th align='right'>%</th></tr>")
-                       .arg(p.MaltidsRubrik.toHtmlEscaped(), m_dagar->currentText());
-    for (NvIndex k : {NV_ENERGI_KCAL, NV_PROTEIN, NV_FETT, NV_KOLHYDRAT, NV_FIBRER}) {
-        html += QStringLiteral("<tr><td>%1</td><td align='right'>%2</td><td align='right'>%3</td>"
-                               "<td align='right'>%4</td><td align='right'>%5</td></tr>")
-                    .arg(p.NvKatalog.Namn(k).toHtmlEscaped(), p.NvKatalog.FormatNv(k, maltid[k], 0),
-                         QString::number(maltidProcent[k], 'f', 0), p.NvKatalog.FormatNv(k, dag[k], 0),
-                         QString::number(dagProcent[k], 'f', 0));
+    setWindowTitle(p.Fonsterrubrik());
+    // In the day view the meal buttons wear their meals' colours.
+    for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+        const QColor farg = TillQColor(MaltidsFarg(m));
+        m_maltidsknappar[m]->setStyleSheet(b.visning == Visning::Dag ? QStringLiteral("color: %1;").arg(farg.name())
+                                                                     : QString());
     }
-    html += QStringLiteral("</table><p>Salt: %1 g &nbsp;&nbsp; Pris %2: %3 kr</p>")
-                .arg(QString::number(SaltGram(dag[NV_NATRIUM]), 'f', 1), p.MaltidsRubrik.toHtmlEscaped(),
-                     QString::number(s.Pris[b.AktuellDag][b.AktuellMaltid], 'f', 2));
-    m_resultat->setText(html);
+    m_resultatpanel->uppdatera();
 }

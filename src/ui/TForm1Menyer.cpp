@@ -72,7 +72,8 @@ void TForm1::byggMenyer()
     post(normer, QStringLiteral("Ketogenkost1"), QStringLiteral("Ketogen kost"));
 
     QMenu* nv = meny(QStringLiteral("Naringsamnen1"), QStringLiteral("Näringsämnen"));
-    post(nv, QStringLiteral("Vljnringsmnen1"), QStringLiteral("Välj näringsämnen"));
+    connect(post(nv, QStringLiteral("Vljnringsmnen1"), QStringLiteral("Välj näringsämnen"), true), &QAction::triggered,
+            this, &TForm1::visaNvVal);
     post(nv, QStringLiteral("Nringstoppen1"), QStringLiteral("Näringstoppen"));
 
     QMenu* register_ = meny(QStringLiteral("Livsmedelstabell1"), QStringLiteral("Register"));

@@ -78,7 +78,8 @@ void TstNormfonster::dubbelklickValjerNorm()
     QCOMPARE(i.dialoger.visade, QStringList{"Vald " + rubrik});
     QVERIFY(!norm->isVisible());
     QCOMPARE(norm->windowTitle(), rubrik);
-    QCOMPARE(i.fonster.form1->windowTitle(), rubrik);
+    QCOMPARE(i.fonster.form1->windowTitle(), i.program->Fonsterrubrik());
+    QVERIFY(i.fonster.form1->windowTitle().startsWith("   " + rubrik + QString(9, u' ')));
     QCOMPARE(i.program->AktivNorm.Normtyp, QStringLiteral("standarnorm"));
     QCOMPARE(i.program->summor().DagProcent[0][NV_ENERGI_KJ], 1000.0f * 100 / kj);
 }

@@ -169,6 +169,12 @@ void Program::Omrakna()
     emit omraknad();
 }
 
+QString Program::Fonsterrubrik() const
+{
+    return Dokumenttitel + QStringLiteral("   ") + AktivNorm.Rubrik + QString(9, u' ') +
+           QString::number(MaltidsKravKcal(), 'f', 0) + QStringLiteral(" kcal/") + Maltidsnamn[berakning.AktuellMaltid];
+}
+
 float Program::MaltidsKravKcal() const
 {
     return AktivNorm.Varden[NV_ENERGI_KCAL] * installningar.Maltidsandel[berakning.AktuellMaltid];

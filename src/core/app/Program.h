@@ -6,6 +6,7 @@
 #include "Installningsfiler.h"
 #include "calc/Livsmedelssok.h"
 #include "calc/Picklistor.h"
+#include "calc/Resultat.h"
 #include "calc/TBerakning.h"
 #include "calc/TSummor.h"
 #include "diabetes/TDiabetesdata.h"
@@ -73,6 +74,13 @@ public:
     QList<TGridrad> VisaMaltid() const;
     static TGridrad Gridrad(const TMaltidRad& rad);
 
+    // The nutrient selection: read at the selection window's creation, written by its "OK".
+    QString nvValFil() const;
+    void LasStartval();
+    void SparaNvValOchOmrakna();
+    // The view buttons "Måltid", "Dag", "Dagar".
+    void ValjVisning(Visning visning);
+
     // The one recalculation. It notifies every window once through omraknad().
     void Omrakna();
     const TSummor& summor() const { return *m_summor; }
@@ -81,6 +89,8 @@ public:
 
     // The main window's title.
     void SattHuvudrubrik(const QString& rubrik);
+    // The caption after a recalculation: document title, the norm's caption, the meal's kcal.
+    QString Fonsterrubrik() const;
     const QString& huvudrubrik() const { return m_huvudrubrik; }
 
     // Closing the main window. False when the user cancels.
@@ -136,6 +146,7 @@ public:
     TNorm AktivNorm;
     std::array<float, ANTAL_NV> NormForslag{};
     TDiabetesdata diabetes;
+    TVisningslage visningslage;
     std::array<QString, MALTIDER_PER_DAG> Maltidsnamn;    // window caption, printouts
     std::array<QString, MALTIDER_PER_DAG> MaltidsRubriker; // the heading when a meal's button is pressed
     QString MaltidsRubrik;                                 // heading of the current meal

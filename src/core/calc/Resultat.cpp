@@ -1,0 +1,281 @@
+#include "Resultat.h"
+
+#include "app/Program.h"
+#include "calc/Omrakna.h"
+
+#include <QLocale>
+#include <cmath>
+
+TFarg SerieFarg(int serie)
+{
+    static const TFarg cykel[9] = {TFarg{0, 0, 255},     TFarg{255, 0, 0},     TFarg{0, 128, 0},
+                                    TFarg{255, 0, 255},   TFarg{128, 0, 128},   TFarg{128, 255, 128},
+                                    TFarg{192, 192, 192}, TFarg{0, 255, 255},   TFarg{64, 0, 64}};
+    return cykel[serie % 9];
+}
+
+TFarg MaltidsFarg(int maltid)
+{
+    static const TFarg farger[9] = {TFarg{0, 0, 255},   TFarg{255, 0, 0},     TFarg{0, 128, 0},
+                                     TFarg{255, 0, 255}, TFarg{128, 0, 128},   TFarg{0, 255, 0},
+                                     TFarg{128, 128, 128}, TFarg{0, 255, 255}, TFarg{0, 0, 0}};
+    return farger[maltid % 9];
+}
+
+QString Dagtext(const TSummor& s, int dag)
+{
+    return (s.DagSumma[dag][NV_ENERGI_KJ] > 0.1f ? QStringLiteral("DAG%1") : QStringLiteral("dag%1")).arg(dag + 1);
+}
+
+QString Diagramrubrik(const Program& p, const TVisningslage& lage)
+{
+    const bool saknas = lage.diagram == Diagramlage::SaknadeVarden;
+    const QString start = saknas ? QStringLiteral("Antal livsmedel som saknar näringsuppgift ")
+                                 : QStringLiteral("% of recommended intake for ");
+    const TBerakning& b = p.berakning;
+    switch (b.visning) {
+    case Visning::Maltid: {
+        static const QStringList ord{QStringLiteral("Breakfast "), QStringLiteral("Lunch "),   QStringLiteral("Dinner "),
+                                     QStringLiteral("Extra 1 "),   QStringLiteral("Extra 2 "), QStringLiteral("Extra 3 "),
+                                     QStringLiteral("Extra 4 "),   QStringLiteral("Extra 5 "), QStringLiteral("Extra 6 ")};
+        const QString maltid = p.installningar.HeldagsLage ? QStringLiteral("one day ") : ord.at(b.AktuellMaltid);
+        return start + maltid + Dagtext(p.summor(), b.AktuellDag);
+    }
+    case Visning::Dag:
+        if (saknas)
+            return start;
+        return QStringLiteral("Näring i % av behovet för hela ") + Dagtext(p.summor(), b.AktuellDag);
+    case Visning::Dagar:
+        if (saknas)
+            return start;
+        if (lage.periodMaltid >= 0)
+            return QStringLiteral("Näring för ") + p.Maltidsnamn[lage.periodMaltid] +
+                   QStringLiteral(" under perioden i % av behovet.");
+        return QStringLiteral("Näring i % av dagsbehovet för perioden");
+    }
+    return start;
+}
+
+QString Prisrad(const Program& p)
+{
+    const TBerakning& b = p.berakning;
+    const TSummor& s = p.summor();
+    const QLocale lokal;
+    QString text;
+    switch (b.visning) {
+    case Visning::Maltid:
+        text = QStringLiteral("Pris ") + p.MaltidsRubrik + QStringLiteral(":  ") +
+               lokal.toString(s.Pris[b.AktuellDag][b.AktuellMaltid], 'f', 2);
+        break;
+    case Visning::Dag:
+        text = QStringLiteral("Pris ") + Dagtext(s, b.AktuellDag) + QStringLiteral(":  ") +
+               lokal.toString(s.DagPris[b.AktuellDag], 'f', 2);
+        break;
+    case Visning::Dagar: text = QStringLiteral("Pris alla dagar:  ") + lokal.toString(s.TotalPris, 'f', 2); break;
+    }
+    return u' ' + text + QStringLiteral(" kr");
+}
+
+int SidStorlek(int hojdPixlar, int antalValda)
+{
+    int p = int(std::lround(hojdPixlar / 28.0));
+    p = std::min(p, antalValda);
+    for (int faktor = 1; faktor <= 4; ++faktor) {
+        if (faktor * p + 1 == antalValda)
+            --p;
+    }
+    return std::max(p, 1);
+}
+
+namespace {
+
+// a / b, or 0 when the divisor is no divisor.
+float dela(float a, float b, float minst)
+{
+    return b <= minst ? 0.0f : a / b;
+}
+
+QString etikett(const TNvKatalog& kat, NvIndex k, const TVisningslage& lage, float procent, float varde)
+{
+    const QString namn = (kat.Kortnamn(k) + u' ').left(13);
+    if (lage.etikett == Etikettlage::Procent)
+        return namn + QString::number(procent, 'f', 0) + u'%';
+    return namn + kat.FormatNv(k, varde, 6) + kat.Enhet(k);
+}
+
+} // namespace
+
+TStapeldata BeraknaStaplar(const Program& p, const TVisningslage& lage)
+{
+    TStapeldata ut;
+    const TBerakning& b = p.berakning;
+    const TSummor& s = p.summor();
+    const TNvKatalog& kat = p.NvKatalog;
+    const int d = b.AktuellDag, m = b.AktuellMaltid;
+    const float f = p.installningar.Maltidsandel[m];
+    const int n = s.AntalDagar;
+    for (int k = 0; k < ANTAL_NV; ++k) {
+        if (kat.Vald(k))
+            ut.naringsamnen.push_back(k);
+    }
+    const std::size_t punkter = ut.naringsamnen.size();
+    auto serie = [&](std::size_t index) -> std::vector<float>& {
+        if (ut.serier.size() <= index)
+            ut.serier.resize(index + 1, std::vector<float>(punkter, 0.0f));
+        return ut.serier[index];
+    };
+    ut.rubrik = Diagramrubrik(p, lage);
+    ut.memoStapel = b.visning == Visning::Maltid && f <= 0.001f;
+
+    for (std::size_t i = 0; i < punkter; ++i) {
+        const NvIndex k = ut.naringsamnen[i];
+        int saknas = 0;
+        switch (b.visning) {
+        case Visning::Maltid: saknas = s.MaltidSaknas[d][m][k]; break;
+        case Visning::Dag: saknas = s.DagSaknas[d][k]; break;
+        case Visning::Dagar: saknas = s.MedelSaknas[k]; break;
+        }
+        ut.saknasRod = ut.saknasRod || saknas > 0;
+        if (lage.diagram == Diagramlage::SaknadeVarden) {
+            serie(0)[i] = 10.0f * float(saknas);
+            ut.etiketter.append((kat.Kortnamn(k) + QStringLiteral("   ")).left(15) + QString::number(saknas) +
+                                QStringLiteral(" st"));
+            continue;
+        }
+        float procent = 0, varde = 0;
+        switch (b.visning) {
+        case Visning::Maltid:
+            for (int r = 1; r <= SISTA_RAD && r <= ANTAL_SERIER; ++r) {
+                if (!b.Rad(d, m, r).ArTom())
+                    serie(r - 1)[i] = dela(s.RadProcent[d][m][r][k], f, 0.001f);
+            }
+            procent = dela(s.MaltidProcent[d][m][k], f, 0.001f);
+            varde = s.MaltidSumma[d][m][k];
+            break;
+        case Visning::Dag:
+            for (int mm = 0; mm < MALTIDER_PER_DAG; ++mm)
+                serie(mm)[i] = s.MaltidProcent[d][mm][k];
+            procent = s.DagProcent[d][k];
+            varde = s.DagSumma[d][k];
+            break;
+        case Visning::Dagar:
+            if (lage.periodMaltid < 0) {
+                for (int dd = 0; dd < ANTAL_DAGAR; ++dd) {
+                    if (b.DagMed[dd])
+                        serie(dd)[i] = n < 1 ? 0.0f : s.DagProcent[dd][k] / float(n);
+                }
+                procent = s.MedelProcent[k];
+                varde = s.Medel[k];
+            } else {
+                const int pm = lage.periodMaltid;
+                const float fm = p.installningar.Maltidsandel[pm];
+                float summa = 0;
+                for (int dd = 0; dd < ANTAL_DAGAR; ++dd) {
+                    if (!b.DagMed[dd])
+                        continue;
+                    summa += s.MaltidProcent[dd][pm][k];
+                    serie(dd)[i] = n < 1 ? 0.0f : dela(s.MaltidProcent[dd][pm][k] / float(n), fm, 0.001f);
+                }
+                procent = n < 1 ? 0.0f : dela(summa / float(n), fm, 0.001f);
+                varde = n < 1 ? 0.0f : s.PeriodMaltid[pm][k] / float(n);
+            }
+            break;
+        }
+        ut.etiketter.append(etikett(kat, k, lage, procent, varde));
+    }
+    return ut;
+}
+
+QList<TCirkelbit> Cirkel(float protein, float fett, float kolhydrat, float alkohol)
+{
+    QList<TCirkelbit> bitar;
+    if (protein + fett + kolhydrat + alkohol <= 10)
+        return bitar;
+    bitar.append({QStringLiteral("Prot"), protein, TFarg{0, 128, 0}});
+    bitar.append({QStringLiteral("Fett"), fett, TFarg{255, 0, 0}});
+    bitar.append({QStringLiteral("Kolh"), kolhydrat, TFarg{0, 0, 255}});
+    if (alkohol > 1)
+        bitar.append({QStringLiteral("Alko"), alkohol, TFarg{255, 255, 0}});
+    return bitar;
+}
+
+namespace {
+const TEnergifordelning& aktuellEnergi(const Program& p)
+{
+    const TBerakning& b = p.berakning;
+    const TSummor& s = p.summor();
+    switch (b.visning) {
+    case Visning::Maltid: return s.MaltidEnergi[b.AktuellDag][b.AktuellMaltid];
+    case Visning::Dag: return s.DagEnergi[b.AktuellDag];
+    case Visning::Dagar: break;
+    }
+    return s.MedelEnergi;
+}
+} // namespace
+
+QList<TCirkelbit> VerkligCirkel(const Program& p)
+{
+    const TEnergifordelning& e = aktuellEnergi(p);
+    return Cirkel(e.Protein, e.Fett, e.Kolhydrat, e.Alkohol);
+}
+
+QList<TCirkelbit> IdealCirkel(const Program& p)
+{
+    const TIdealEnergi& i = p.installningar.IdealEnergi;
+    QList<TCirkelbit> bitar{{QStringLiteral("Prot"), i.Protein, TFarg{0, 128, 0}},
+                            {QStringLiteral("Fett"), i.Fett, TFarg{255, 0, 0}},
+                            {QStringLiteral("Kolh"), i.Kolhydrat, TFarg{0, 0, 255}}};
+    if (aktuellEnergi(p).Alkohol > 1)
+        bitar.append({QStringLiteral("Alko max"), 5.0, TFarg{255, 255, 0}});
+    return bitar;
+}
+
+QList<QStringList> Siffertabell(const Program& p)
+{
+    const TBerakning& b = p.berakning;
+    const TSummor& s = p.summor();
+    const TNvKatalog& kat = p.NvKatalog;
+    const int d = b.AktuellDag, m = b.AktuellMaltid;
+    const int r = b.AktuellRad;
+    const TMaltidRad* rad = r >= 1 && r <= SISTA_RAD ? &b.Rad(d, m, r) : nullptr;
+    const bool medRad = rad && !rad->ArTom();
+    QList<QStringList> tabell;
+    const QString radRubrik =
+        medRad ? rad->Namn.text() + QStringLiteral("  ") + Program::Gridrad(*rad)[3] + QStringLiteral(" gram") : QString();
+    tabell.append({QString(), radRubrik, p.MaltidsRubrik, Dagtext(s, d), QStringLiteral("RDI"), QStringLiteral("% av RDI")});
+    for (int k = 0; k < ANTAL_NV; ++k) {
+        if (!kat.Vald(k))
+            continue;
+        QString radVarde;
+        if (medRad)
+            radVarde = rad->Naring[k] < 0 ? QStringLiteral("-") : kat.FormatNv(k, rad->Naring[k] * rad->Gram / 100, 0);
+        const float krav = p.AktivNorm.Varden[k];
+        tabell.append({kat.Namn(k), radVarde, kat.FormatNv(k, s.MaltidSumma[d][m][k], 6),
+                       kat.FormatNv(k, s.DagSumma[d][k], 6),
+                       krav < 0.000001f ? QStringLiteral("-") : kat.FormatNv(k, krav, 0),
+                       krav < 0.000001f ? QStringLiteral("-%")
+                                        : QString::number(s.DagSumma[d][k] * 100 / krav, 'f', 0) + u'%'});
+    }
+    return tabell;
+}
+
+float SaltGramVisning(const Program& p)
+{
+    const TSummor& s = p.summor();
+    if (p.berakning.visning == Visning::Dagar)
+        return SaltGram(s.Medel[NV_NATRIUM]);
+    return SaltGram(s.DagSumma[p.berakning.AktuellDag][NV_NATRIUM]);
+}
+
+QString Salttext(const Program& p)
+{
+    const TSummor& s = p.summor();
+    const bool period = p.berakning.visning == Visning::Dagar;
+    const int saknas = period ? s.MedelSaknas[NV_NATRIUM] : s.DagSaknas[p.berakning.AktuellDag][NV_NATRIUM];
+    QString text = QStringLiteral("Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram.\n");
+    text += (period ? QStringLiteral("Dagsmedelvärdet salt är: \n") : QStringLiteral("Saltmängden denna dag är: ")) +
+            QString::number(SaltGramVisning(p), 'f', 1) + QStringLiteral(" gram.");
+    if (saknas >= 1)
+        text += QStringLiteral("    %1 livsmedel saknar uppgift om saltinnehåll.").arg(saknas);
+    return text;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "TSummor.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+class Program;
+
+enum class Diagramlage { Staplar, Energicirklar, SaknadeVarden };
+enum class Etikettlage { Varden, Procent };
+
+// The display state of the results: what the view buttons chose.
+struct TVisningslage {
+    Diagramlage diagram = Diagramlage::Staplar;
+    Etikettlage etikett = Etikettlage::Varden;
+    int periodMaltid = -1; // the period view for one meal (0..8), or -1 for the whole days
+    bool perKgOppen = false;
+    bool energicirkelOppen = false;
+};
+
+inline constexpr int ANTAL_SERIER = 100;
+
+// A colour as red, green, blue (the core has no GUI types).
+struct TFarg {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const TFarg&) const = default;
+};
+
+// What the bar chart shows: one point per shown nutrient, up to 100 stacked series.
+struct TStapeldata {
+    std::vector<NvIndex> naringsamnen;        // the shown nutrients, in NvIndex order
+    QStringList etiketter;                    // one label per point
+    std::vector<std::vector<float>> serier;   // [series][point]; only series that hold a segment
+    QString rubrik;
+    bool saknasRod = false;                   // some shown nutrient lacks a value in this view
+    bool memoStapel = false;                  // the meal has no share of the day's requirement
+};
+
+// Series n (from 0) has the colour of position n mod 9 of the chart's cycle.
+TFarg SerieFarg(int serie);
+// Meal m's colour in the day view (the meal buttons' captions).
+TFarg MaltidsFarg(int maltid);
+
+TStapeldata BeraknaStaplar(const Program& program, const TVisningslage& lage);
+
+// "dag3", or "DAG3" once the day holds some energy.
+QString Dagtext(const TSummor& s, int dag);
+QString Diagramrubrik(const Program& program, const TVisningslage& lage);
+// The cost line: " Pris Frukost:  10.00 kr".
+QString Prisrad(const Program& program);
+// Points per page for a chart of the given height.
+int SidStorlek(int hojdPixlar, int antalValda);
+
+// The numbers window: a header row and one row per shown nutrient, 6 columns.
+QList<QStringList> Siffertabell(const Program& program);
+// The salt window's memo text.
+QString Salttext(const Program& program);
+float SaltGramVisning(const Program& program);
+
+// A pie of energy shares: slice names, values and colours.
+struct TCirkelbit {
+    QString namn;
+    double varde;
+    TFarg farg;
+};
+QList<TCirkelbit> VerkligCirkel(const Program& program);
+QList<TCirkelbit> IdealCirkel(const Program& program);
+QList<TCirkelbit> Cirkel(float protein, float fett, float kolhydrat, float alkohol);

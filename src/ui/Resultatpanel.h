@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Program.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class Stapeldiagram;
+class Energicirkel;
+
+// The lower half of the main window: the bars or pies of the current view, its buttons and the
+// cost line, all redrawn from the totals after every recalculation.
+class Resultatpanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Resultatpanel(Program& program, QWidget* parent = nullptr);
+
+    void uppdatera();
+    int sidStorlek() const { return m_perSida; }
+
+signals:
+    void visaSiffror();
+    void visaSalt();
+    void visaEnergicirkel();
+    void visaDagFarger(bool visas);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* vaxel(const QString& namn, const QString& text, QWidget* foralder);
+    void raknaSidor();
+
+    Program& m_program;
+    Stapeldiagram* m_staplar = nullptr;
+    Energicirkel* m_verklig = nullptr;
+    Energicirkel* m_ideal = nullptr;
+    QStackedWidget* m_vy = nullptr;
+    QLineEdit* m_pris = nullptr;
+    QLabel* m_memo = nullptr;
+    QPushButton* m_procent = nullptr;
+    QToolButton* m_saknade = nullptr;
+    QPushButton* m_zoomPlus = nullptr;
+    QWidget* m_spinn = nullptr;
+    QCheckBox* m_alkohol = nullptr;
+    int m_perSida = 1;
+    int m_sida = 0;
+};
