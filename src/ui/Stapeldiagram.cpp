@@ -43,6 +43,7 @@ Stapeldiagram::Stapeldiagram(QWidget* parent) : QChartView(parent)
     etikettFont.setStyleHint(QFont::TypeWriter);
     etikettFont.setPointSizeF(font().pointSizeF() * 0.9);
     m_kategorier->setLabelsFont(etikettFont);
+    m_kategorier->setTruncateLabels(false); // the labels carry the figures: never cut them
     m_varden = new QValueAxis(diagram);
     m_varden->setRange(0, 200);
     m_varden->setTickCount(9);

@@ -5,6 +5,7 @@
 #include "Starta.h"
 #include "Tangenter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,5 +47,31 @@ int main(int argc, char* argv[])
     QTest::qWait(600);
     QTest::qWait(3200);
     form->grab().save(ut + QStringLiteral("/TForm1.png"));
+    auto klicka = [&](const char* namn) {
+        if (auto* k = form->findChild<QAbstractButton*>(QString::fromLatin1(namn)))
+            k->click();
+        QApplication::processEvents();
+    };
+    klicka("SpeedButtonDag");
+    form->grab().save(ut + QStringLiteral("/TForm1-dag.png"));
+    klicka("SpeedButtonDagar");
+    form->grab().save(ut + QStringLiteral("/TForm1-dagar.png"));
+    klicka("SpeedButtonMaltid");
+    klicka("SpeedButtonEnergicirklar");
+    form->grab().save(ut + QStringLiteral("/TForm1-cirklar.png"));
+    klicka("SpeedButtonSaknade");
+    form->grab().save(ut + QStringLiteral("/TForm1-saknade.png"));
+    klicka("SpeedButtonStaplar");
+    klicka("ButtonProcent");
+    form->grab().save(ut + QStringLiteral("/TForm1-procent.png"));
+    klicka("ButtonVisaSiffror");
+    QTest::qWait(100);
+    fonster.formSiffror->grab().save(ut + QStringLiteral("/TFormsiffror.png"));
+    klicka("ButtonSalt");
+    QTest::qWait(100);
+    fonster.formSalt->grab().save(ut + QStringLiteral("/TFormSalt.png"));
+    fonster.formNvval->show();
+    QTest::qWait(100);
+    fonster.formNvval->grab().save(ut + QStringLiteral("/Tformnvval.png"));
     return 0;
 }
