@@ -53,7 +53,7 @@ QString NvValSokvag(const QString& berakningsMapp, const QString& arbetsmapp)
 {
     const QDir mapp(berakningsMapp.isEmpty() ? QStringLiteral(".") : berakningsMapp);
     const QString fil = mapp.filePath(QStringLiteral("nvval.txt"));
-    return QDir::isRelativePath(fil) ? QDir(arbetsmapp).filePath(fil) : fil;
+    return QDir::cleanPath(QDir::isRelativePath(fil) ? QDir(arbetsmapp).filePath(fil) : fil);
 }
 
 QString GammalNvValSokvag(const QString& berakningsMapp, const QString& arbetsmapp)
