@@ -27,10 +27,12 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formSiffror = std::make_unique<TFormsiffror>(program, fonster.form1.get());
     fonster.formEnergiCirkel = std::make_unique<TFormEnergiCirkel>(program, fonster.form1.get());
     fonster.formSalt = std::make_unique<TFormSalt>(program, fonster.form1.get());
+    fonster.formDagFarger = std::make_unique<TFormDagFarger>(program, fonster.form1.get());
     // The side windows follow every recalculation.
     QObject::connect(&program, &Program::omraknad, fonster.formSiffror.get(), [&fonster, &program] {
         fonster.formSiffror->uppdatera();
         fonster.formSalt->uppdatera();
+        fonster.formDagFarger->fyll();
         if (program.visningslage.energicirkelOppen)
             fonster.formEnergiCirkel->uppdatera();
     });
@@ -47,6 +49,13 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
                      [&fonster, visa] { visa(fonster.formNvval.get()); });
     QObject::connect(fonster.form1.get(), &TForm1::visaSiffror, fonster.formSiffror.get(),
                      [&fonster, visa] { visa(fonster.formSiffror.get()); });
+    QObject::connect(fonster.form1.get(), &TForm1::visaDagFarger, fonster.formDagFarger.get(),
+                     [&fonster, visa](bool visas) {
+                         if (visas)
+                             visa(fonster.formDagFarger.get());
+                         else
+                             fonster.formDagFarger->hide();
+                     });
     QObject::connect(fonster.form1.get(), &TForm1::visaSalt, fonster.formSalt.get(),
                      [&fonster, visa] { visa(fonster.formSalt.get()); });
     QObject::connect(fonster.form1.get(), &TForm1::visaEnergicirkel, fonster.formEnergiCirkel.get(),

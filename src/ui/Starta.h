@@ -5,6 +5,7 @@
 #include "TFormInst.h"
 #include "TFormNorm.h"
 #include "Sidofonster.h"
+#include "TFormDagFarger.h"
 #include "Tformnvval.h"
 #include "app/Program.h"
 
@@ -19,6 +20,7 @@ struct Fonster {
     Fonster& operator=(const Fonster&) = delete;
     ~Fonster()
     {
+        formDagFarger.reset();
         formSalt.reset();
         formEnergiCirkel.reset();
         formSiffror.reset();
@@ -35,6 +37,7 @@ struct Fonster {
     std::unique_ptr<TFormsiffror> formSiffror;
     std::unique_ptr<TFormEnergiCirkel> formEnergiCirkel;
     std::unique_ptr<TFormSalt> formSalt;
+    std::unique_ptr<TFormDagFarger> formDagFarger;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

@@ -61,6 +61,7 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(m_resultatpanel, &Resultatpanel::visaSiffror, this, &TForm1::visaSiffror);
     connect(m_resultatpanel, &Resultatpanel::visaSalt, this, &TForm1::visaSalt);
     connect(m_resultatpanel, &Resultatpanel::visaEnergicirkel, this, &TForm1::visaEnergicirkel);
+    connect(m_resultatpanel, &Resultatpanel::visaDagFarger, this, &TForm1::visaDagFarger);
     helt->setStretchFactor(0, 3);
     helt->setStretchFactor(1, 2);
     setCentralWidget(helt);

@@ -38,6 +38,7 @@ signals:
     void visaSiffror();
     void visaSalt();
     void visaEnergicirkel();
+    void visaDagFarger(bool visas);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

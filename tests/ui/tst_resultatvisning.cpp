@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QTest>
 #include <QtCharts/QBarSet>
 
@@ -30,6 +32,7 @@ private slots:
     void staplarEfterLivsmedel();
     void procentknappenTvaGanger();
     void naringsvalOk();
+    void dagfargerValjerDagar();
 };
 
 void TstResultatvisning::staplarEfterLivsmedel()
@@ -82,6 +85,25 @@ void TstResultatvisning::naringsvalOk()
     QCOMPARE(i.f.lasFil("nvval.txt"), QByteArray("15\r\n16\r\n19\r\n20\r\n21\r\n28\r\n34\r\n48\r\n65\r\n"));
     QVERIFY(i.staplar()->etiketter().last().startsWith(i.program->NvKatalog.Kortnamn(NV_SELEN)));
     QCOMPARE(i.staplar()->etiketter().size(), 9);
+}
+
+void TstResultatvisning::dagfargerValjerDagar()
+{
+    Igang i;
+    QTest::mouseClick(i.form1()->findChild<QToolButton*>("SpeedButtonDagar"), Qt::LeftButton);
+    TFormDagFarger* dagar = i.fonster.formDagFarger.get();
+    QVERIFY(dagar->isVisible());
+    auto* lista = dagar->findChild<QListWidget*>("ListBoxDagFarger");
+    QCOMPARE(lista->item(1)->text(), QStringLiteral("dag2 *"));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
+    QVERIFY(!i.program->berakning.DagMed[1]);
+    QCOMPARE(lista->item(1)->text(), QStringLiteral("dag2"));
+    auto* lunch = dagar->findChild<QRadioButton*>("RadioGroup1Val2");
+    QTest::mouseClick(lunch, Qt::LeftButton, {}, QPoint(8, lunch->height() / 2));
+    QCOMPARE(i.program->visningslage.periodMaltid, 1);
+    QCOMPARE(i.staplar()->chart()->title(), QStringLiteral("Näring för Lunch under perioden i % av behovet."));
+    QTest::mouseClick(i.form1()->findChild<QToolButton*>("SpeedButtonMaltid"), Qt::LeftButton);
+    QVERIFY(!dagar->isVisible());
 }
 
 QTEST_MAIN(TstResultatvisning)
