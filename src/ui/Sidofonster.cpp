@@ -4,7 +4,9 @@
 #include "calc/Omrakna.h"
 
 #include <QHeaderView>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -53,35 +55,59 @@ void TFormsiffror::uppdatera()
 }
 
 TFormSalt::TFormSalt(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_program(program)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_program(program)
 {
     setObjectName(QStringLiteral("TFormSalt"));
     setWindowTitle(QStringLiteral("Salt (NaCl) i förhållande till behovet"));
+    // The fixed scale: too little, advised, upper limit, too much; for women and for men.
+    auto falt = [this](const QString& text, const char* farg) {
+        auto* f = new QLineEdit(text, this);
+        f->setReadOnly(true);
+        f->setFocusPolicy(Qt::NoFocus);
+        f->setStyleSheet(QStringLiteral("background: %1; color: black;").arg(QLatin1String(farg)));
+        return f;
+    };
+    auto* skala = new QGridLayout;
+    skala->addWidget(new QLabel(QStringLiteral("Kvinna"), this), 0, 0);
+    skala->addWidget(falt(QStringLiteral("     < 4 g  För lite"), "#ff6b6b"), 0, 1);
+    skala->addWidget(falt(QStringLiteral("       5 - 7 g"), "#7ddc7d"), 0, 2);
+    skala->addWidget(falt(QStringLiteral("  8 g"), "#ffe66b"), 0, 3);
+    skala->addWidget(falt(QStringLiteral("              > 8 gram   För mycket"), "#ff6b6b"), 0, 4);
+    skala->addWidget(new QLabel(QStringLiteral("Man"), this), 1, 0);
+    skala->addWidget(falt(QStringLiteral("        < 4 g För lite"), "#ff6b6b"), 1, 1);
+    skala->addWidget(falt(QStringLiteral("  5 - 6 g"), "#7ddc7d"), 1, 2);
+    skala->addWidget(falt(QStringLiteral("  7 g"), "#ffe66b"), 1, 3);
+    skala->addWidget(falt(QStringLiteral("                     > 7 gram   För mycket"), "#ff6b6b"), 1, 4);
+    skala->addWidget(new QLabel(QStringLiteral("Du"), this), 2, 0);
     m_stapel = new QProgressBar(this);
     m_stapel->setObjectName(QStringLiteral("ProgressBar1"));
-    m_stapel->setRange(0, 15);
+    m_stapel->setRange(0, 20);
     m_stapel->setFormat(QStringLiteral("%v g"));
-    m_memo = new QLabel(this);
+    skala->addWidget(m_stapel, 2, 1, 1, 4);
+    m_memo = new QLabel(QStringLiteral("Kvinnor bör äta högst 6 gram salt per dag och män högst 7 gram.\n"
+                                       "En ytterligare sänkning till 5-6 gram salt per dag är önskvärd."),
+                        this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_stapel);
+    layout->addLayout(skala);
     layout->addWidget(m_memo);
-    resize(420, 150);
+    resize(640, 200);
 }
 
 void TFormSalt::uppdatera()
 {
-    m_stapel->setValue(std::min(15, int(std::lround(SaltGramVisning(m_program)))));
+    m_stapel->setValue(std::min(20, int(std::lround(SaltGramVisning(m_program)))));
     m_memo->setText(Salttext(m_program));
 }
 
 TFormEnergiCirkel::TFormEnergiCirkel(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_program(program)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_program(program)
 {
     setObjectName(QStringLiteral("TFormEnergiCirkel"));
     setWindowTitle(QStringLiteral("Energifördelning"));
-    m_cirkel = new Energicirkel(QStringLiteral("ChartCirkel"), QString(), this);
+    m_cirkel = new Energicirkel(QStringLiteral("ChartCirkel"), QStringLiteral("Energifördelning för valt livsmedel"), this);
+    m_cirkel->chart()->setTitleBrush(palette().windowText());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_cirkel);
