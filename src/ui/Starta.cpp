@@ -25,6 +25,7 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formInst = std::make_unique<TFormInst>(program, fonster.form1.get());
     fonster.formInst->skapa();
     fonster.formSiffror = std::make_unique<TFormsiffror>(program, fonster.form1.get());
+    fonster.formInfo = std::make_unique<TFormInfo>(program, fonster.form1.get());
     fonster.formEnergiCirkel = std::make_unique<TFormEnergiCirkel>(program, fonster.form1.get());
     fonster.formSalt = std::make_unique<TFormSalt>(program, fonster.form1.get());
     fonster.formDagFarger = std::make_unique<TFormDagFarger>(program, fonster.form1.get());
@@ -56,6 +57,8 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
                          else
                              fonster.formDagFarger->hide();
                      });
+    QObject::connect(fonster.form1.get(), &TForm1::visaInfo, fonster.formInfo.get(),
+                     [&fonster, visa] { visa(fonster.formInfo.get()); });
     QObject::connect(fonster.form1.get(), &TForm1::visaSalt, fonster.formSalt.get(),
                      [&fonster, visa] { visa(fonster.formSalt.get()); });
     QObject::connect(fonster.form1.get(), &TForm1::visaEnergicirkel, fonster.formEnergiCirkel.get(),

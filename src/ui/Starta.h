@@ -6,6 +6,7 @@
 #include "TFormNorm.h"
 #include "Sidofonster.h"
 #include "TFormDagFarger.h"
+#include "TFormInfo.h"
 #include "Tformnvval.h"
 #include "app/Program.h"
 
@@ -22,6 +23,7 @@ struct Fonster {
     {
         formDagFarger.reset();
         formSalt.reset();
+        formInfo.reset();
         formEnergiCirkel.reset();
         formSiffror.reset();
         formInst.reset();
@@ -35,6 +37,7 @@ struct Fonster {
     std::unique_ptr<Tformnvval> formNvval;
     std::unique_ptr<TFormInst> formInst;
     std::unique_ptr<TFormsiffror> formSiffror;
+    std::unique_ptr<TFormInfo> formInfo;
     std::unique_ptr<TFormEnergiCirkel> formEnergiCirkel;
     std::unique_ptr<TFormSalt> formSalt;
     std::unique_ptr<TFormDagFarger> formDagFarger;

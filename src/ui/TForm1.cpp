@@ -190,7 +190,6 @@ QWidget* TForm1::byggMaltidsdel()
     auto* minus = knapp(QStringLiteral("Button5"), QStringLiteral("-"), del);
     auto* taBort = knapp(QStringLiteral("Button6"), QStringLiteral("Ta bort rad"), del);
     auto* bytAlla = knapp(QStringLiteral("ButtonBytAlla"), QStringLiteral("Byt alla"), del);
-    bytAlla->setEnabled(false); // needs the calculation files
     auto* angra = knapp(QStringLiteral("ButtonAngra"), QStringLiteral("Ångra"), del);
     for (QPushButton* k : {plus, minus})
         k->setFixedWidth(36);
@@ -202,6 +201,7 @@ QWidget* TForm1::byggMaltidsdel()
     connect(minus, &QPushButton::clicked, &m_program, &Program::MinskaGram);
     connect(taBort, &QPushButton::clicked, &m_program, &Program::TaBortRad);
     connect(angra, &QPushButton::clicked, &m_program, &Program::Angra);
+    connect(bytAlla, &QPushButton::clicked, &m_program, &Program::BytAlla);
 
     // The unit panel and the one-time hint float over the grid.
     m_vikter = new QListWidget(this);
@@ -213,6 +213,28 @@ QWidget* TForm1::byggMaltidsdel()
     m_hogerklick->setObjectName(QStringLiteral("MemoHogerklick"));
     m_hogerklick->setStyleSheet(QStringLiteral("background: #fff8c4; border: 1px solid #c9b458; padding: 6px;"));
     m_hogerklick->hide();
+    // The earlier calculations, shown over the meal by "Tidigare beräkningar".
+    m_tidigare = new QListWidget(this);
+    m_tidigare->setObjectName(QStringLiteral("ListBoxTidigareFiler"));
+    m_tidigare->hide();
+    m_stangTidigare = knapp(QStringLiteral("ButtonClose"), QStringLiteral("Close"), this);
+    m_stangTidigare->hide();
+    connect(m_stangTidigare, &QPushButton::clicked, this, [this] { emit m_program.tidigareLista(false); });
+    connect(m_tidigare, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { m_program.ValjTidigare(m_tidigare->row(item)); });
+    connect(&m_program, &Program::tidigareLista, this, [this](bool visas) {
+        if (visas) {
+            m_tidigare->clear();
+            m_tidigare->addItems(m_program.senasteBerakningar);
+            const QRect yta(m_grid->mapTo(this, QPoint(0, 0)), m_grid->size());
+            m_tidigare->setGeometry(yta.adjusted(8, 8, -8, -48));
+            m_stangTidigare->move(yta.left() + 8, yta.bottom() - 36);
+            m_tidigare->raise();
+            m_stangTidigare->raise();
+        }
+        m_tidigare->setVisible(visas);
+        m_stangTidigare->setVisible(visas);
+    });
     m_hogerklickTimer.setSingleShot(true);
     m_hogerklickTimer.setInterval(3000);
     connect(&m_hogerklickTimer, &QTimer::timeout, m_hogerklick, &QWidget::hide);

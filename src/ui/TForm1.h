@@ -39,6 +39,7 @@ signals:
     void visaSalt();
     void visaEnergicirkel();
     void visaDagFarger(bool visas);
+    void visaInfo();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +79,8 @@ private:
     MaltidsModell* m_modell = nullptr;
     QListWidget* m_vikter = nullptr;
     QLabel* m_hogerklick = nullptr;
+    QListWidget* m_tidigare = nullptr;
+    QPushButton* m_stangTidigare = nullptr;
     QTimer m_hogerklickTimer;
     Resultatpanel* m_resultatpanel = nullptr;
     QLabel* m_rubrik = nullptr;

@@ -19,6 +19,8 @@ QAction* TForm1::post(QMenu* meny, const QString& namn, const QString& text, boo
 void TForm1::byggMenyer()
 {
     QMenuBar* rad = menuBar();
+    // Any use of the main menu hides the earlier-calculations list.
+    connect(rad, &QMenuBar::hovered, this, [this] { emit m_program.tidigareLista(false); });
     auto meny = [&](const QString& namn, const QString& text) {
         QMenu* m = rad->addMenu(text);
         m->setObjectName(namn);
@@ -30,16 +32,23 @@ void TForm1::byggMenyer()
     QMenu* arkiv = meny(QStringLiteral("Arkiv1"), QStringLiteral("Arkiv"));
     connect(post(arkiv, QStringLiteral("Nyberkning1"), QStringLiteral("Ny beräkning"), true), &QAction::triggered, p,
             &Program::NyBerakningKommando);
-    post(arkiv, QStringLiteral("Hmtaberkning1"), QStringLiteral("Hämta beräkning"));
-    post(arkiv, QStringLiteral("SparaBerkning1"), QStringLiteral("Spara Beräkning"));
-    post(arkiv, QStringLiteral("senaste1"), QStringLiteral("Tidigare beräkningar"));
-    post(arkiv, QStringLiteral("Radera"), QStringLiteral("Radera beräkningar"));
+    QAction* hamta = post(arkiv, QStringLiteral("Hmtaberkning1"), QStringLiteral("Hämta beräkning"), true);
+    hamta->setShortcut(QKeySequence::Open);
+    connect(hamta, &QAction::triggered, p, &Program::HamtaBerakning);
+    QAction* spara = post(arkiv, QStringLiteral("SparaBerkning1"), QStringLiteral("Spara Beräkning"), true);
+    spara->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)); // Ctrl+S searches by name
+    connect(spara, &QAction::triggered, p, &Program::SparaBerakning);
+    connect(post(arkiv, QStringLiteral("senaste1"), QStringLiteral("Tidigare beräkningar"), true), &QAction::triggered,
+            this, [p] { emit p->tidigareLista(true); });
+    connect(post(arkiv, QStringLiteral("Radera"), QStringLiteral("Radera beräkningar"), true), &QAction::triggered, p,
+            &Program::RaderaBerakningar);
     arkiv->addSeparator();
     post(arkiv, QStringLiteral("Utskrift21"), QStringLiteral("Utskrift"));
     post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"));
     post(arkiv, QStringLiteral("Utskrifttillstatistikfil1"), QStringLiteral("Utskrift till statistikfil"));
     post(arkiv, QStringLiteral("Mailaberkning1"), QStringLiteral("Maila beräkning"));
-    post(arkiv, QStringLiteral("Extrainfo1"), QStringLiteral("Info om denna beräkning"));
+    connect(post(arkiv, QStringLiteral("Extrainfo1"), QStringLiteral("Info om denna beräkning"), true),
+            &QAction::triggered, this, &TForm1::visaInfo);
     arkiv->addSeparator();
     connect(post(arkiv, QStringLiteral("Instllningar1"), QStringLiteral("Inställningar"), true), &QAction::triggered,
             this, &TForm1::visaInstallningar);

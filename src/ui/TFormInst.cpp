@@ -150,6 +150,7 @@ void TFormInst::fyllRutnat()
         m_maltider->item(i + 1, 1)->setText(c.maltid[i]);
     for (int i = 0; i < int(c.energi.size()); ++i)
         m_energi->item(i + 1, 1)->setText(c.energi[i]);
+    (m_program.installningar.HeldagsLage ? m_nej : m_ja)->setChecked(true);
     m_fyller = false;
 }
 

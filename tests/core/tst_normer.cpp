@@ -62,7 +62,7 @@ void TstNormer::levereradeNormerArKonsekventa()
 {
     QList<TNormrad> rader;
     QString fel;
-    QVERIFY2(LasNormfil(QDir(DataKalla()).filePath("normer.csv"), rader, &fel), qPrintable(fel));
+    QVERIFY2(LasNormtabellfil(QDir(DataKalla()).filePath("normer.csv"), rader, &fel), qPrintable(fel));
     QSet<int> nummer;
     FakeDialoger dialoger; // fails the test on any warning
     for (const TNormrad& r : rader) {
@@ -207,7 +207,7 @@ void TstNormer::trasigNormfil()
     QVERIFY(!program.SkapaHuvudfonster(&fel));
     QVERIFY2(fel.contains("normer.csv"), qPrintable(fel));
     QList<TNormrad> rader;
-    QVERIFY(!LasNormfil(f.fil("saknas.csv"), rader, &fel));
+    QVERIFY(!LasNormtabellfil(f.fil("saknas.csv"), rader, &fel));
 }
 
 QTEST_GUILESS_MAIN(TstNormer)

@@ -5,7 +5,9 @@
 #include "norms/Normtabell.h"
 #include "norms/Standardnorm.h"
 
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 
 Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     : QObject(parent), m_arbetsmapp(QDir(arbetsmapp).absolutePath()), m_dialoger(dialoger),
@@ -21,6 +23,7 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     MaltidsRubrik = installningar.FrukostLang;
     AktivNorm.Varden.fill(100.0f);
     *m_summor = TSummor{};
+    datumrad = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
     m_dabasTimer.setSingleShot(true);
     m_dabasTimer.setInterval(1000);
     connect(&m_dabasTimer, &QTimer::timeout, this, &Program::lasDabasLista);
@@ -197,10 +200,7 @@ bool Program::fragaOmSpara()
 {
     switch (m_dialoger.fragaJaNejAvbryt(SPARA_FRAGA)) {
     case Dialoger::Svar::Avbryt: return false;
-    case Dialoger::Svar::Ja:
-        if (sparaBerakning)
-            sparaBerakning();
-        return true;
+    case Dialoger::Svar::Ja: SparaBerakning(); return true;
     case Dialoger::Svar::Nej: return true;
     }
     return true;

@@ -135,8 +135,17 @@ public:
     bool ValjEnhet(int linje);
     void DelaNerMaltid();
 
-    // Saving the calculation ("Spara Beräkning"); false when it did not happen.
-    std::function<bool()> sparaBerakning;
+    // Calculation files: "Spara Beräkning", "Hämta beräkning", "Radera beräkningar", "Byt alla".
+    bool SparaBerakning();
+    void HamtaBerakning();
+    void RaderaBerakningar();
+    void BytAlla();
+    // A click in the earlier-calculations list (item 0 is "CLOSE").
+    void ValjTidigare(int index);
+    // The date line of a saved file.
+    std::function<QString()> datumrad;
+    QString AutoFilnamn;
+    QStringList Anteckningar; // the notes of the calculation (the ".txt" file)
 
     Installningar installningar;
     InstallningsCeller installningsceller;
@@ -193,10 +202,16 @@ signals:
     void grupplistaAndrad();
     // The one-time hint "Högerklick på livsmedlet visar olika enheter".
     void hogerklickstips();
+    // The earlier-calculations list is shown or hidden.
+    void tidigareLista(bool visas);
+    void anteckningarAndrade();
 
 private:
     void lasDabasLista();
     bool fragaOmSpara();
+    QString fullSokvag(const QString& namn) const;
+    void flyttaForstITidigare(const QString& namn);
+    void byggMaltidslistor();
 
     QString m_arbetsmapp;
     Dialoger& m_dialoger;

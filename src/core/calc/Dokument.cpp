@@ -10,8 +10,11 @@ void Program::RensaDokument()
     berakning.RensaRader();
     Dokumenttitel.clear();
     MaltidsRubrik = MaltidsRubriker[0];
-    if (!installningar.Startar)
+    if (!installningar.Startar) {
         diabetes.rensaDagslistor();
+        Anteckningar.clear();
+        emit anteckningarAndrade();
+    }
     emit dokumentRensat();
     SattHuvudrubrik(AktivNorm.Rubrik);
 }

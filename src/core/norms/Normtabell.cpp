@@ -29,7 +29,7 @@ bool skapa(Tabellager& tabeller, QString* fel)
     }
     QList<TNormrad> rader;
     const QString fil = QDir(tabeller.arbetsmapp()).filePath(QStringLiteral("normer.csv"));
-    if (QFile::exists(fil) && !LasNormfil(fil, rader, fel))
+    if (QFile::exists(fil) && !LasNormtabellfil(fil, rader, fel))
         return false;
     QStringList kolumner{QStringLiteral("Nr"), QStringLiteral("Norm")};
     QStringList platser{QStringLiteral("?"), QStringLiteral("?")};
@@ -97,7 +97,7 @@ std::optional<TNormrad> ForstaNormrad(Tabellager& tabeller)
     return lasRad(q);
 }
 
-bool LasNormfil(const QString& sokvag, QList<TNormrad>& rader, QString* fel)
+bool LasNormtabellfil(const QString& sokvag, QList<TNormrad>& rader, QString* fel)
 {
     const auto text = textfil::lasRader(sokvag);
     if (!text) {

@@ -26,4 +26,4 @@ std::optional<TNormrad> HamtaNormrad(Tabellager& tabeller, int nr);
 std::optional<TNormrad> ForstaNormrad(Tabellager& tabeller);
 
 // Reads the delivered standard norms: "#" lines are comments, then a header "Nr;Norm;<72 columns>".
-bool LasNormfil(const QString& sokvag, QList<TNormrad>& rader, QString* fel);
+bool LasNormtabellfil(const QString& sokvag, QList<TNormrad>& rader, QString* fel);

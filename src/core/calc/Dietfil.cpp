@@ -1,0 +1,268 @@
+#include "Dietfil.h"
+
+#include "TidTillKvart.h"
+#include "app/Program.h"
+#include "app/TextTillTal.h"
+
+#include <cmath>
+
+namespace {
+
+const QString HELDAG = QStringLiteral("heldagsberakning");
+const QString FLERA = QStringLiteral("flera maltider");
+constexpr int HUVUDRADER = 12;
+constexpr int GAMLA_RADER_PER_MALTID = 30;
+
+// The pieces between the "/" characters; a last piece without its closing "/" reads as empty.
+QString falt(const QString& rad, int nummer)
+{
+    const QStringList delar = rad.split(u'/');
+    if (nummer >= delar.size() - 1)
+        return {};
+    return delar.at(nummer);
+}
+
+bool heltal(const QString& text, int& tal)
+{
+    bool ok = false;
+    tal = text.trimmed().toInt(&ok);
+    return ok;
+}
+
+void fyllFranLivsmedel(TMaltidRad& rad, const TLivsmedel& l)
+{
+    rad.Namn.tilldela(l.Livsmedel);
+    rad.Kgpris = float(l.Kgpris);
+    for (int k = 0; k < ANTAL_NV; ++k)
+        rad.Naring[k] = float(l.Varden[k]);
+    for (int i = 0; i < 4; ++i) {
+        rad.Enheter[i].Enhet.tilldela(l.Enheter[i].Enhet);
+        rad.Enheter[i].Gram = float(l.Enheter[i].Gram);
+    }
+    rad.Avfall = float(l.Avfall);
+    rad.Extra.tilldela(l.Extrastring);
+}
+
+// One food row from a code line and its row line.
+void lasRad(Program& p, TMaltidRad& rad, const QString& kod, const QString& radrad)
+{
+    QString mangd = radrad, vikt, enhet, tid;
+    bool medTid = false;
+    const qsizetype snedstreck = radrad.indexOf(u'/');
+    if (snedstreck >= 0) {
+        mangd = radrad.left(snedstreck);
+        const qsizetype at = radrad.indexOf(u'@');
+        vikt = at > snedstreck ? radrad.mid(snedstreck + 1, at - snedstreck - 1) : radrad.mid(snedstreck + 1);
+        const QString efterAt = at >= 0 ? radrad.mid(at + 1) : QString();
+        const qsizetype och = efterAt.indexOf(u'&');
+        medTid = och >= 0;
+        enhet = medTid ? efterAt.left(och) : efterAt;
+        tid = medTid ? efterAt.mid(och + 1) : QString();
+    }
+    rad.rensa();
+    rad.Kvart = medTid ? TidTillKvart(tid) : INGEN_KVART;
+    if (kod == u"0")
+        return;
+    if (kod.contains(u':')) {
+        rad.Kod.tilldela(kod);
+        rad.Namn.tilldela(kod);
+        rad.Enhet.tilldela(enhet);
+        rad.Portionsvikt = float(TextTillTal(vikt));
+        rad.Gram = float(TextTillTal(mangd));
+        rad.Klockslag.tilldela(tid.left(5));
+        return;
+    }
+    const auto fynd = p.uppslag().HittaLivsmedelForFil(kod);
+    if (!fynd) {
+        rad.Kvart = INGEN_KVART;
+        return; // an empty row at its place
+    }
+    const TLivsmedel& l = fynd->livsmedel;
+    rad.Kod.tilldela(l.Kod); // a wholesaler's number comes back as the food's own code
+    fyllFranLivsmedel(rad, l);
+    rad.Gram = float(TextTillTal(mangd));
+    rad.Klockslag.tilldela(tid.left(5));
+    const bool nationell = fynd->kalla == Livsmedelstabell::Livdb100 || fynd->kalla == Livsmedelstabell::Livdb2005;
+    if (nationell) {
+        rad.Enhet.tilldela(enhet.isEmpty() ? l.Enhet : enhet);
+        rad.Portionsvikt = float(vikt.isEmpty() ? l.Portionsstorlek : TextTillTal(vikt));
+    } else {
+        rad.Enhet.tilldela(l.Enhet);
+        rad.Portionsvikt = float(l.Portionsstorlek);
+    }
+}
+
+} // namespace
+
+QString Radrad(float gram, float portionsvikt, const QString& enhet, const QString& klockslag)
+{
+    QString rad = QString::number(gram, 'f', 1) + u'/' + QString::number(std::lround(portionsvikt)) + u'@' + enhet;
+    if (!klockslag.isEmpty())
+        rad += u'&' + klockslag;
+    return rad;
+}
+
+QStringList SkrivDietfil(const Program& p, const QString& datum)
+{
+    QStringList ut{QStringLiteral("199"), datum, p.installningar.HeldagsLage ? HELDAG : FLERA};
+    for (int i = 0; i < 9; ++i)
+        ut.append(QStringLiteral("reserv"));
+    const TBerakning& b = p.berakning;
+    for (int d = 0; d < ANTAL_DAGAR; ++d) {
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            for (int r = 0; r < ANTAL_RADER; ++r) {
+                const TMaltidRad& rad = b.Rad(d, m, r);
+                if (rad.ArTom())
+                    continue;
+                ut.append(rad.Kod.text());
+                ut.append(Radrad(rad.Gram, rad.Portionsvikt, rad.Enhet.text(), rad.Klockslag.text()));
+            }
+            ut.append(QStringLiteral("*%1/%2").arg(d).arg(m));
+        }
+    }
+    const TDiabetesdata& dia = p.diabetes;
+    auto tabell = [&ut](const QString& tagg, const auto& dagar) {
+        for (int d = 0; d < DIABETES_DAGAR; ++d) {
+            for (const TTidVarde& post : dagar[d]) {
+                if (!post.Klockan.tom())
+                    ut.append(QStringLiteral("*%1/%2/%3/%4/").arg(tagg).arg(d).arg(post.Klockan.text(), post.Varde.text()));
+            }
+        }
+    };
+    tabell(QStringLiteral("glukos"), dia.Glukos);
+    tabell(QStringLiteral("insulin"), dia.Insulin);
+    for (int r = 0; r < int(dia.Kolhydratkvot.size()); ++r)
+        ut.append(QStringLiteral("*kolhydratkvotmaltid/%1/%2/").arg(r + 1).arg(dia.Kolhydratkvot[r].text()));
+    for (int r = 0; r < int(dia.Kolhkvot.size()); ++r)
+        ut.append(QStringLiteral("*kolhkvot/%1/%2/").arg(r + 1).arg(dia.Kolhkvot[r].text()));
+    return ut;
+}
+
+TDietlasning LasDietfil(Program& p, const QStringList& rader)
+{
+    TDietlasning las;
+    las.datum = rader.value(1);
+    p.installningar.HeldagsLage = rader.value(2) == HELDAG;
+    TBerakning& b = p.berakning;
+    int d = 0, m = 0, r = 0;
+    int glukosDag = -1, glukosRad = 0, insulinDag = -1, insulinRad = 0;
+    for (qsizetype i = HUVUDRADER; i < rader.size(); ++i) {
+        const QString& rad = rader.at(i);
+        if (rad.startsWith(u'*')) {
+            const bool glukos = rad.contains(QStringLiteral("*glukos"));
+            if (glukos || rad.contains(QStringLiteral("*insulin"))) {
+                int dag = 0;
+                if (!heltal(falt(rad, 1), dag)) {
+                    las.ok = false;
+                    return las;
+                }
+                int& forraDag = glukos ? glukosDag : insulinDag;
+                int& radnr = glukos ? glukosRad : insulinRad;
+                radnr = dag == forraDag ? radnr + 1 : 1;
+                forraDag = dag;
+                if (dag < 0 || dag >= DIABETES_DAGAR || radnr > DIABETES_POSTER) {
+                    las.forMycket = true;
+                    continue;
+                }
+                TTidVarde& post = (glukos ? p.diabetes.Glukos : p.diabetes.Insulin)[dag][radnr - 1];
+                post.Klockan.tilldela(falt(rad, 2).left(8));
+                post.Varde.tilldela(falt(rad, 3).left(8));
+                continue;
+            }
+            const bool maltidskvot = rad.contains(QStringLiteral("*kolhydratkvotmaltid"));
+            if (maltidskvot || rad.contains(QStringLiteral("*kolhkvot"))) {
+                int nr = 0;
+                if (!heltal(falt(rad, 1), nr)) {
+                    las.ok = false;
+                    return las;
+                }
+                FastText<8>* tabell = maltidskvot ? p.diabetes.Kolhydratkvot.data() : p.diabetes.Kolhkvot.data();
+                const int storlek = maltidskvot ? int(p.diabetes.Kolhydratkvot.size()) : int(p.diabetes.Kolhkvot.size());
+                if (nr >= 1 && nr <= storlek)
+                    tabell[nr - 1].tilldela(falt(rad, 2).left(8));
+            }
+            // Every such line ends a meal; the trailer's lines count past the last day and are normal.
+            r = 0;
+            if (++m == MALTIDER_PER_DAG) {
+                m = 0;
+                ++d;
+            }
+            continue;
+        }
+        const QString radrad = rader.value(i + 1);
+        ++i;
+        ++r;
+        if (d >= ANTAL_DAGAR || r > SISTA_RAD) {
+            las.forMycket = true;
+            continue;
+        }
+        lasRad(p, b.Rad(d, m, r), rad, radrad);
+    }
+    return las;
+}
+
+TDietlasning LasGammalDietfil(Program& p, const QStringList& rader)
+{
+    TDietlasning las;
+    las.gammal = true;
+    qsizetype i = 0;
+    for (int d = 0; d < ANTAL_DAGAR; ++d) {
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            for (int r = 0; r < GAMLA_RADER_PER_MALTID; ++r) {
+                if (i >= rader.size())
+                    return las;
+                const QString kod = rader.value(i).trimmed();
+                const QString mangd = rader.value(i + 1);
+                i += 2;
+                if (kod.isEmpty() || kod == u"0")
+                    continue;
+                std::optional<TLivsmedel> l;
+                for (Livsmedelstabell t : {Livsmedelstabell::Livdb100, Livsmedelstabell::Fabrikant, Livsmedelstabell::Egna}) {
+                    if ((l = p.uppslag().HittaI(t, kod)))
+                        break;
+                }
+                if (!l) {
+                    las.okandaKoder.append(QStringLiteral("dag=%1 maltid=%2 rad=%3 ").arg(d + 1).arg(m + 1).arg(r + 1) +
+                                           LivsmedelFinnsEj(kod));
+                    continue;
+                }
+                TMaltidRad& rad = p.berakning.Rad(d, m, r);
+                rad.rensa();
+                rad.Kod.tilldela(kod);
+                rad.Namn.tilldela(l->Livsmedel);
+                rad.Enhet.tilldela(l->Enhet);
+                rad.Portionsvikt = float(l->Portionsstorlek);
+                rad.Gram = float(TextTillTal(mangd));
+                rad.Kgpris = float(l->Kgpris);
+                for (int k = 0; k < ANTAL_NV; ++k)
+                    rad.Naring[k] = std::max(0.0f, float(l->Varden[k])); // an empty field gives 0 here
+            }
+        }
+    }
+    return las;
+}
+
+QStringList SkrivNormfil(const TNorm& norm)
+{
+    QStringList ut;
+    for (int i = 0; i < 10; ++i)
+        ut.append(QStringLiteral("reserv"));
+    ut.append(norm.Normtyp);
+    ut.append(norm.Rubrik);
+    for (float v : norm.Varden)
+        ut.append(QString::number(v, 'f', 3));
+    return ut;
+}
+
+void LasNormfil(const QStringList& rader, TNorm& norm)
+{
+    if (rader.size() < 11)
+        return;
+    norm.Normtyp = rader.at(10);
+    if (rader.size() < 12)
+        return;
+    norm.Namn = rader.at(11).left(80);
+    for (int k = 0; k < ANTAL_NV && 12 + k < rader.size(); ++k)
+        norm.Varden[k] = float(TextTillTal(rader.at(12 + k)));
+    norm.Rubrik = norm.Namn;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Program;
+struct TNorm;
+
+// The ".diet" calculation file and the ".norm" file: Windows-1252 lines, "." as decimal sign.
+
+// The lines of a ".diet" file for the program's document, with the given date line.
+QStringList SkrivDietfil(const Program& program, const QString& datum);
+
+struct TDietlasning {
+    bool ok = true;          // false: "Kan ej öppna beräkningen"
+    bool gammal = false;     // the old layout (first line 0) was read
+    bool forMycket = false;  // the file held more than the document can show; the excess was not read
+    QString datum;           // line 2
+    QStringList okandaKoder; // old layout: the messages for codes no table holds
+};
+
+// Reads a ".diet" file (its lines) into the emptied document: rows, whole-day mode, the glucose
+// and insulin tables and the ratio texts. What was read before a failure stays.
+TDietlasning LasDietfil(Program& program, const QStringList& rader);
+// The old layout: 21 x 9 x 30 pairs of lines, code and amount.
+TDietlasning LasGammalDietfil(Program& program, const QStringList& rader);
+
+QStringList SkrivNormfil(const TNorm& norm);
+// Reads what is there; a short file leaves the rest of the norm as it was.
+void LasNormfil(const QStringList& rader, TNorm& norm);
+
+// The row line: amount with one decimal, "/", unit weight rounded, "@", unit, and "&" + time.
+QString Radrad(float gram, float portionsvikt, const QString& enhet, const QString& klockslag);
