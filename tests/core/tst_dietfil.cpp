@@ -1,0 +1,318 @@
+#include "Programfixtur.h"
+#include "Rader.h"
+#include "calc/Dietfil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString FIXTURER = QStringLiteral(MATLUND_FIXTURER) + QStringLiteral("/dietfiler/");
+
+QByteArray fixtur(const QString& namn)
+{
+    QFile f(FIXTURER + namn);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString KAN_EJ_OPPNA = QStringLiteral("Kan ej öppna beräkningen");
+const QString FOR_MYCKET =
+    QStringLiteral("Beräkningen innehåller fler rader än programmet kan visa. Det som inte ryms har inte lästs in.");
+
+// A started program over foods for the files, saving with a fixed date line.
+struct Filer : Programfixtur {
+    Filer()
+    {
+        f.laggTill(Livsmedelstabell::Livdb100,
+                   {{"553", "Banan", "Frukt", {{NV_ENERGI_KJ, 396}}, {}, 120, "st", {{"enhet1", "dl"}, {"port1", 60.0}}},
+                    {"101", "Grossistens mjölk", "Mejeri", {{NV_ENERGI_KJ, 250}}, "G77", 100, "dl"}});
+        f.laggTill(Livsmedelstabell::Fabrikant, {{"F1", "Vitaminer", "", {}, {}, 5, "st"}});
+        starta();
+        p().datumrad = [] { return QStringLiteral("2026-12-12"); };
+    }
+    // Opens a file by name, as a click in the earlier-calculations list does.
+    void oppna(const QString& fil)
+    {
+        p().AutoFilnamn = fil;
+        p().HamtaBerakning();
+    }
+    void spara(const QString& fil)
+    {
+        p().AutoFilnamn = fil;
+        p().SparaBerakning();
+        p().AutoFilnamn.clear();
+    }
+};
+
+} // namespace
+
+class TstDietfil : public QObject {
+    Q_OBJECT
+private slots:
+    void tomBerakning();
+    void frukostRundtur();
+    void lasningensRegler();
+    void glukosUtanSnedstreck();
+    void gammalLayout();
+    void trasigaFiler_data();
+    void trasigaFiler();
+    void forMangaRader();
+    void tidigareBerakningar();
+    void radera();
+    void avbrutenDialog();
+    void misslyckadSparning();
+    void normfil();
+    void bytAlla();
+};
+
+void TstDietfil::tomBerakning()
+{
+    Filer f;
+    f.spara(f.f.fil("tom.diet"));
+    QCOMPARE(f.f.lasFil("tom.diet"), fixtur("tom.diet"));
+    QVERIFY(!f.b().Andrad);
+    QCOMPARE(f.p().Dokumenttitel, f.f.fil("tom.diet"));
+    f.oppna(f.f.fil("tom.diet"));
+    for (int r = 0; r < ANTAL_RADER; ++r)
+        QVERIFY(f.b().Rad(0, 0, r).ArTom());
+}
+
+void TstDietfil::frukostRundtur()
+{
+    Filer f;
+    f.f.skrivFil("frukost.diet", fixtur("frukost.diet"));
+    f.oppna(f.f.fil("frukost.diet"));
+    QVERIFY(f.dialoger.visade.isEmpty());
+    const TMaltidRad& forsta = f.b().Rad(0, 0, 1);
+    QCOMPARE(forsta.Namn.text(), QStringLiteral("Banan"));
+    QCOMPARE(forsta.Gram, 37.5f);
+    QCOMPARE(forsta.Portionsvikt, 12.0f);
+    QCOMPARE(forsta.Enhet.text(), QStringLiteral("dl"));
+    QCOMPARE(forsta.Klockslag.text(), QStringLiteral("12.30"));
+    QCOMPARE(forsta.Kvart, 50);
+    QCOMPARE(forsta.Enheter[0].Gram, 60.0f); // further units from the food record, as adding does
+    QVERIFY(f.b().Rad(0, 0, 2).ArTextrad());
+    QCOMPARE(f.b().Rad(0, 0, 2).Namn.text(), QStringLiteral("Pannkakor:"));
+    QCOMPARE(f.b().Rad(0, 0, 3).Klockslag.text(), QString());
+    QCOMPARE(f.b().Rad(0, 0, 3).Kvart, INGEN_KVART);
+    QCOMPARE(f.p().diabetes.Glukos[0][2].Klockan.text(), QStringLiteral("18.00"));
+    QCOMPARE(f.p().diabetes.Glukos[2][1].Varde.text(), QStringLiteral("4.8"));
+    QVERIFY(f.p().diabetes.Glukos[2][2].Klockan.tom());
+    QCOMPARE(f.p().diabetes.Kolhydratkvot[0].text(), QStringLiteral("10"));
+    QCOMPARE(f.p().Dokumenttitel, f.f.fil("frukost.diet") + "   2026-12-12");
+    QCOMPARE(f.p().maltidslistor[0].synlig, (QStringList{"Banan", "Pannkakor:"}));
+    QCOMPARE(f.p().maltidslistor[0].dold.at(0), QStringLiteral("Banan{553}38@dl"));
+    QCOMPARE(f.p().summor().DagSumma[0][NV_ENERGI_KJ], (37.5f + 150) * 3.96f);
+    // Saved again, the file is the same byte for byte.
+    f.spara(f.f.fil("igen.diet"));
+    QCOMPARE(f.f.lasFil("igen.diet"), fixtur("frukost.diet"));
+    // An amount of 37.46 g of a 12.4 g unit is written 37.5/12.
+    FyllRad(f.b().Rad(0, 1, 1), "553", 37.46f, {}, 12.4f);
+    QCOMPARE(Radrad(37.46f, 12.4f, "dl", ""), QStringLiteral("37.5/12@dl"));
+}
+
+void TstDietfil::lasningensRegler()
+{
+    Filer f;
+    f.f.skrivFil("grossist.diet", fixtur("grossist.diet"));
+    f.oppna(f.f.fil("grossist.diet"));
+    QVERIFY(f.p().installningar.HeldagsLage);
+    // A wholesaler's number opens as its food and is saved with the food's code.
+    QCOMPARE(f.b().Rad(0, 0, 1).Kod.text(), QStringLiteral("101"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Namn.text(), QStringLiteral("Grossistens mjölk"));
+    // A manufacturer's product keeps its table's unit.
+    QCOMPARE(f.b().Rad(0, 0, 2).Enhet.text(), QStringLiteral("st"));
+    QCOMPARE(f.b().Rad(0, 0, 2).Portionsvikt, 5.0f);
+    QCOMPARE(f.b().Rad(0, 0, 2).Gram, 50.0f);
+    // A code no table holds leaves its row empty; later rows keep their numbers.
+    QVERIFY(f.b().Rad(0, 0, 3).ArTom());
+    // A row line with only an amount (decimal comma) takes unit and unit weight from the table.
+    QCOMPARE(f.b().Rad(0, 0, 4).Gram, 37.5f);
+    QCOMPARE(f.b().Rad(0, 0, 4).Enhet.text(), QStringLiteral("st"));
+    QCOMPARE(f.b().Rad(0, 0, 4).Portionsvikt, 120.0f);
+    f.spara(f.f.fil("ut.diet"));
+    QVERIFY(f.f.lasFil("ut.diet").contains("\r\n101\r\n100.0/100@g\r\n"));
+    QVERIFY(f.f.lasFil("ut.diet").startsWith("199\r\n2026-12-12\r\nheldagsberakning\r\n"));
+}
+
+void TstDietfil::glukosUtanSnedstreck()
+{
+    Filer f;
+    f.f.skrivFil("g.diet", fixtur("glukos-utan-snedstreck.diet"));
+    f.oppna(f.f.fil("g.diet"));
+    QCOMPARE(f.p().diabetes.Glukos[0][0].Klockan.text(), QStringLiteral("7.30"));
+    QVERIFY(f.p().diabetes.Glukos[0][0].Varde.tom());
+}
+
+void TstDietfil::gammalLayout()
+{
+    Filer f;
+    f.f.skrivFil("gammal.diet", fixtur("gammal.diet"));
+    f.dialoger.forvanta("dag=1 maltid=1 rad=3 Livsmedel med nr 4711 finns ej.");
+    f.oppna(f.f.fil("gammal.diet"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Namn.text(), QStringLiteral("Banan"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Gram, 150.0f);
+    QVERIFY(f.b().Rad(0, 0, 2).ArTom());
+    QCOMPARE(f.p().summor().DagSumma[0][NV_ENERGI_KJ], 150 * 3.96f);
+}
+
+void TstDietfil::trasigaFiler_data()
+{
+    QTest::addColumn<QString>("fil");
+    QTest::addColumn<QStringList>("meddelanden");
+    QTest::addColumn<int>("rader"); // food rows of breakfast day 1 afterwards
+    QTest::newRow("binar") << "binar.diet" << QStringList{KAN_EJ_OPPNA} << 0;
+    QTest::newRow("dag inte ett tal") << "dag-inte-tal.diet" << QStringList{KAN_EJ_OPPNA} << 1;
+    QTest::newRow("trunkerad") << "trunkerad.diet" << QStringList{} << 2;
+    QTest::newRow("rad utan snabel-a") << "utan-snabel-a.diet" << QStringList{} << 1;
+    QTest::newRow("lang rad") << "lang-rad.diet" << QStringList{} << 1;
+    QTest::newRow("utf-8") << "utf8.diet" << QStringList{} << 1;
+    QTest::newRow("finns inte") << "saknas.diet" << QStringList{KAN_EJ_OPPNA} << 0;
+}
+
+void TstDietfil::trasigaFiler()
+{
+    QFETCH(QString, fil);
+    QFETCH(QStringList, meddelanden);
+    QFETCH(int, rader);
+    Filer f;
+    if (fil != "saknas.diet")
+        f.f.skrivFil(fil, fixtur(fil));
+    f.f.skrivFil("annan.txt", "orörd");
+    for (const QString& m : meddelanden)
+        f.dialoger.forvanta(m);
+    f.oppna(f.f.fil(fil));
+    QCOMPARE(f.dialoger.visade, meddelanden);
+    int fyllda = 0;
+    for (int r = 1; r < ANTAL_RADER; ++r)
+        fyllda += f.b().Rad(0, 0, r).ArTom() ? 0 : 1;
+    QCOMPARE(fyllda, rader);
+    QCOMPARE(f.f.lasFil("annan.txt"), QByteArray("orörd"));
+    if (fil == "utan-snabel-a.diet") {
+        QCOMPARE(f.b().Rad(0, 0, 1).Gram, 80.0f);
+        QCOMPARE(f.b().Rad(0, 0, 1).Portionsvikt, 40.0f);
+    }
+}
+
+void TstDietfil::forMangaRader()
+{
+    Filer f;
+    f.f.skrivFil("m.diet", fixtur("for-manga-rader.diet"));
+    f.dialoger.forvanta(FOR_MYCKET);
+    f.oppna(f.f.fil("m.diet"));
+    QCOMPARE(f.dialoger.visade.size(), 1);
+    QVERIFY(!f.b().Rad(0, 0, 199).ArTom());
+    QCOMPARE(f.p().diabetes.Glukos[0][19].Klockan.text(), QStringLiteral("19.00"));
+}
+
+void TstDietfil::tidigareBerakningar()
+{
+    Filer f;
+    f.spara(f.f.fil("a.diet"));
+    f.spara(f.f.fil("b.txt")); // any extension becomes .diet
+    f.spara(f.f.fil("a.diet"));
+    QCOMPARE(f.p().senasteBerakningar, (QStringList{STANG_POST, f.f.fil("a.diet"), f.f.fil("b.diet")}));
+    QVERIFY(QFile::exists(f.f.fil("b.diet")));
+    f.p().ValjTidigare(0); // "CLOSE" only hides the list
+    QCOMPARE(f.p().senasteBerakningar.size(), 3);
+    f.p().ValjTidigare(2);
+    QCOMPARE(f.p().senasteBerakningar.at(1), f.f.fil("b.diet"));
+}
+
+void TstDietfil::radera()
+{
+    Filer f;
+    for (const char* andelse : {".diet", ".txt", ".norm", ".akt", ".enorm", ".harris", ".pers", ".kropp", ".ketogen"})
+        f.f.skrivFil(QStringLiteral("x") + andelse, "x");
+    f.dialoger.filnamn.enqueue(f.f.fil("x.diet"));
+    f.dialoger.forvanta(f.f.fil("x.diet") + " borttagen");
+    f.p().RaderaBerakningar();
+    const QStringList kvar = QDir(f.f.mapp()).entryList({"x.*"}, QDir::Files, QDir::Name);
+    QCOMPARE(kvar, (QStringList{"x.ketogen", "x.kropp", "x.pers"}));
+}
+
+void TstDietfil::avbrutenDialog()
+{
+    Filer f;
+    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
+    f.p().maltidslistor[0].laggTill("Banan", "Banan{553}100@st");
+    f.b().Andrad = true;
+    f.dialoger.forvanta(SPARA_FRAGA);
+    f.dialoger.svar.enqueue(Dialoger::Svar::Nej);
+    f.p().HamtaBerakning(); // the open dialog is cancelled
+    QVERIFY(f.b().Rad(0, 0, 1).ArTom());
+    QCOMPARE(f.p().maltidslistor[0].antal(), 0);
+    QVERIFY(!f.b().Andrad);
+    // Cancel in the save question keeps everything.
+    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
+    f.b().Andrad = true;
+    f.p().AutoFilnamn = "x.diet";
+    f.dialoger.forvanta(SPARA_FRAGA);
+    f.dialoger.svar.enqueue(Dialoger::Svar::Avbryt);
+    f.p().HamtaBerakning();
+    QVERIFY(!f.b().Rad(0, 0, 1).ArTom());
+    QVERIFY(f.p().AutoFilnamn.isEmpty());
+}
+
+void TstDietfil::misslyckadSparning()
+{
+    Filer f;
+    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
+    f.spara(f.f.fil("bra.diet"));
+    const QByteArray tidigare = f.f.lasFil("bra.diet");
+    QDir(f.f.mapp()).mkdir("mapp.diet"); // a folder cannot be replaced by a file
+    f.b().Andrad = true;
+    f.dialoger.forvanta("Kan ej spara beräkningen");
+    f.spara(f.f.fil("mapp.diet"));
+    QVERIFY(f.b().Andrad);
+    QCOMPARE(f.f.lasFil("bra.diet"), tidigare);
+    QVERIFY(QFileInfo(f.f.fil("mapp.diet")).isDir());
+}
+
+void TstDietfil::normfil()
+{
+    Filer f;
+    TNorm norm;
+    norm.Normtyp = normtyp::STANDARD_VALD;
+    norm.Rubrik = "Norm: Test   2000 kcal/dag";
+    norm.Varden[NV_ENERGI_KJ] = 2180;
+    const QStringList rader = SkrivNormfil(norm);
+    QCOMPARE(rader.size(), 84);
+    QCOMPARE(rader.at(10), QStringLiteral("standarnorm"));
+    QCOMPARE(rader.at(12), QStringLiteral("2180.000"));
+    f.p().AktivNorm = norm;
+    f.spara(f.f.fil("n.diet"));
+    f.p().AktivNorm = TNorm{};
+    f.oppna(f.f.fil("n.diet"));
+    QCOMPARE(f.p().AktivNorm.Normtyp, norm.Normtyp);
+    QCOMPARE(f.p().AktivNorm.Rubrik, norm.Rubrik);
+    QCOMPARE(f.p().AktivNorm.Varden[NV_ENERGI_KJ], 2180.0f);
+}
+
+void TstDietfil::bytAlla()
+{
+    Filer f;
+    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
+    FyllRad(f.b().Rad(3, 2, 5), "553", 50);
+    f.b().AktuellRad = 1;
+    f.dialoger.forvanta("Markera både vilken rad som ska bytas och vilket livsmedel som ska ersätta raden innan du "
+                        "klickar på \"Byt alla\"");
+    f.p().BytAlla();
+    f.p().SokLivsmedel("grossist");
+    f.p().livslistaVal = 0;
+    f.dialoger.forvanta("In a meal, mark the fooditem you want to change, i.e. Orange. Find the fooditem that is to "
+                        "replace orange, i.e. apple and mark it. Done this?");
+    f.dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    f.dialoger.forvanta("Want to change all \"Livsmedel 553\"   to   \"Grossistens mjölk\"");
+    f.dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    f.p().BytAlla();
+    QCOMPARE(f.b().Rad(3, 2, 1).Namn.text(), QStringLiteral("Grossistens mjölk")); // reading packs the rows
+    QCOMPARE(f.b().Rad(0, 0, 1).Kod.text(), QStringLiteral("101"));
+    QVERIFY(QFile::exists(f.f.fil("bytalla.diet")));
+    QVERIFY(f.p().Dokumenttitel.startsWith(f.f.fil("bytalla.diet")));
+    QVERIFY(f.b().Andrad);
+}
+
+QTEST_GUILESS_MAIN(TstDietfil)
+#include "tst_dietfil.moc"
