@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "app/TextTillTal.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace {
@@ -43,8 +44,11 @@ void fyllFranLivsmedel(TMaltidRad& rad, const TLivsmedel& l)
     rad.Extra.tilldela(l.Extrastring);
 }
 
+// A calculation names the same foods again and again: each code is looked up once per reading.
+using Uppslagsminne = QHash<QString, std::optional<TLivsmedelsfynd>>;
+
 // One food row from a code line and its row line.
-void lasRad(Program& p, TMaltidRad& rad, const QString& kod, const QString& radrad)
+void lasRad(Program& p, Uppslagsminne& minne, TMaltidRad& rad, const QString& kod, const QString& radrad)
 {
     QString mangd = radrad, vikt, enhet, tid;
     bool medTid = false;
@@ -72,7 +76,10 @@ void lasRad(Program& p, TMaltidRad& rad, const QString& kod, const QString& radr
         rad.Klockslag.tilldela(tid.left(5));
         return;
     }
-    const auto fynd = p.uppslag().HittaLivsmedelForFil(kod);
+    auto traff = minne.find(kod);
+    if (traff == minne.end())
+        traff = minne.insert(kod, p.uppslag().HittaLivsmedelForFil(kod));
+    const std::optional<TLivsmedelsfynd>& fynd = traff.value();
     if (!fynd) {
         rad.Kvart = INGEN_KVART;
         return; // an empty row at its place
@@ -146,6 +153,7 @@ TDietlasning LasDietfil(Program& p, const QStringList& rader)
     TBerakning& b = p.berakning;
     int d = 0, m = 0, r = 0;
     int glukosDag = -1, glukosRad = 0, insulinDag = -1, insulinRad = 0;
+    Uppslagsminne minne;
     for (qsizetype i = HUVUDRADER; i < rader.size(); ++i) {
         const QString& rad = rader.at(i);
         if (rad.startsWith(u'*')) {
@@ -196,7 +204,7 @@ TDietlasning LasDietfil(Program& p, const QStringList& rader)
             las.forMycket = true;
             continue;
         }
-        lasRad(p, b.Rad(d, m, r), rad, radrad);
+        lasRad(p, minne, b.Rad(d, m, r), rad, radrad);
     }
     return las;
 }

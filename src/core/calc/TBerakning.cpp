@@ -11,12 +11,15 @@ void TMaltidRad::rensa()
 
 namespace {
 
+// An empty row is all zeros but for its code "0" and its slot "no time": clear the block in one go.
 void rensaBlock(TMaltidRad* rader, std::size_t antal)
 {
-    TMaltidRad tom;
-    tom.rensa();
-    for (std::size_t i = 0; i < antal; ++i)
-        rader[i] = tom;
+    std::memset(static_cast<void*>(rader), 0, sizeof(TMaltidRad) * antal);
+    for (std::size_t i = 0; i < antal; ++i) {
+        rader[i].Kod.langd = 1;
+        rader[i].Kod.tecken[0] = '0';
+        rader[i].Kvart = INGEN_KVART;
+    }
 }
 
 constexpr std::size_t RADER_I_DOKUMENT = std::size_t(ANTAL_DAGAR) * MALTIDER_PER_DAG * ANTAL_RADER;

@@ -1,0 +1,71 @@
+// Calculation files: save and open of a typical 7-day calculation <= 10 ms each; a full 21-day one
+// <= 100 ms to save and <= 300 ms to open (opening looks up every code).
+#include "Bankmiljo.h"
+#include "app/Program.h"
+#include "app/TystaDialoger.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Filmiljo {
+    TystaDialoger dialoger;
+    Program program{BankArbetsmapp(), dialoger};
+    QTemporaryDir mapp;
+    QString fil;
+
+    explicit Filmiljo(bool full)
+    {
+        QString fel;
+        program.SkapaHuvudfonster(&fel);
+        program.AvslutaStart();
+        const TLivsmedelLista& lista = program.listor.LivsLista;
+        const int dagar = full ? ANTAL_DAGAR : 7, maltider = full ? MALTIDER_PER_DAG : 4, rader = full ? SISTA_RAD : 8;
+        int n = 0;
+        for (int d = 0; d < dagar; ++d)
+            for (int m = 0; m < maltider; ++m)
+                for (int r = 1; r <= rader; ++r) {
+                    TMaltidRad& rad = program.berakning.Rad(d, m, r);
+                    rad.rensa();
+                    rad.Kod.tilldela(lista.at((n++ * 31) % lista.size()).Kod);
+                    rad.Gram = 100;
+                    rad.Portionsvikt = 100;
+                    rad.Enhet.tilldela(QStringLiteral("g"));
+                }
+        fil = mapp.filePath(QStringLiteral("bank.diet"));
+        program.AutoFilnamn = fil;
+        program.SparaBerakning();
+    }
+};
+
+void spara(benchmark::State& state, bool full)
+{
+    Filmiljo m(full);
+    for (auto _ : state) {
+        m.program.AutoFilnamn = m.fil;
+        benchmark::DoNotOptimize(m.program.SparaBerakning());
+    }
+}
+
+void hamta(benchmark::State& state, bool full)
+{
+    Filmiljo m(full);
+    for (auto _ : state) {
+        m.program.berakning.Andrad = false;
+        m.program.AutoFilnamn = m.fil;
+        m.program.HamtaBerakning();
+    }
+    state.counters["AntalDagar"] = m.program.summor().AntalDagar;
+}
+
+void BM_SparaTypical(benchmark::State& state) { spara(state, false); }
+void BM_HamtaTypical(benchmark::State& state) { hamta(state, false); }
+void BM_SparaFull(benchmark::State& state) { spara(state, true); }
+void BM_HamtaFull(benchmark::State& state) { hamta(state, true); }
+BENCHMARK(BM_SparaTypical)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HamtaTypical)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SparaFull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HamtaFull)->Unit(benchmark::kMillisecond);
+
+} // namespace
