@@ -1,6 +1,8 @@
 // matlund-cli: builds the national food table from the official downloads and looks foods up.
 #include "app/Program.h"
+#include "app/TextFil.h"
 #include "app/TystaDialoger.h"
+#include "surveys/Statistik.h"
 #include "fooddata/Kallor.h"
 #include "fooddata/import/NationellImport.h"
 
@@ -120,6 +122,38 @@ int kallor(const QString& arbetsmapp)
     return lista.isEmpty() ? 3 : 0;
 }
 
+// statistik.skv over every calculation of a folder.
+int statistik(const QString& mapp, const QString& arbetsmapp, int typ, bool allaNaringsamnen)
+{
+    TystaDialoger dialoger(true);
+    Program program(arbetsmapp, dialoger);
+    QString meddelande;
+    if (!program.SkapaHuvudfonster(&meddelande)) {
+        fel() << meddelande << Qt::endl;
+        return 2;
+    }
+    program.SkapaNormfonster();
+    program.SkapaInstallningar();
+    program.LasStartval();
+    for (int k = 0; allaNaringsamnen && k < ANTAL_NV; ++k)
+        program.NvKatalog.SattVald(k, true);
+    const QDir dir(mapp);
+    QStringList filer;
+    for (const QString& namn : dir.entryList({QStringLiteral("*.diet")}, QDir::Files, QDir::Name))
+        filer.append(dir.filePath(namn));
+    const TStatistik s = SkapaStatistik(program, filer, typ);
+    for (const QString& f : s.fel)
+        fel() << "Kan inte läsa filen: " << f << Qt::endl;
+    QString skrivfel;
+    if (!textfil::skrivRader(dir.filePath(QStringLiteral("statistik.skv")), s.rader, &skrivfel)) {
+        fel() << "Kan inte skriva statistik.skv: " << skrivfel << Qt::endl;
+        return 2;
+    }
+    ut() << s.lastaFiler << " filer lästa, statistiken finns i " << dir.filePath(QStringLiteral("statistik.skv"))
+         << Qt::endl;
+    return s.fel.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -132,18 +166,32 @@ int main(int argc, char* argv[])
     tolk.setApplicationDescription(QStringLiteral("Matlund: import of the national food tables and lookups by code."));
     tolk.addHelpOption();
     tolk.addVersionOption();
-    tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE | sources"));
+    tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE | sources | stats DIR"));
     QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the official downloads."), QStringLiteral("DIR"));
     QCommandLineOption into(QStringLiteral("into"), QStringLiteral("Working folder (default: the program's folder)."),
                             QStringLiteral("WORKDIR"));
+    QCommandLineOption typ(QStringLiteral("kind"), QStringLiteral("Kind of statistics: 0, 1 or 2 (default 1)."),
+                           QStringLiteral("KIND"), QStringLiteral("1"));
+    QCommandLineOption alla(QStringLiteral("all-nutrients"), QStringLiteral("All 72 nutrients instead of nvval.txt."));
     tolk.addOption(data);
     tolk.addOption(into);
+    tolk.addOption(typ);
+    tolk.addOption(alla);
     tolk.process(app);
 
     const QStringList argument = tolk.positionalArguments();
     const QString arbetsmapp = tolk.isSet(into) ? tolk.value(into) : QCoreApplication::applicationDirPath();
     if (argument.value(0) == u"import" && argument.size() == 1)
         return importera(tolk.isSet(data) ? tolk.value(data) : standardDatamapp(), arbetsmapp);
+    if (argument.value(0) == u"stats" && argument.size() == 2) {
+        bool ok = false;
+        const int slag = tolk.value(typ).toInt(&ok);
+        if (!ok || slag < 0 || slag > 2) {
+            fel() << "--kind must be 0, 1 or 2" << Qt::endl;
+            return 64;
+        }
+        return statistik(argument.at(1), arbetsmapp, slag, tolk.isSet(alla));
+    }
     if (argument.value(0) == u"sources" && argument.size() == 1)
         return kallor(arbetsmapp);
     if (argument.value(0) == u"lookup" && argument.size() == 2)

@@ -1,0 +1,125 @@
+#include "Statistik.h"
+
+#include "app/Program.h"
+#include "app/TextFil.h"
+#include "calc/Dietfil.h"
+
+#include <QFileInfo>
+
+QString StatistikTal(double varde, int decimaler)
+{
+    QString text = QString::number(std::max(0.0, varde), 'f', decimaler);
+    const qsizetype punkt = text.indexOf(u'.');
+    if (punkt >= 0)
+        text[punkt] = u',';
+    return text;
+}
+
+namespace {
+
+QString varden(const Program& p, const float* x)
+{
+    QString rad;
+    for (int k = 0; k < ANTAL_NV; ++k) {
+        if (p.NvKatalog.Vald(k))
+            rad += StatistikTal(x[k], p.NvKatalog.Decimaler(k)) + u';';
+    }
+    return rad;
+}
+
+QString rubriker(const Program& p)
+{
+    QString rad;
+    for (int k = 0; k < ANTAL_NV; ++k) {
+        if (p.NvKatalog.Vald(k))
+            rad += p.NvKatalog.Namn(k) + u';';
+    }
+    return rad;
+}
+
+QString dagnamn(int d)
+{
+    return QStringLiteral("Dag %1").arg(d + 1);
+}
+
+void typ0(const Program& p, const QString& id, bool baraMaltider, QStringList& ut)
+{
+    const TSummor& s = p.summor();
+    for (int d = 0; d < ANTAL_DAGAR; ++d) {
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            if (!baraMaltider) {
+                for (int r = 1; r < ANTAL_RADER; ++r) {
+                    const TMaltidRad& rad = p.berakning.Rad(d, m, r);
+                    if (rad.ArTom())
+                        continue;
+                    float mangd[ANTAL_NV];
+                    for (int k = 0; k < ANTAL_NV; ++k)
+                        mangd[k] = rad.Naring[k] * rad.Gram / 100;
+                    ut.append(id + u';' + dagnamn(d) + u';' + p.Maltidsnamn[m] + u';' + rad.Kod.text() + u';' +
+                              rad.Namn.text() + u';' + QString::number(std::lround(rad.Gram)) + u';' + varden(p, mangd));
+                }
+            }
+            if (s.MaltidSumma[d][m][NV_ENERGI_KJ] > 0.1f)
+                ut.append(id + u';' + dagnamn(d) + u';' + p.Maltidsnamn[m] + QStringLiteral(";Maltidsumma;;;") +
+                          varden(p, s.MaltidSumma[d][m].data()));
+        }
+        if (!baraMaltider && s.DagSumma[d][NV_ENERGI_KJ] > 0.1f)
+            ut.append(id + u';' + dagnamn(d) + QStringLiteral(";Dagsumma;;;;") + varden(p, s.DagSumma[d].data()));
+    }
+}
+
+void typ2(const Program& p, const QString& id, QStringList& ut)
+{
+    const TSummor& s = p.summor();
+    const TEnergifordelning& e = s.MedelEnergi;
+    const float omega3 = s.Medel[NV_C18_3] + s.Medel[NV_C20_5] + s.Medel[NV_C22_5] + s.Medel[NV_C22_6];
+    const float omega6 = s.Medel[NV_C18_2] + s.Medel[NV_C20_4];
+    const float kvot = omega3 > 0.01f ? omega6 / omega3 : 0.0f;
+    QString rad = id + QStringLiteral(";;") + varden(p, s.Medel.data());
+    for (float v : {omega3, omega6, e.Protein, e.Fett, e.Kolhydrat, e.Mattat, e.Enkelomattat, e.Fleromattat, e.Alkohol,
+                    e.Omega3, e.Omega6, kvot})
+        rad += (v < 0.0001f ? QStringLiteral("0,0") : StatistikTal(v, 1)) + u';';
+    ut.append(rad);
+}
+
+} // namespace
+
+TStatistik SkapaStatistik(Program& p, const QStringList& filer, int typ, bool baraMaltidssummor)
+{
+    TStatistik ut;
+    switch (typ) {
+    case 0: ut.rader.append(QStringLiteral("Identitet;Dag;Måltid;kod;livsmedel;gram;") + rubriker(p)); break;
+    case 1: ut.rader.append(QStringLiteral("Identitet;DAG;") + rubriker(p)); break;
+    default:
+        ut.rader.append(QStringLiteral("Identitet;DAG;") + rubriker(p) +
+                        QStringLiteral("OMEGA3 g;OMEGA6 g;PROT%;FETT%;KOLH%;SFA%;MUFA%;PUFA%;ALKO%;N3%;N6%;N6/N3;"));
+        break;
+    }
+    for (const QString& fil : filer) {
+        p.berakning.Andrad = false;
+        p.RensaDokument();
+        const auto rader = textfil::lasRader(fil);
+        bool ok = rader.has_value();
+        const int forsta = ok ? rader->value(0).trimmed().toInt(&ok) : 0;
+        if (ok)
+            ok = forsta == 0 ? (LasGammalDietfil(p, *rader), true) : LasDietfil(p, *rader).ok;
+        if (!ok) {
+            ut.fel.append(fil);
+            continue;
+        }
+        p.Omrakna();
+        ++ut.lastaFiler;
+        const QString id = QFileInfo(fil).fileName();
+        if (typ == 0)
+            typ0(p, id, baraMaltidssummor, ut.rader);
+        else if (typ == 1) {
+            for (int d = 0; d < ANTAL_DAGAR; ++d) {
+                if (p.summor().DagSumma[d][NV_ENERGI_KJ] > 0.1f)
+                    ut.rader.append(id + u';' + dagnamn(d) + u';' + varden(p, p.summor().DagSumma[d].data()));
+            }
+        } else {
+            typ2(p, id, ut.rader);
+        }
+    }
+    return ut;
+}
