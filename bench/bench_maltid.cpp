@@ -1,5 +1,6 @@
 // Search and edit: SokLivsmedel over every list <= 2 ms; a committed edit through the recalculation
 // to the refilled meal grid (offscreen) <= 30 ms for a typical 7-day plan.
+#include "Bankfonster.h"
 #include "Bankmiljo.h"
 #include "Starta.h"
 #include "app/Program.h"
@@ -34,14 +35,11 @@ BENCHMARK(BM_SokLivsmedel)->Unit(benchmark::kMicrosecond);
 
 void BM_EditToGrid(benchmark::State& state)
 {
-    TystaDialoger dialoger;
-    Program program(BankArbetsmapp(), dialoger);
-    Fonster fonster;
-    QString fel;
-    if (!SkapaFonster(program, fonster, &fel)) {
-        state.SkipWithError(qPrintable(fel));
+    Bankfonster bank(state);
+    if (!bank.startad)
         return;
-    }
+    Program& program = bank.program;
+    Fonster& fonster = bank.fonster;
     fonster.form1->show();
     QApplication::processEvents();
     // A typical plan: 7 days x 4 meals x 8 foods from the table.

@@ -1,5 +1,6 @@
 // The results display: a recalculation plus the full redraw of the main window (offscreen) with
 // 30 nutrients and a 10-row meal (<= 30 ms), and with all 71 nutrients and a 99-row meal.
+#include "Bankfonster.h"
 #include "Bankmiljo.h"
 #include "Starta.h"
 #include "app/TystaDialoger.h"
@@ -11,14 +12,11 @@ namespace {
 
 void omritning(benchmark::State& state, int naringsamnen, int rader)
 {
-    TystaDialoger dialoger;
-    Program program(BankArbetsmapp(), dialoger);
-    Fonster fonster;
-    QString fel;
-    if (!SkapaFonster(program, fonster, &fel)) {
-        state.SkipWithError(qPrintable(fel));
+    Bankfonster bank(state);
+    if (!bank.startad)
         return;
-    }
+    Program& program = bank.program;
+    Fonster& fonster = bank.fonster;
     int valda = 0;
     for (int k = 0; k < ANTAL_NV; ++k) {
         const bool vald = k != NV_ASKA && valda < naringsamnen;
