@@ -179,6 +179,13 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
         k->setEnabled(false);
         hoger->addWidget(k);
     }
+    auto* hjalp = new QPushButton(QStringLiteral("Visa hjälptexter"), this);
+    hjalp->setObjectName(QStringLiteral("ButtonHjalptexter"));
+    hjalp->setCheckable(true);
+    hjalp->setChecked(true);
+    hjalp->setToolTip(QStringLiteral("Visar eller döljer hjälptexterna"));
+    connect(hjalp, &QPushButton::toggled, this, &Resultatpanel::hjalptexter);
+    hoger->addWidget(hjalp);
     m_alkohol = new QCheckBox(QStringLiteral("Räkna med Alkohol"), this);
     m_alkohol->setObjectName(QStringLiteral("CheckboxAlkohol"));
     m_alkohol->setChecked(true);

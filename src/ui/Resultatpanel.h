@@ -28,6 +28,8 @@ signals:
     void visaSalt();
     void visaEnergicirkel();
     void visaDagFarger(bool visas);
+    // "Visa hjälptexter": the hints of the main window's controls on or off together.
+    void hjalptexter(bool pa);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -62,6 +62,7 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(m_resultatpanel, &Resultatpanel::visaSalt, this, &TForm1::visaSalt);
     connect(m_resultatpanel, &Resultatpanel::visaEnergicirkel, this, &TForm1::visaEnergicirkel);
     connect(m_resultatpanel, &Resultatpanel::visaDagFarger, this, &TForm1::visaDagFarger);
+    connect(m_resultatpanel, &Resultatpanel::hjalptexter, this, &TForm1::visaHjalptexter);
     helt->setStretchFactor(0, 3);
     helt->setStretchFactor(1, 2);
     setCentralWidget(helt);
@@ -91,6 +92,7 @@ QWidget* TForm1::byggSokdel()
     m_norsk = kryss(QStringLiteral("CheckBoxNorsk"), QStringLiteral("Norsk mat"), del);
     m_dansk = kryss(QStringLiteral("CheckBoxDansk"), QStringLiteral("Dansk mat"), del);
     m_dabas = kryss(QStringLiteral("CheckBoxDabas"), QStringLiteral("DABAS"), del);
+    m_dabas->setToolTip(QStringLiteral("Sök även bland DABAS-produkter"));
     for (QCheckBox* k : {m_svensk, m_norsk, m_dansk, m_dabas})
         lander->addWidget(k);
     lander->addStretch();
@@ -99,10 +101,12 @@ QWidget* TForm1::byggSokdel()
     m_grupper = new QComboBox(del);
     m_grupper->setObjectName(QStringLiteral("ComboBoxSLVgrupp"));
     m_grupper->setMaxVisibleItems(18);
+    m_grupper->setToolTip(QStringLiteral("Visa alla livsmedel i en livsmedelsgrupp"));
     layout->addWidget(m_grupper);
     m_foretag = new QComboBox(del);
     m_foretag->setObjectName(QStringLiteral("ComboBoxDabas"));
     m_foretag->setMaxVisibleItems(18);
+    m_foretag->setToolTip(QStringLiteral("Visa ett företags produkter"));
     m_foretag->hide();
     layout->addWidget(m_foretag);
 
@@ -179,6 +183,7 @@ QWidget* TForm1::byggMaltidsdel()
     m_modell = new MaltidsModell(m_program, this);
     m_grid = new Maltidsgrid(del);
     m_grid->setModel(m_modell);
+    m_grid->setToolTip(QStringLiteral("Skriv gram, antal eller klockslag och tryck Enter. Högerklick visar enheter."));
     const int bredder[5] = {248, 47, 50, 45, 37};
     for (int k = 0; k < 5; ++k)
         m_grid->setColumnWidth(k, bredder[k] + (k == 0 ? 60 : 14)); // room for today's fonts
@@ -239,6 +244,21 @@ QWidget* TForm1::byggMaltidsdel()
     m_hogerklickTimer.setInterval(3000);
     connect(&m_hogerklickTimer, &QTimer::timeout, m_hogerklick, &QWidget::hide);
     return del;
+}
+
+void TForm1::visaHjalptexter(bool pa)
+{
+    static const char* namn[] = {"StringGridMaltid", "ListBoxLivs", "CheckBoxDabas", "Edit1", "ComboBoxDabas",
+                                 "ComboBoxSLVgrupp", "ListBoxVikter", "SpeedButtonSaknade", "ButtonHjalptexter",
+                                 "ButtonSenaste", "ButtonEnergiCirkel"};
+    for (const char* n : namn) {
+        QWidget* w = findChild<QWidget*>(QLatin1String(n));
+        if (!w)
+            continue;
+        if (!pa && !w->toolTip().isEmpty())
+            m_hjalptexter.insert(w, w->toolTip());
+        w->setToolTip(pa ? m_hjalptexter.value(w, w->toolTip()) : QString());
+    }
 }
 
 bool TForm1::skapa(QString* fel)

@@ -3,6 +3,7 @@
 #include "app/Program.h"
 
 #include <QMainWindow>
+#include <QHash>
 #include <QTimer>
 #include <array>
 
@@ -60,7 +61,7 @@ private:
     void fyllForetag();
     void visaEnhetspanel(int rad, const QPoint& global);
     void sattFokus(Fokus fokus);
-    void sokrutaTangent();
+    void visaHjalptexter(bool pa);
 
     Program& m_program;
     QLineEdit* m_sokruta = nullptr;
@@ -85,4 +86,5 @@ private:
     Resultatpanel* m_resultatpanel = nullptr;
     QLabel* m_rubrik = nullptr;
     bool m_fyller = false;
+    QHash<QWidget*, QString> m_hjalptexter;
 };

@@ -209,7 +209,11 @@ void TForm1::visaEnhetspanel(int rad, const QPoint& global)
     m_vikter->addItems(rader);
     const int hojd = m_vikter->sizeHintForRow(0) * int(rader.size()) + 2 * m_vikter->frameWidth() + 4;
     m_vikter->resize(std::max(220, m_vikter->sizeHintForColumn(0) + 24), hojd);
-    m_vikter->move(mapFromGlobal(global) + QPoint(0, 36));
+    // 36 pixels below the mouse, kept inside the window.
+    QPoint plats = mapFromGlobal(global) + QPoint(0, 36);
+    plats.setX(std::clamp(plats.x(), 0, std::max(0, width() - m_vikter->width())));
+    plats.setY(std::clamp(plats.y(), 0, std::max(0, height() - m_vikter->height())));
+    m_vikter->move(plats);
     m_vikter->raise();
     m_vikter->show();
 }

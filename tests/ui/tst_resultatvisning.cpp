@@ -33,6 +33,7 @@ private slots:
     void procentknappenTvaGanger();
     void naringsvalOk();
     void dagfargerValjerDagar();
+    void hjalptexterAvOchPa();
 };
 
 void TstResultatvisning::staplarEfterLivsmedel()
@@ -104,6 +105,19 @@ void TstResultatvisning::dagfargerValjerDagar()
     QCOMPARE(i.staplar()->chart()->title(), QStringLiteral("Näring för Lunch under perioden i % av behovet."));
     QTest::mouseClick(i.form1()->findChild<QToolButton*>("SpeedButtonMaltid"), Qt::LeftButton);
     QVERIFY(!dagar->isVisible());
+}
+
+void TstResultatvisning::hjalptexterAvOchPa()
+{
+    Igang i;
+    auto* livs = i.form1()->findChild<QListWidget*>("ListBoxLivs");
+    const QString hjalp = livs->toolTip();
+    QVERIFY(!hjalp.isEmpty());
+    auto* knapp = i.form1()->findChild<QPushButton*>("ButtonHjalptexter");
+    QTest::mouseClick(knapp, Qt::LeftButton);
+    QVERIFY(livs->toolTip().isEmpty());
+    QTest::mouseClick(knapp, Qt::LeftButton);
+    QCOMPARE(livs->toolTip(), hjalp);
 }
 
 QTEST_MAIN(TstResultatvisning)
