@@ -6,6 +6,7 @@
 #include "Tangenter.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,6 +71,12 @@ int main(int argc, char* argv[])
     klicka("ButtonSalt");
     QTest::qWait(100);
     fonster.formSalt->grab().save(ut + QStringLiteral("/TFormSalt.png"));
+    program.AutoFilnamn = ut + QStringLiteral("/exempel.diet");
+    program.SparaBerakning();
+    form->menyPost(QStringLiteral("senaste1"))->trigger();
+    QApplication::processEvents();
+    form->grab().save(ut + QStringLiteral("/TForm1-tidigare.png"));
+    emit program.tidigareLista(false);
     fonster.formNvval->show();
     QTest::qWait(100);
     fonster.formNvval->grab().save(ut + QStringLiteral("/Tformnvval.png"));

@@ -22,7 +22,6 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
                        QStringLiteral("Mellanmål 4"), QStringLiteral("Mellanmål 5"), QStringLiteral("Mellanmål 6")};
     MaltidsRubrik = installningar.FrukostLang;
     AktivNorm.Varden.fill(100.0f);
-    *m_summor = TSummor{};
     datumrad = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
     m_dabasTimer.setSingleShot(true);
     m_dabasTimer.setInterval(1000);
