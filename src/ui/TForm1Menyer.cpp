@@ -108,6 +108,34 @@ void TForm1::byggMenyer()
     post(hjalp, QStringLiteral("Hjalpsidor1"), QStringLiteral("Hjälp"));
     post(hjalp, QStringLiteral("Copyright1"), QStringLiteral("Copyright"));
 
+    // Keyboard ways to the meal buttons (Alt+1 … Alt+9), the days (Ctrl+PgDown, Ctrl+PgUp) and "Ångra".
+    for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+        auto* maltid = new QAction(this);
+        maltid->setObjectName(QStringLiteral("Maltid%1").arg(m + 1));
+        maltid->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + m)));
+        addAction(maltid);
+        connect(maltid, &QAction::triggered, this, [this, m] {
+            if (!m_program.installningar.HeldagsLage || m == 0)
+                m_program.ValjMaltid(m);
+        });
+    }
+    for (const auto& [namn, tangent, steg] : {std::tuple{"NastaDag", Qt::Key_PageDown, 1},
+                                              std::tuple{"ForraDag", Qt::Key_PageUp, -1}}) {
+        auto* dag = new QAction(this);
+        dag->setObjectName(QLatin1String(namn));
+        dag->setShortcut(QKeySequence(Qt::CTRL | tangent));
+        addAction(dag);
+        const int s = steg;
+        connect(dag, &QAction::triggered, this, [this, s] {
+            m_program.ValjDag(std::clamp(m_program.berakning.AktuellDag + s, 0, ANTAL_DAGAR - 1));
+        });
+    }
+    auto* angra = new QAction(this);
+    angra->setObjectName(QStringLiteral("AngraTangent"));
+    angra->setShortcut(QKeySequence::Undo);
+    addAction(angra);
+    connect(angra, &QAction::triggered, p, &Program::Angra);
+
     // "Sök på namn": not in the menu, reached with Ctrl+S.
     auto* namnsok = new QAction(QStringLiteral("Sök på namn"), this);
     namnsok->setObjectName(QStringLiteral("namnsoek"));

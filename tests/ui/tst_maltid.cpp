@@ -41,6 +41,7 @@ private slots:
     void typiskAnvandningMedTangenter();
     void startlistanOchLandrutor();
     void bokstavIGridetSoker();
+    void maltidOchDagMedTangenter();
 };
 
 void TstMaltid::typiskAnvandningMedTangenter()
@@ -104,6 +105,21 @@ void TstMaltid::bokstavIGridetSoker()
     QVERIFY(i.sok->hasFocus());
     QCOMPARE(i.sok->text(), QStringLiteral("m"));
     QTRY_COMPARE(i.livs->item(0)->text(), QStringLiteral("Mjölk 3%"));
+}
+
+void TstMaltid::maltidOchDagMedTangenter()
+{
+    Igang i;
+    QVERIFY(QTest::qWaitForWindowExposed(i.form1()));
+    i.sok->setFocus();
+    QTest::keyClick(i.sok, Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(i.program->berakning.AktuellMaltid, 2);
+    QCOMPARE(i.program->MaltidsRubrik, QStringLiteral("Middag"));
+    QTest::keyClick(i.sok, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(i.sok, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(i.program->berakning.AktuellDag, 2);
+    QTest::keyClick(i.sok, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(i.program->berakning.AktuellDag, 1);
 }
 
 QTEST_MAIN(TstMaltid)
