@@ -37,32 +37,28 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
         if (program.visningslage.energicirkelOppen)
             fonster.formEnergiCirkel->uppdatera();
     });
-    auto visa = [](QWidget* w) {
-        w->show();
-        w->raise();
-        w->activateWindow();
+    // A main-window signal shows its window in front.
+    TForm1* huvud = fonster.form1.get();
+    auto visaVid = [huvud](auto signal, QWidget* fonstret) {
+        QObject::connect(huvud, signal, fonstret, [fonstret] {
+            fonstret->show();
+            fonstret->raise();
+            fonstret->activateWindow();
+        });
     };
-    QObject::connect(fonster.form1.get(), &TForm1::visaInstallningar, fonster.formInst.get(),
-                     [&fonster, visa] { visa(fonster.formInst.get()); });
-    QObject::connect(fonster.form1.get(), &TForm1::visaNormer, fonster.formNorm.get(),
-                     [&fonster, visa] { visa(fonster.formNorm.get()); });
-    QObject::connect(fonster.form1.get(), &TForm1::visaNvVal, fonster.formNvval.get(),
-                     [&fonster, visa] { visa(fonster.formNvval.get()); });
-    QObject::connect(fonster.form1.get(), &TForm1::visaSiffror, fonster.formSiffror.get(),
-                     [&fonster, visa] { visa(fonster.formSiffror.get()); });
-    QObject::connect(fonster.form1.get(), &TForm1::visaDagFarger, fonster.formDagFarger.get(),
-                     [&fonster, visa](bool visas) {
-                         if (visas)
-                             visa(fonster.formDagFarger.get());
-                         else
-                             fonster.formDagFarger->hide();
-                     });
-    QObject::connect(fonster.form1.get(), &TForm1::visaInfo, fonster.formInfo.get(),
-                     [&fonster, visa] { visa(fonster.formInfo.get()); });
-    QObject::connect(fonster.form1.get(), &TForm1::visaSalt, fonster.formSalt.get(),
-                     [&fonster, visa] { visa(fonster.formSalt.get()); });
-    QObject::connect(fonster.form1.get(), &TForm1::visaEnergicirkel, fonster.formEnergiCirkel.get(),
-                     [&fonster, visa] { visa(fonster.formEnergiCirkel.get()); });
+    visaVid(&TForm1::visaInstallningar, fonster.formInst.get());
+    visaVid(&TForm1::visaNormer, fonster.formNorm.get());
+    visaVid(&TForm1::visaNvVal, fonster.formNvval.get());
+    visaVid(&TForm1::visaSiffror, fonster.formSiffror.get());
+    visaVid(&TForm1::visaInfo, fonster.formInfo.get());
+    visaVid(&TForm1::visaSalt, fonster.formSalt.get());
+    visaVid(&TForm1::visaEnergicirkel, fonster.formEnergiCirkel.get());
+    TFormDagFarger* dagFarger = fonster.formDagFarger.get();
+    QObject::connect(huvud, &TForm1::visaDagFarger, dagFarger, [dagFarger](bool visas) {
+        dagFarger->setVisible(visas);
+        if (visas)
+            dagFarger->raise();
+    });
     // The last window created ends start-up (language switch and first search follow there).
     program.AvslutaStart();
     return true;

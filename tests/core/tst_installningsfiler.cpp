@@ -1,5 +1,4 @@
-#include "FakeDialoger.h"
-#include "Fixtur.h"
+#include "Programfixtur.h"
 #include "app/Installningsfil.h"
 #include "app/Installningsfiler.h"
 #include "app/Program.h"
@@ -208,11 +207,11 @@ void TstInstallningsfiler::parfilWindows1252()
 
 void TstInstallningsfiler::avslutaSkriverListorna()
 {
-    Fixtur f;
-    FakeDialoger dialoger;
-    Program program(f.mapp(), dialoger);
-    QString fel;
-    QVERIFY2(program.SkapaHuvudfonster(&fel), qPrintable(fel));
+    Programfixtur pf;
+    pf.starta();
+    Fixtur& f = pf.f;
+    FakeDialoger& dialoger = pf.dialoger;
+    Program& program = pf.p();
     program.favoriter.laggTill(QStringLiteral("Banan"), QStringLiteral("Banan{553}100@100g"));
     program.senasteBerakningar.append(QStringLiteral("/tmp/a.diet"));
     QVERIFY(program.Avsluta());
@@ -223,11 +222,11 @@ void TstInstallningsfiler::avslutaSkriverListorna()
 
 void TstInstallningsfiler::avslutaAvbrytSkriverInget()
 {
-    Fixtur f;
-    FakeDialoger dialoger;
-    Program program(f.mapp(), dialoger);
-    QString fel;
-    QVERIFY2(program.SkapaHuvudfonster(&fel), qPrintable(fel));
+    Programfixtur pf;
+    pf.starta();
+    Fixtur& f = pf.f;
+    FakeDialoger& dialoger = pf.dialoger;
+    Program& program = pf.p();
     program.favoriter.laggTill(QStringLiteral("Banan"), QStringLiteral("Banan{553}100@100g"));
     program.berakning.Andrad = true;
     dialoger.forvanta(SPARA_FRAGA);
