@@ -1,9 +1,11 @@
 #include "Fonsterfixtur.h"
 #include "Rader.h"
+#include "norms/Normtabell.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -49,6 +51,7 @@ private slots:
     void dubbelklickValjerNorm();
     void upplasning_data();
     void upplasning();
+    void andringSparasNarRadenLamnas();
 };
 
 void TstNormfonster::dubbelklickValjerNorm()
@@ -115,6 +118,28 @@ void TstNormfonster::upplasning()
     QCOMPARE(norm->findChild<QLabel*>("Memo2")->isHidden(), !upplast);
     auto* grid = norm->findChild<QTableView*>("DBISAMDBGridNorm");
     QCOMPARE(grid->editTriggers() != QAbstractItemView::NoEditTriggers, upplast);
+}
+
+void TstNormfonster::andringSparasNarRadenLamnas()
+{
+    Igang i(QByteArray("FRIA\r\n"));
+    TFormNorm* norm = i.visaNormfonstret();
+    QVERIFY(QTest::qWaitForWindowExposed(norm));
+    QTest::mouseClick(norm->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    auto* grid = norm->findChild<QTableView*>("DBISAMDBGridNorm");
+    const int rad = radMedNr(grid, 13);
+    const QModelIndex protein = grid->model()->index(rad, 14 + NV_PROTEIN);
+    grid->setFocus();
+    grid->setCurrentIndex(protein);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* redigering = grid->findChild<QLineEdit*>();
+    QVERIFY(redigering);
+    redigering->selectAll();
+    QTest::keyClicks(redigering, "99.5");
+    QTest::keyClick(redigering, Qt::Key_Return);
+    QCOMPARE(HamtaNormrad(i.program->tabeller(), 13)->Varden[NV_PROTEIN] == 99.5f, false); // not before leaving
+    grid->setCurrentIndex(grid->model()->index(rad == 0 ? 1 : rad - 1, 1));
+    QCOMPARE(HamtaNormrad(i.program->tabeller(), 13)->Varden[NV_PROTEIN], 99.5f);
 }
 
 QTEST_MAIN(TstNormfonster)
