@@ -64,6 +64,7 @@ private slots:
     void misslyckadSparning();
     void normfil();
     void bytAlla();
+    void jaUtanSparningBehallerArbetet();
 };
 
 void TstDietfil::tomBerakning()
@@ -312,6 +313,28 @@ void TstDietfil::bytAlla()
     QVERIFY(QFile::exists(f.f.fil("bytalla.diet")));
     QVERIFY(f.p().Dokumenttitel.startsWith(f.f.fil("bytalla.diet")));
     QVERIFY(f.b().Andrad);
+}
+
+void TstDietfil::jaUtanSparningBehallerArbetet()
+{
+    Filer f;
+    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
+    f.b().Andrad = true;
+    // "Yes, save" and then the save dialog cancelled: neither a new calculation nor closing may go on.
+    f.dialoger.forvanta(SPARA_FRAGA);
+    f.dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    QVERIFY(!f.p().NyBerakning());
+    QVERIFY(!f.b().Rad(0, 0, 1).ArTom());
+    f.dialoger.forvanta(SPARA_FRAGA);
+    f.dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    QVERIFY(!f.p().Avsluta());
+    // With a file name the save happens and the reset goes on.
+    f.dialoger.forvanta(SPARA_FRAGA);
+    f.dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    f.dialoger.filnamn.enqueue(f.f.fil("sparad.diet"));
+    QVERIFY(f.p().NyBerakning());
+    QVERIFY(f.b().Rad(0, 0, 1).ArTom());
+    QVERIFY(f.f.lasFil("sparad.diet").contains("\r\n553\r\n100.0/100@g\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TstDietfil)

@@ -199,7 +199,9 @@ bool Program::fragaOmSpara()
 {
     switch (m_dialoger.fragaJaNejAvbryt(SPARA_FRAGA)) {
     case Dialoger::Svar::Avbryt: return false;
-    case Dialoger::Svar::Ja: SparaBerakning(); return true;
+    case Dialoger::Svar::Ja:
+        // A save that did not happen (dialog cancelled, write failed) must not be followed by losing the work.
+        return SparaBerakning();
     case Dialoger::Svar::Nej: return true;
     }
     return true;
