@@ -119,6 +119,10 @@ void TForm1::koppla()
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* event)
 {
+    // The start text "Sök" / "Find" is replaced by the first key, however the box got the focus.
+    if (objekt == m_sokruta && event->type() == QEvent::FocusIn &&
+        (m_sokruta->text() == u"Sök" || m_sokruta->text() == u"Find"))
+        QTimer::singleShot(0, m_sokruta, &QLineEdit::selectAll);
     if (event->type() == QEvent::KeyPress) {
         const int tangent = static_cast<QKeyEvent*>(event)->key();
         const bool enter = tangent == Qt::Key_Return || tangent == Qt::Key_Enter;
