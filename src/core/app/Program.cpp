@@ -190,8 +190,7 @@ bool Program::Avsluta()
         SparaParfil(iStartmapp(QStringLiteral("favoriter.txt")), favoriter);
     // Written under the name it is read by: file names are case-sensitive here.
     SparaSenasteFiler(iStartmapp(QStringLiteral("senasteFiler.txt")), senasteBerakningar);
-    m_uppslag.reset();
-    m_tabeller->stang();
+    // The tables close when the state object ends, after the windows whose grids still use them.
     return true;
 }
 
