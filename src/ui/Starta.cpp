@@ -83,6 +83,7 @@ int Starta(QApplication& app, const QString& arbetsmapp, Dialoger& dialoger)
         return 1;
     }
     laddar.reset();
+    QObject::connect(fonster.form1.get(), &TForm1::stangt, &app, &QApplication::quit, Qt::QueuedConnection);
     fonster.form1->show();
     return app.exec();
 }

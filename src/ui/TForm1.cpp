@@ -283,8 +283,10 @@ QAction* TForm1::menyPost(const QString& namn) const
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (m_program.Avsluta())
+    if (m_program.Avsluta()) {
         event->accept();
-    else
+        emit stangt();
+    } else {
         event->ignore();
+    }
 }

@@ -41,6 +41,8 @@ signals:
     void visaEnergicirkel();
     void visaDagFarger(bool visas);
     void visaInfo();
+    // The main window closed: the program ends, whatever other windows are open.
+    void stangt();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
