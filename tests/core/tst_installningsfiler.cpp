@@ -39,6 +39,7 @@ void TstInstallningsfiler::textTillTal_data()
     QTest::newRow("tom") << "" << 0.0;
     QTest::newRow("text") << "tolv" << 0.0;
     QTest::newRow("inte ett tal") << "nan" << 0.0;
+    QTest::newRow("storre an enkel precision") << "1e308" << 0.0;
 }
 
 void TstInstallningsfiler::textTillTal()

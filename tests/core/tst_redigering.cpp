@@ -334,6 +334,7 @@ void TstRedigering::tidTillKvart_data()
     QTest::newRow("inte en tid") << "lunch" << INGEN_KVART;
     QTest::newRow("negativ") << "-3" << INGEN_KVART;
     QTest::newRow("tom") << "" << INGEN_KVART;
+    QTest::newRow("enormt") << "1e300" << 0;
 }
 
 void TstRedigering::tidTillKvart()

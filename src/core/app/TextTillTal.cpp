@@ -1,6 +1,7 @@
 #include "TextTillTal.h"
 
 #include <cmath>
+#include <limits>
 
 double TextTillTal(const QString& text)
 {
@@ -13,7 +14,8 @@ double TextTillTal(const QString& text)
         s[komma] = u'.';
     bool ok = false;
     const double v = s.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    // The program keeps single precision: a number beyond it does not convert either.
+    if (!ok || !std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
         return 0.0;
     return v;
 }

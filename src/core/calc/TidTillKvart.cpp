@@ -20,9 +20,8 @@ int TidTillKvart(const QString& tid)
     const double tal = t.toDouble(&ok);
     if (!ok || !std::isfinite(tal) || tal < 0) // a negative time is no time, not a slot before midnight
         return INGEN_KVART;
-    int h = int(tal);
-    if (h > 23)
-        h = 0;
+    const double timmar = std::trunc(tal);
+    const int h = timmar > 23 ? 0 : int(timmar);
     // Minutes exactly as written: the digits after the point, "5" read as 50.
     const qsizetype punkt = t.indexOf(u'.');
     int minuter = 0;
