@@ -83,7 +83,11 @@ void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool ax
     }
     if (etiketter != m_etiketter) {
         m_etiketter = etiketter;
-        m_kategorier->setCategories(etiketter);
+        // The axis draws its labels as rich text, which would fold the blanks that align the figures.
+        QStringList visade;
+        for (const QString& e : etiketter)
+            visade.append(QString(e).replace(u' ', QChar(0x00A0)));
+        m_kategorier->setCategories(visade);
     }
     m_varden->setLabelsVisible(axeltal);
 }
