@@ -1,14 +1,8 @@
 #include "MaltidsModell.h"
 
-#include <QColor>
+#include "Stapeldiagram.h"
 
-QColor RadFarg(int rad)
-{
-    static const QColor farger[9] = {QColor(0, 0, 255),   QColor(255, 0, 0),     QColor(0, 128, 0),
-                                     QColor(255, 0, 255), QColor(128, 0, 128),   QColor(0, 255, 0),
-                                     QColor(128, 128, 128), QColor(0, 255, 255), QColor(0, 0, 0)};
-    return farger[(rad - 1) % 9];
-}
+#include <QColor>
 
 MaltidsModell::MaltidsModell(Program& program, QObject* parent)
     : QAbstractTableModel(parent), m_program(program), m_celler(SISTA_RAD),
@@ -36,7 +30,7 @@ QVariant MaltidsModell::data(const QModelIndex& index, int role) const
     case Qt::EditRole: return m_celler.at(index.row()).at(index.column());
     case Qt::ForegroundRole:
         if (m_program.berakning.visning == Visning::Maltid)
-            return RadFarg(index.row() + 1);
+            return TillQColor(MaltidsFarg(index.row())); // row r in colour (r - 1) mod 9
         return QColor(Qt::black);
     case Qt::TextAlignmentRole:
         return index.column() == 1 || index.column() == 3 ? int(Qt::AlignRight | Qt::AlignVCenter)

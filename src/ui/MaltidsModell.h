@@ -27,6 +27,3 @@ private:
     QList<TGridrad> m_celler;
     QStringList m_rubriker;
 };
-
-// Meal-view text colour of grid row r (1..199): blue, red, green, fuchsia, purple, lime, grey, aqua, black.
-QColor RadFarg(int rad);

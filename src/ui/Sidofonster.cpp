@@ -13,7 +13,7 @@
 #include <cmath>
 
 TFormsiffror::TFormsiffror(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_program(program)
+    : Resultatfonster(program, parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TFormsiffror"));
     setWindowTitle(QStringLiteral("Klicka på en rad i måltiden för att se radens näring."));
@@ -26,6 +26,18 @@ TFormsiffror::TFormsiffror(Program& program, QWidget* parent)
     const int bredder[6] = {70, 214, 70, 70, 70, 70};
     for (int k = 0; k < 6; ++k)
         m_grid->setColumnWidth(k, k == 0 ? 110 : bredder[k]);
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        for (int k = 0; k < 6; ++k) {
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(k >= 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            if (r == 0) {
+                QFont f = cell->font();
+                f.setBold(true);
+                cell->setFont(f);
+            }
+            m_grid->setItem(r, k, cell);
+        }
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
@@ -36,26 +48,13 @@ void TFormsiffror::uppdatera()
 {
     const QList<QStringList> tabell = Siffertabell(m_program);
     for (int r = 0; r < m_grid->rowCount(); ++r) {
-        for (int k = 0; k < 6; ++k) {
-            const QString text = r < tabell.size() ? tabell.at(r).value(k) : QString();
-            QTableWidgetItem* cell = m_grid->item(r, k);
-            if (!cell) {
-                cell = new QTableWidgetItem;
-                m_grid->setItem(r, k, cell);
-            }
-            cell->setText(text);
-            cell->setTextAlignment(k >= 2 ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter));
-            if (r == 0) {
-                QFont f = cell->font();
-                f.setBold(true);
-                cell->setFont(f);
-            }
-        }
+        for (int k = 0; k < 6; ++k)
+            m_grid->item(r, k)->setText(r < tabell.size() ? tabell.at(r).value(k) : QString());
     }
 }
 
 TFormSalt::TFormSalt(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_program(program)
+    : Resultatfonster(program, parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TFormSalt"));
     setWindowTitle(QStringLiteral("Salt (NaCl) i förhållande till behovet"));
@@ -102,7 +101,7 @@ void TFormSalt::uppdatera()
 }
 
 TFormEnergiCirkel::TFormEnergiCirkel(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_program(program)
+    : Resultatfonster(program, parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TFormEnergiCirkel"));
     setWindowTitle(QStringLiteral("Energifördelning"));
@@ -116,6 +115,8 @@ TFormEnergiCirkel::TFormEnergiCirkel(Program& program, QWidget* parent)
 
 void TFormEnergiCirkel::uppdatera()
 {
+    if (!m_program.visningslage.energicirkelOppen)
+        return;
     const TBerakning& b = m_program.berakning;
     const int r = b.AktuellRad;
     if (r < 1 || r > SISTA_RAD) {

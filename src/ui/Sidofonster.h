@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/Program.h"
-
-#include <QWidget>
+#include "Resultatfonster.h"
 
 class QTableWidget;
 class QProgressBar;
@@ -11,38 +9,35 @@ class Energicirkel;
 
 // "Näringen i siffror": the selected row, the meal, the day and the requirement for every shown
 // nutrient, refilled by every recalculation.
-class TFormsiffror : public QWidget {
+class TFormsiffror : public Resultatfonster {
     Q_OBJECT
 public:
     explicit TFormsiffror(Program& program, QWidget* parent = nullptr);
-    void uppdatera();
+    void uppdatera() override;
 
 private:
-    Program& m_program;
     QTableWidget* m_grid;
 };
 
 // "Salt (NaCl) i förhållande till behovet": the day's or the period's salt against the advice.
-class TFormSalt : public QWidget {
+class TFormSalt : public Resultatfonster {
     Q_OBJECT
 public:
     explicit TFormSalt(Program& program, QWidget* parent = nullptr);
-    void uppdatera();
+    void uppdatera() override;
 
 private:
-    Program& m_program;
     QProgressBar* m_stapel;
     QLabel* m_memo;
 };
 
 // "Energifördelning": the energy shares of the selected food row.
-class TFormEnergiCirkel : public QWidget {
+class TFormEnergiCirkel : public Resultatfonster {
     Q_OBJECT
 public:
     explicit TFormEnergiCirkel(Program& program, QWidget* parent = nullptr);
-    void uppdatera();
+    void uppdatera() override;
 
 private:
-    Program& m_program;
     Energicirkel* m_cirkel;
 };

@@ -29,14 +29,6 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formEnergiCirkel = std::make_unique<TFormEnergiCirkel>(program, fonster.form1.get());
     fonster.formSalt = std::make_unique<TFormSalt>(program, fonster.form1.get());
     fonster.formDagFarger = std::make_unique<TFormDagFarger>(program, fonster.form1.get());
-    // The side windows follow every recalculation.
-    QObject::connect(&program, &Program::omraknad, fonster.formSiffror.get(), [&fonster, &program] {
-        fonster.formSiffror->uppdatera();
-        fonster.formSalt->uppdatera();
-        fonster.formDagFarger->fyll();
-        if (program.visningslage.energicirkelOppen)
-            fonster.formEnergiCirkel->uppdatera();
-    });
     // A main-window signal shows its window in front.
     TForm1* huvud = fonster.form1.get();
     auto visaVid = [huvud](auto signal, QWidget* fonstret) {

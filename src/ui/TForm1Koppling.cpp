@@ -242,8 +242,7 @@ void TForm1::visaResultat()
         k->setChecked(m == b.AktuellMaltid);
     }
     for (int d = 0; d < ANTAL_DAGAR; ++d)
-        m_dagar->setItemText(d, (s.DagSumma[d][NV_ENERGI_KJ] > 0.1f ? QStringLiteral("DAG%1") : QStringLiteral("dag%1"))
-                                    .arg(d + 1));
+        m_dagar->setItemText(d, Dagtext(s, d));
     m_dagar->setCurrentIndex(b.AktuellDag);
     m_rubrik->setText(p.MaltidsRubrik + QStringLiteral(", ") + m_dagar->currentText());
     setWindowTitle(p.Fonsterrubrik());

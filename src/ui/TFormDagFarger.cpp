@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 TFormDagFarger::TFormDagFarger(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_program(program)
+    : Resultatfonster(program, parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("TFormDagFarger"));
     setWindowTitle(QStringLiteral("Dagar i perioden"));
@@ -55,7 +55,7 @@ TFormDagFarger::TFormDagFarger(Program& program, QWidget* parent)
     resize(300, 420);
 }
 
-void TFormDagFarger::fyll()
+void TFormDagFarger::uppdatera()
 {
     for (int d = 0; d < ANTAL_DAGAR; ++d)
         m_dagar->item(d)->setText(Dagtext(m_program.summor(), d) +

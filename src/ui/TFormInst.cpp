@@ -165,7 +165,7 @@ void TFormInst::texterTillMattipsen()
                                                    {}, true);
     if (!svar)
         return;
-    if (svar->toUpper() == m_program.installningar.Underhallslosenord)
+    if (LosenordStammer(*svar, m_program.installningar.Underhallslosenord))
         emit oppnaTipsredigerare();
     else
         m_program.dialoger().visaMeddelande(QStringLiteral("Fel lösenord!"), Dialoger::Ikon::Varning);

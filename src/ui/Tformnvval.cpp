@@ -1,11 +1,10 @@
 #include "Tformnvval.h"
 
+#include "app/Filnamn.h"
 #include "norms/NvVal.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -140,9 +139,7 @@ void Tformnvval::lasRutor()
 
 void Tformnvval::ok()
 {
-    lasRutor();
-    m_program.SparaNvValOchOmrakna();
-    hide();
+    close(); // "OK" does what closing the window does
 }
 
 void Tformnvval::closeEvent(QCloseEvent* event)
@@ -152,14 +149,6 @@ void Tformnvval::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-namespace {
-QString medAndelse(const QString& fil)
-{
-    const QFileInfo info(fil);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".nvval"));
-}
-} // namespace
-
 void Tformnvval::spara()
 {
     const QString fil = m_program.dialoger().sparaFil(QStringLiteral("Spara valda näringsämnen"),
@@ -168,7 +157,7 @@ void Tformnvval::spara()
     if (fil.isEmpty())
         return;
     lasRutor();
-    SparaNvVal(medAndelse(fil), m_program.NvKatalog);
+    SparaNvVal(MedAndelse(fil, QStringLiteral(".nvval")), m_program.NvKatalog);
 }
 
 void Tformnvval::hamta()
@@ -178,6 +167,6 @@ void Tformnvval::hamta()
                                                       QStringLiteral("nvval (*.nvval)"));
     if (fil.isEmpty())
         return;
-    LasNvVal(medAndelse(fil), m_program.NvKatalog);
+    LasNvVal(MedAndelse(fil, QStringLiteral(".nvval")), m_program.NvKatalog);
     visaVal();
 }

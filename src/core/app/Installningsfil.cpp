@@ -26,10 +26,15 @@ bool SparaInstallningsfil(const QString& sokvag, const InstallningsCeller& celle
     return textfil::skrivRader(sokvag, rader, fel);
 }
 
-void TillampaInstallningsceller(const InstallningsCeller& celler, Installningar& inst)
+void MaltidsandelarFranCeller(const InstallningsCeller& celler, Installningar& inst)
 {
     for (int i = 0; i < ANTAL_MALTIDER; ++i)
         inst.Maltidsandel[i] = static_cast<float>(TextTillTal(celler.maltid[i]) / 100.0);
+}
+
+void TillampaInstallningsceller(const InstallningsCeller& celler, Installningar& inst)
+{
+    MaltidsandelarFranCeller(celler, inst);
     TIdealEnergi& ideal = inst.IdealEnergi;
     ideal.Protein = TextTillTal(celler.energi[0]);
     ideal.Fett = TextTillTal(celler.energi[1]);

@@ -21,5 +21,7 @@ struct InstallningsCeller {
 bool LasInstallningsfil(const QString& sokvag, InstallningsCeller& celler);
 bool SparaInstallningsfil(const QString& sokvag, const InstallningsCeller& celler, QString* fel = nullptr);
 
+// The meal shares from the meal grid's cells (cell / 100).
+void MaltidsandelarFranCeller(const InstallningsCeller& celler, Installningar& inst);
 // Copies the cells into Maltidsandel (cell / 100) and IdealEnergi.
 void TillampaInstallningsceller(const InstallningsCeller& celler, Installningar& inst);

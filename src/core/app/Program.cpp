@@ -168,7 +168,9 @@ void Program::Omrakna()
 {
     SattHeldagsLage();
     BeraknaSummor({berakning, AktivNorm, installningar.Alkoholfaktor}, *m_summor);
-    emit omraknad();
+    // During start-up the windows are still being made: they are first filled when start-up ends.
+    if (!installningar.Startar)
+        emit omraknad();
 }
 
 QString Program::Fonsterrubrik() const

@@ -98,7 +98,8 @@ public:
 
 
     // Food search and pick lists. The food list (ListBoxLivs with its hidden twin) is `livslista`.
-    int SokLivsmedel(const QString& text);
+    // The food list by a text search; val is the line then selected (-1: none).
+    int SokLivsmedel(const QString& text, int val = -1);
     void SokIgen(const QString& sokruta);
     QStringList FyllGrupplista() const;
     void SokGrupp(const QString& grupp);
@@ -186,8 +187,6 @@ signals:
     void dabasLaddad();
     void installningarAndrade();
     void huvudrubrikAndrad(const QString& rubrik);
-    // The reset emptied the document: windows with memos belonging to it empty them.
-    void dokumentRensat();
     // The food list was filled anew; livslistaVal is its selection.
     void livslistaAndrad();
     void fokusBegard(Fokus fokus);

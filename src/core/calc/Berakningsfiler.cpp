@@ -1,5 +1,6 @@
 // Saving, opening and deleting calculations, the earlier-calculations list and "Byt alla".
 #include "Dietfil.h"
+#include "app/Filnamn.h"
 #include "app/Program.h"
 #include "app/TextFil.h"
 #include "norms/Standardnorm.h"
@@ -11,12 +12,6 @@
 namespace {
 
 const QString DIET_FILTER = QStringLiteral("matlund (*.diet)");
-
-QString medAndelse(const QString& diet, const QString& andelse)
-{
-    const QFileInfo info(diet);
-    return info.dir().filePath(info.completeBaseName() + andelse);
-}
 
 } // namespace
 
@@ -41,10 +36,10 @@ bool Program::SparaBerakning()
         namn = m_dialoger.sparaFil(QStringLiteral("Save registration"), installningar.BerakningsMapp, DIET_FILTER);
     if (namn.isEmpty())
         return false;
-    const QString diet = medAndelse(fullSokvag(namn), QStringLiteral(".diet"));
+    const QString diet = MedAndelse(fullSokvag(namn), QStringLiteral(".diet"));
     flyttaForstITidigare(diet);
     if (!Anteckningar.isEmpty())
-        textfil::skrivRader(medAndelse(diet, QStringLiteral(".txt")), Anteckningar);
+        textfil::skrivRader(MedAndelse(diet, QStringLiteral(".txt")), Anteckningar);
 
     // Each file is written whole or not at all: a failure keeps the previous file.
     const bool sparad = textfil::skrivRader(diet, SkrivDietfil(*this, datumrad()));
@@ -55,7 +50,7 @@ bool Program::SparaBerakning()
     } else {
         m_dialoger.visaMeddelande(QStringLiteral("Kan ej spara beräkningen"), Dialoger::Ikon::Fel);
     }
-    if (!textfil::skrivRader(medAndelse(diet, QStringLiteral(".norm")), SkrivNormfil(AktivNorm)))
+    if (!textfil::skrivRader(MedAndelse(diet, QStringLiteral(".norm")), SkrivNormfil(AktivNorm)))
         m_dialoger.visaMeddelande(QStringLiteral("Kan ej spara aktuell norm"), Dialoger::Ikon::Fel);
     // The companion file of the norm's producer joins here once the producers exist.
     return sparad;
@@ -95,45 +90,32 @@ void Program::HamtaBerakning()
     if (!namn.isEmpty()) {
         const QString diet = fullSokvag(namn);
         flyttaForstITidigare(diet);
-        if (const auto notes = textfil::lasRader(medAndelse(diet, QStringLiteral(".txt")))) {
+        if (const auto notes = textfil::lasRader(MedAndelse(diet, QStringLiteral(".txt")))) {
             Anteckningar = *notes;
             emit anteckningarAndrade();
         }
-        if (const auto norm = textfil::lasRader(medAndelse(diet, QStringLiteral(".norm"))))
+        if (const auto norm = textfil::lasRader(MedAndelse(diet, QStringLiteral(".norm"))))
             LasNormfil(*norm, AktivNorm);
         // The companion file of the norm's producer is read here once the producers exist.
         if (UppdateraIdealEnergi(AktivNorm, installningar, installningsceller))
             emit installningarAndrade();
 
-        const auto rader = textfil::lasRader(diet);
-        int forsta = 0;
-        bool ok = rader.has_value();
-        if (ok)
-            forsta = rader->value(0).trimmed().toInt(&ok);
-        if (!ok) {
+        const TDietlasning las = LasBerakningsfil(*this, diet);
+        gammal = las.gammal;
+        if (!las.ok)
             m_dialoger.visaMeddelande(QStringLiteral("Kan ej öppna beräkningen"), Dialoger::Ikon::Fel);
-            Omrakna();
-        } else if (forsta == 0) {
-            gammal = true;
-            const TDietlasning las = LasGammalDietfil(*this, *rader);
-            for (const QString& meddelande : las.okandaKoder)
-                m_dialoger.visaMeddelande(meddelande);
-            Omrakna();
-        } else {
-            const TDietlasning las = LasDietfil(*this, *rader);
-            if (!las.ok)
-                m_dialoger.visaMeddelande(QStringLiteral("Kan ej öppna beräkningen"), Dialoger::Ikon::Fel);
-            if (las.forMycket)
-                m_dialoger.visaMeddelande(QStringLiteral("Beräkningen innehåller fler rader än programmet kan visa. "
-                                                         "Det som inte ryms har inte lästs in."),
-                                          Dialoger::Ikon::Varning);
+        for (const QString& meddelande : las.okandaKoder)
+            m_dialoger.visaMeddelande(meddelande);
+        if (las.forMycket)
+            m_dialoger.visaMeddelande(QStringLiteral("Beräkningen innehåller fler rader än programmet kan visa. "
+                                                     "Det som inte ryms har inte lästs in."),
+                                      Dialoger::Ikon::Varning);
+        if (las.oppnad && !las.gammal) {
             Dokumenttitel = diet + QStringLiteral("   ") + las.datum;
             emit installningarAndrade();
-            Omrakna();
         }
-    } else {
-        Omrakna();
     }
+    Omrakna();
     if (!gammal) {
         berakning.AktuellKolumn = 4;
         byggMaltidslistor();
@@ -161,8 +143,8 @@ void Program::RaderaBerakningar()
         QFile::remove(fil);
         // The person, per-kg and ketogenic companions are left, as they always were.
         for (const char* andelse : {".txt", ".norm", ".akt", ".enorm", ".harris"})
-            QFile::remove(medAndelse(fil, QLatin1String(andelse)));
-        m_dialoger.visaMeddelande(medAndelse(fil, QStringLiteral(".diet")) + QStringLiteral(" borttagen"));
+            QFile::remove(MedAndelse(fil, QLatin1String(andelse)));
+        m_dialoger.visaMeddelande(MedAndelse(fil, QStringLiteral(".diet")) + QStringLiteral(" borttagen"));
     }
 }
 

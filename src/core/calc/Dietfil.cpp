@@ -2,6 +2,7 @@
 
 #include "TidTillKvart.h"
 #include "app/Program.h"
+#include "app/TextFil.h"
 #include "app/TextTillTal.h"
 
 #include <QHash>
@@ -28,20 +29,6 @@ bool heltal(const QString& text, int& tal)
     bool ok = false;
     tal = text.trimmed().toInt(&ok);
     return ok;
-}
-
-void fyllFranLivsmedel(TMaltidRad& rad, const TLivsmedel& l)
-{
-    rad.Namn.tilldela(l.Livsmedel);
-    rad.Kgpris = float(l.Kgpris);
-    for (int k = 0; k < ANTAL_NV; ++k)
-        rad.Naring[k] = float(l.Varden[k]);
-    for (int i = 0; i < 4; ++i) {
-        rad.Enheter[i].Enhet.tilldela(l.Enheter[i].Enhet);
-        rad.Enheter[i].Gram = float(l.Enheter[i].Gram);
-    }
-    rad.Avfall = float(l.Avfall);
-    rad.Extra.tilldela(l.Extrastring);
 }
 
 // A calculation names the same foods again and again: each code is looked up once per reading.
@@ -85,8 +72,7 @@ void lasRad(Program& p, Uppslagsminne& minne, TMaltidRad& rad, const QString& ko
         return; // an empty row at its place
     }
     const TLivsmedel& l = fynd->livsmedel;
-    rad.Kod.tilldela(l.Kod); // a wholesaler's number comes back as the food's own code
-    fyllFranLivsmedel(rad, l);
+    rad.fyllFran(l); // a wholesaler's number comes back as the food's own code
     rad.Gram = float(TextTillTal(mangd));
     rad.Klockslag.tilldela(tid.left(5));
     const bool nationell = fynd->kalla == Livsmedelstabell::Livdb100 || fynd->kalla == Livsmedelstabell::Livdb2005;
@@ -248,6 +234,20 @@ TDietlasning LasGammalDietfil(Program& p, const QStringList& rader)
         }
     }
     return las;
+}
+
+TDietlasning LasBerakningsfil(Program& p, const QString& sokvag)
+{
+    const auto rader = textfil::lasRader(sokvag);
+    bool ok = rader.has_value();
+    const int forsta = ok ? rader->value(0).trimmed().toInt(&ok) : 0;
+    if (!ok) {
+        TDietlasning las;
+        las.ok = false;
+        las.oppnad = false;
+        return las;
+    }
+    return forsta == 0 ? LasGammalDietfil(p, *rader) : LasDietfil(p, *rader);
 }
 
 QStringList SkrivNormfil(const TNorm& norm)

@@ -13,6 +13,7 @@ QStringList SkrivDietfil(const Program& program, const QString& datum);
 
 struct TDietlasning {
     bool ok = true;          // false: "Kan ej öppna beräkningen"
+    bool oppnad = true;      // false: the file could not be read or is no calculation at all
     bool gammal = false;     // the old layout (first line 0) was read
     bool forMycket = false;  // the file held more than the document can show; the excess was not read
     QString datum;           // line 2
@@ -24,6 +25,8 @@ struct TDietlasning {
 TDietlasning LasDietfil(Program& program, const QStringList& rader);
 // The old layout: 21 x 9 x 30 pairs of lines, code and amount.
 TDietlasning LasGammalDietfil(Program& program, const QStringList& rader);
+// Reads a calculation file from disk in whichever layout its first line names (0: the old one).
+TDietlasning LasBerakningsfil(Program& program, const QString& sokvag);
 
 QStringList SkrivNormfil(const TNorm& norm);
 // Reads what is there; a short file leaves the rest of the norm as it was.

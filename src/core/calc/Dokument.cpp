@@ -1,7 +1,6 @@
 // The document operations of the program state: reset, undo, clipboards, whole-day mode, grid.
 #include "app/Program.h"
 
-#include "app/TextTillTal.h"
 
 #include <QLocale>
 
@@ -15,7 +14,6 @@ void Program::RensaDokument()
         Anteckningar.clear();
         emit anteckningarAndrade();
     }
-    emit dokumentRensat();
     SattHuvudrubrik(AktivNorm.Rubrik);
 }
 
@@ -84,8 +82,7 @@ void Program::SattHeldagsLage()
         installningar.Maltidsandel = {1, 0, 0, 0, 0, 0, 0, 0, 0};
         berakning.AktuellMaltid = 0;
     } else {
-        for (int i = 0; i < ANTAL_MALTIDER; ++i)
-            installningar.Maltidsandel[i] = float(TextTillTal(installningsceller.maltid[i]) / 100.0);
+        MaltidsandelarFranCeller(installningsceller, installningar);
     }
 }
 

@@ -8,24 +8,6 @@
 
 namespace {
 
-void fyllRad(TMaltidRad& rad, const TLivsmedel& l)
-{
-    rad.Kod.tilldela(l.Kod);
-    rad.Namn.tilldela(l.Livsmedel);
-    rad.Enhet.tilldela(l.Enhet);
-    rad.Portionsvikt = float(l.Portionsstorlek);
-    rad.Gram = float(l.Portionsstorlek); // one unit
-    rad.Kgpris = float(l.Kgpris);
-    for (int i = 0; i < 4; ++i) {
-        rad.Enheter[i].Enhet.tilldela(l.Enheter[i].Enhet);
-        rad.Enheter[i].Gram = float(l.Enheter[i].Gram);
-    }
-    rad.Avfall = float(l.Avfall);
-    rad.Extra.tilldela(l.Extrastring);
-    for (int k = 0; k < ANTAL_NV; ++k)
-        rad.Naring[k] = float(l.Varden[k]);
-}
-
 // A number written whole, padded with blanks to three characters.
 QString heltalTre(double v)
 {
@@ -84,7 +66,11 @@ void Program::LaggTillLivsmedel(int r0, bool infoga)
             m_dialoger.visaMeddelande(QStringLiteral("100 i gramkolumnen motsvarar en dagsdos, 50 en halvdagsdos osv."));
     }
     TMaltidRad& rad = berakning.Rad(dag, maltid, r);
-    fyllRad(rad, fynd->livsmedel);
+    const TLivsmedel& l = fynd->livsmedel;
+    rad.fyllFran(l);
+    rad.Enhet.tilldela(l.Enhet);
+    rad.Portionsvikt = float(l.Portionsstorlek);
+    rad.Gram = float(l.Portionsstorlek); // one unit
     if (r > 1) {
         const TMaltidRad& forra = berakning.Rad(dag, maltid, r - 1);
         if (!forra.ArTom() && !forra.Klockslag.tom()) {

@@ -5,22 +5,20 @@
 
 #include <QUrlQuery>
 
-int Program::SokLivsmedel(const QString& text)
+int Program::SokLivsmedel(const QString& text, int val)
 {
     emit grupplistaForsta();
     VisarFavoriter = false;
     SenasteSokord = text;
     const int traffar = ::SokLivsmedel(listor, text, sokfilter, livslista);
-    livslistaVal = -1;
+    livslistaVal = val;
     emit livslistaAndrad();
     return traffar;
 }
 
 void Program::SokIgen(const QString& sokruta)
 {
-    const int traffar = SokLivsmedel(sokruta);
-    livslistaVal = 0;
-    emit livslistaAndrad();
+    const int traffar = SokLivsmedel(sokruta, 0);
     emit foretagslistaForsta();
     if (traffar == 0) {
         emit sokrutaText(QString());
@@ -128,35 +126,29 @@ void Program::SokPaNamn()
         m_dialoger.visaMeddelande(QStringLiteral("Minst två tecken behövs för att söka"));
         return;
     }
-    SokLivsmedel(*svar);
-    livslistaVal = 0;
-    emit livslistaAndrad();
+    SokLivsmedel(*svar, 0);
     emit foretagslistaForsta();
     emit fokusBegard(Fokus::Livslista);
 }
 
 QUrl Program::ProduktinfoAdress(const QString& kod)
 {
-    auto adress = [](const QString& vard, const QString& sokvag, const QString& nyckel, const QString& varde) {
+    // The values are encoded into the query, never spliced into the address.
+    auto adress = [](const QString& vard, const QString& sokvag, const QList<std::pair<QString, QString>>& falt) {
         QUrl url(vard.endsWith(u'/') ? vard : vard + u'/');
         url = url.resolved(QUrl(sokvag));
         QUrlQuery fraga;
-        fraga.addQueryItem(nyckel, varde); // the code is encoded, never spliced into the address
+        fraga.setQueryItems(falt);
         url.setQuery(fraga);
         return url;
     };
-    if (kod.startsWith(QStringLiteral("dab"))) {
-        const QString gtin = kod.mid(3).rightJustified(14, u'0');
-        QUrl url = adress(installningar.DabasWebb, QStringLiteral("PublicDb/PublicArticle.aspx"),
-                          QStringLiteral("typ"), QStringLiteral("PB"));
-        QUrlQuery fraga(url);
-        fraga.addQueryItem(QStringLiteral("GTIN"), gtin);
-        url.setQuery(fraga);
-        return url;
-    }
+    if (kod.startsWith(QStringLiteral("dab")))
+        return adress(installningar.DabasWebb, QStringLiteral("PublicDb/PublicArticle.aspx"),
+                      {{QStringLiteral("typ"), QStringLiteral("PB")},
+                       {QStringLiteral("GTIN"), kod.mid(3).rightJustified(14, u'0')}});
     if (m_uppslag && m_uppslag->HittaI(Livsmedelstabell::Livdb100, kod))
         return adress(installningar.LivsmedelsverketWebb, QStringLiteral("Naringssok/Naringsamnen.aspx"),
-                      QStringLiteral("livsmedelsId"), kod);
+                      {{QStringLiteral("livsmedelsId"), kod}});
     if (m_uppslag) {
         if (const auto fabrikant = m_uppslag->HittaI(Livsmedelstabell::Fabrikant, kod)) {
             const QUrl www = QUrl::fromUserInput(fabrikant->www);
@@ -193,9 +185,7 @@ void Program::SattDabas(bool dabas)
 
 void Program::ValjForetag(const QString& foretag)
 {
-    SokLivsmedel(QStringLiteral("/") + foretag);
-    livslistaVal = 0;
-    emit livslistaAndrad();
+    SokLivsmedel(QStringLiteral("/") + foretag, 0);
     emit grupplistaForsta();
     emit fokusBegard(Fokus::Livslista);
 }

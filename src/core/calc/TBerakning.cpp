@@ -9,6 +9,21 @@ void TMaltidRad::rensa()
     Kod.tilldela(QStringLiteral("0"));
 }
 
+void TMaltidRad::fyllFran(const TLivsmedel& l)
+{
+    Kod.tilldela(l.Kod);
+    Namn.tilldela(l.Livsmedel);
+    Kgpris = float(l.Kgpris);
+    for (int i = 0; i < 4; ++i) {
+        Enheter[i].Enhet.tilldela(l.Enheter[i].Enhet);
+        Enheter[i].Gram = float(l.Enheter[i].Gram);
+    }
+    Avfall = float(l.Avfall);
+    Extra.tilldela(l.Extrastring);
+    for (int k = 0; k < ANTAL_NV; ++k)
+        Naring[k] = float(l.Varden[k]);
+}
+
 namespace {
 
 // An empty row is all zeros but for its code "0" and its slot "no time": clear the block in one go.

@@ -2,6 +2,7 @@
 
 #include "app/FastText.h"
 #include "fooddata/NvIndex.h"
+#include "fooddata/TLivsmedel.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -33,6 +34,9 @@ struct TMaltidRad {
     // The number of units eaten; 0 when the unit weighs nothing.
     float Antal() const { return Portionsvikt <= 0.01f ? 0.0f : Gram / Portionsvikt; }
     void rensa();
+    // What a food record gives every row, whether the food was chosen or read from a file: code, name,
+    // price, further units, waste, extra text and nutrients.
+    void fyllFran(const TLivsmedel& l);
 };
 
 static_assert(std::is_trivially_copyable_v<TMaltidRad>);

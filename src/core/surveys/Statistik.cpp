@@ -1,7 +1,6 @@
 #include "Statistik.h"
 
 #include "app/Program.h"
-#include "app/TextFil.h"
 #include "calc/Dietfil.h"
 
 #include <QFileInfo>
@@ -98,12 +97,7 @@ TStatistik SkapaStatistik(Program& p, const QStringList& filer, int typ, bool ba
     for (const QString& fil : filer) {
         p.berakning.Andrad = false;
         p.RensaDokument();
-        const auto rader = textfil::lasRader(fil);
-        bool ok = rader.has_value();
-        const int forsta = ok ? rader->value(0).trimmed().toInt(&ok) : 0;
-        if (ok)
-            ok = forsta == 0 ? (LasGammalDietfil(p, *rader), true) : LasDietfil(p, *rader).ok;
-        if (!ok) {
+        if (!LasBerakningsfil(p, fil).ok) {
             ut.fel.append(fil);
             continue;
         }
