@@ -2,7 +2,7 @@
 
 #include "Bankmiljo.h"
 #include "Starta.h"
-#include "app/TystaDialoger.h"
+#include "base/TystaDialoger.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // <= 100 ms to save and <= 300 ms to open (opening looks up every code).
 #include "Bankmiljo.h"
 #include "app/Program.h"
-#include "app/TystaDialoger.h"
+#include "base/TystaDialoger.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -34,8 +34,8 @@ struct Filmiljo {
                     rad.Enhet.tilldela(QStringLiteral("g"));
                 }
         fil = mapp.filePath(QStringLiteral("bank.diet"));
-        program.AutoFilnamn = fil;
-        program.SparaBerakning();
+        program.berakningsfiler().AutoFilnamn = fil;
+        program.berakningsfiler().SparaBerakning();
     }
 };
 
@@ -43,8 +43,8 @@ void spara(benchmark::State& state, bool full)
 {
     Filmiljo m(full);
     for (auto _ : state) {
-        m.program.AutoFilnamn = m.fil;
-        benchmark::DoNotOptimize(m.program.SparaBerakning());
+        m.program.berakningsfiler().AutoFilnamn = m.fil;
+        benchmark::DoNotOptimize(m.program.berakningsfiler().SparaBerakning());
     }
 }
 
@@ -53,8 +53,8 @@ void hamta(benchmark::State& state, bool full)
     Filmiljo m(full);
     for (auto _ : state) {
         m.program.berakning.Andrad = false;
-        m.program.AutoFilnamn = m.fil;
-        m.program.HamtaBerakning();
+        m.program.berakningsfiler().AutoFilnamn = m.fil;
+        m.program.berakningsfiler().HamtaBerakning();
     }
     state.counters["AntalDagar"] = m.program.summor().AntalDagar;
 }

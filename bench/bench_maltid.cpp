@@ -4,7 +4,7 @@
 #include "Bankmiljo.h"
 #include "Starta.h"
 #include "app/Program.h"
-#include "app/TystaDialoger.h"
+#include "base/TystaDialoger.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -21,13 +21,13 @@ void BM_SokLivsmedel(benchmark::State& state)
         state.SkipWithError(qPrintable(fel));
         return;
     }
-    program.sokfilter = {true, true, true, false, false};
+    program.sokning().sokfilter = {true, true, true, false, false};
     const QStringList ord{QStringLiteral("mjö"), QStringLiteral("kokt potatis"), QStringLiteral("ost"),
                           QStringLiteral("a"), QStringLiteral("xyz")};
     qsizetype i = 0;
     int traffar = 0;
     for (auto _ : state)
-        traffar += program.SokLivsmedel(ord.at(i++ % ord.size()));
+        traffar += program.sokning().SokLivsmedel(ord.at(i++ % ord.size()));
     state.counters["livsmedel"] = program.listor.AntalLivs();
     benchmark::DoNotOptimize(traffar);
 }
@@ -49,17 +49,18 @@ void BM_EditToGrid(benchmark::State& state)
             program.berakning.AktuellDag = d;
             program.berakning.AktuellMaltid = m;
             for (int r = 0; r < 8; ++r) {
-                program.livslistaVal = (n++ * 7) % std::max(1, int(program.livslista.dold.size()));
-                program.LaggTillLivsmedel(0, false);
+                const int antal = std::max(1, int(program.picklistor.livslista.dold.size()));
+                program.picklistor.livslistaVal = (n++ * 7) % antal;
+                program.redigering().LaggTillLivsmedel(0, false);
             }
         }
     }
-    program.ValjDag(0);
+    program.sokning().ValjDag(0);
     program.berakning.AktuellRad = 1;
     program.berakning.AktuellKolumn = 3;
     int i = 0;
     for (auto _ : state) {
-        program.BekraftaCell(QString::number(100 + (i++ % 50)), true);
+        program.redigering().BekraftaCell(QString::number(100 + (i++ % 50)), true);
         QApplication::processEvents();
     }
 }

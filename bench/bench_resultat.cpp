@@ -3,7 +3,7 @@
 #include "Bankfonster.h"
 #include "Bankmiljo.h"
 #include "Starta.h"
-#include "app/TystaDialoger.h"
+#include "base/TystaDialoger.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -26,8 +26,8 @@ void omritning(benchmark::State& state, int naringsamnen, int rader)
     fonster.form1->resize(1180, 800);
     fonster.form1->show();
     for (int r = 0; r < rader; ++r) {
-        program.livslistaVal = (r * 13) % std::max(1, int(program.livslista.dold.size()));
-        program.LaggTillLivsmedel(0, false);
+        program.picklistor.livslistaVal = (r * 13) % std::max(1, int(program.picklistor.livslista.dold.size()));
+        program.redigering().LaggTillLivsmedel(0, false);
     }
     QApplication::processEvents();
     for (auto _ : state) {

@@ -3,7 +3,7 @@
 #include "Bankmiljo.h"
 #include "Starta.h"
 #include "app/Program.h"
-#include "app/TystaDialoger.h"
+#include "base/TystaDialoger.h"
 #include "fooddata/Livsmedelslistor.h"
 #include "fooddata/Livsmedelsuppslag.h"
 

@@ -1,7 +1,7 @@
 // matlund-cli: builds the national food table from the official downloads and looks foods up.
 #include "app/Program.h"
-#include "app/TextFil.h"
-#include "app/TystaDialoger.h"
+#include "base/TextFil.h"
+#include "base/TystaDialoger.h"
 #include "surveys/Statistik.h"
 #include "fooddata/Kallor.h"
 #include "fooddata/import/NationellImport.h"
@@ -134,14 +134,14 @@ int statistik(const QString& mapp, const QString& arbetsmapp, int typ, bool alla
     }
     program.SkapaNormfonster();
     program.SkapaInstallningar();
-    program.LasStartval();
+    program.visningsval().LasStartval();
     for (int k = 0; allaNaringsamnen && k < ANTAL_NV; ++k)
         program.NvKatalog.SattVald(k, true);
     const QDir dir(mapp);
     QStringList filer;
     for (const QString& namn : dir.entryList({QStringLiteral("*.diet")}, QDir::Files, QDir::Name))
         filer.append(dir.filePath(namn));
-    const TStatistik s = SkapaStatistik(program, filer, typ);
+    const TStatistik s = program.statistik().SkapaStatistik(filer, typ);
     for (const QString& f : s.fel)
         fel() << "Kan inte läsa filen: " << f << Qt::endl;
     QString skrivfel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialoger.h"
+#include "base/Dialoger.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -64,7 +64,7 @@ bool MaltidsModell::setData(const QModelIndex&, const QVariant&, int)
 
 void MaltidsModell::fyll()
 {
-    m_celler = m_program.VisaMaltid();
+    m_celler = m_program.dokument().VisaMaltid();
     emit dataChanged(index(0, 0), index(SISTA_RAD - 1, 4));
 }
 

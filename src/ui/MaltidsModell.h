@@ -4,7 +4,7 @@
 
 #include <QAbstractTableModel>
 
-// The meal grid's cells: rows 1..199 of the current meal as Program::VisaMaltid gives them.
+// The meal grid's cells: rows 1..199 of the current meal as Dokument::VisaMaltid gives them.
 // Model row i shows document row i + 1. Typed text reaches the document only through a commit.
 class MaltidsModell : public QAbstractTableModel {
     Q_OBJECT

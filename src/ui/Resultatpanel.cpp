@@ -44,7 +44,7 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     connect(visningar, &QButtonGroup::idClicked, this, [this](int id) {
         emit visaDagFarger(id == 2);
         m_sida = 0;
-        m_program.ValjVisning(Visning(id));
+        m_program.visningsval().ValjVisning(Visning(id));
     });
     vanster->addLayout(visningsRad);
 
@@ -223,12 +223,12 @@ void Resultatpanel::uppdatera()
     const int antal = m_program.NvKatalog.AntalValda();
     const int sidor = (antal + m_perSida - 1) / std::max(1, m_perSida);
     m_sida = std::clamp(m_sida, 0, std::max(0, sidor - 1));
-    const TStapeldata data = BeraknaStaplar(m_program, lage);
+    const TStapeldata data = BeraknaStaplar(m_program.resultat(), lage);
     const bool cirklar = lage.diagram == Diagramlage::Energicirklar;
     m_vy->setCurrentIndex(cirklar ? 1 : 0);
     if (cirklar) {
-        m_verklig->visa(VerkligCirkel(m_program));
-        m_ideal->visa(IdealCirkel(m_program));
+        m_verklig->visa(VerkligCirkel(m_program.resultat()));
+        m_ideal->visa(IdealCirkel(m_program.resultat()));
     } else {
         m_staplar->visa(data, m_sida * m_perSida, m_perSida, lage.diagram != Diagramlage::SaknadeVarden);
     }
@@ -236,6 +236,6 @@ void Resultatpanel::uppdatera()
     m_saknade->setVisible(!cirklar);
     m_saknade->setStyleSheet(data.saknasRod ? QStringLiteral("color: red;") : QStringLiteral("color: navy;"));
     m_memo->setVisible(!cirklar && data.memoStapel);
-    m_pris->setText(Prisrad(m_program));
+    m_pris->setText(Prisrad(m_program.resultat()));
     m_alkohol->setChecked(m_program.installningar.Alkoholfaktor != 0);
 }

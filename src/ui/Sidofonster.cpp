@@ -46,7 +46,7 @@ TFormsiffror::TFormsiffror(Program& program, QWidget* parent)
 
 void TFormsiffror::uppdatera()
 {
-    const QList<QStringList> tabell = Siffertabell(m_program);
+    const QList<QStringList> tabell = Siffertabell(m_program.resultat());
     for (int r = 0; r < m_grid->rowCount(); ++r) {
         for (int k = 0; k < 6; ++k)
             m_grid->item(r, k)->setText(r < tabell.size() ? tabell.at(r).value(k) : QString());
@@ -96,8 +96,8 @@ TFormSalt::TFormSalt(Program& program, QWidget* parent)
 
 void TFormSalt::uppdatera()
 {
-    m_stapel->setValue(std::min(20, int(std::lround(SaltGramVisning(m_program)))));
-    m_memo->setText(Salttext(m_program));
+    m_stapel->setValue(std::min(20, int(std::lround(SaltGramVisning(m_program.resultat())))));
+    m_memo->setText(Salttext(m_program.resultat()));
 }
 
 TFormEnergiCirkel::TFormEnergiCirkel(Program& program, QWidget* parent)

@@ -131,9 +131,9 @@ QWidget* TForm1::byggSokdel()
     knappar->addWidget(favoriter);
     layout->addLayout(knappar);
 
-    connect(ok, &QPushButton::clicked, this, [this] { m_program.LaggTillLivsmedel(0, false); });
-    connect(senaste, &QPushButton::clicked, &m_program, &Program::VisaSenaste);
-    connect(favoriter, &QPushButton::clicked, &m_program, &Program::VisaFavoriter);
+    connect(ok, &QPushButton::clicked, this, [this] { m_program.redigering().LaggTillLivsmedel(0, false); });
+    connect(senaste, &QPushButton::clicked, &m_program.sokning(), &Sokning::VisaSenaste);
+    connect(favoriter, &QPushButton::clicked, &m_program.sokning(), &Sokning::VisaFavoriter);
     return del;
 }
 
@@ -161,7 +161,7 @@ QWidget* TForm1::byggMaltidsdel()
         rad->addWidget(k);
         m_maltidsknappar[m] = k;
         // A press on the current meal's button shows its pick list; "clicked" fires on every press.
-        connect(k, &QToolButton::clicked, this, [this, m] { m_program.ValjMaltid(m); });
+        connect(k, &QToolButton::clicked, this, [this, m] { m_program.sokning().ValjMaltid(m); });
     }
     m_maltidsknappar[0]->setChecked(true);
     rad->addStretch();
@@ -202,11 +202,11 @@ QWidget* TForm1::byggMaltidsdel()
         knappar->addWidget(k);
     knappar->addStretch();
     layout->addLayout(knappar);
-    connect(plus, &QPushButton::clicked, &m_program, &Program::OkaGram);
-    connect(minus, &QPushButton::clicked, &m_program, &Program::MinskaGram);
-    connect(taBort, &QPushButton::clicked, &m_program, &Program::TaBortRad);
-    connect(angra, &QPushButton::clicked, &m_program, &Program::Angra);
-    connect(bytAlla, &QPushButton::clicked, &m_program, &Program::BytAlla);
+    connect(plus, &QPushButton::clicked, &m_program.redigering(), &Maltidsredigering::OkaGram);
+    connect(minus, &QPushButton::clicked, &m_program.redigering(), &Maltidsredigering::MinskaGram);
+    connect(taBort, &QPushButton::clicked, &m_program.redigering(), &Maltidsredigering::TaBortRad);
+    connect(angra, &QPushButton::clicked, &m_program.dokument(), &Dokument::Angra);
+    connect(bytAlla, &QPushButton::clicked, &m_program.redigering(), &Maltidsredigering::BytAlla);
 
     // The unit panel and the one-time hint float over the grid.
     m_vikter = new QListWidget(this);
@@ -224,13 +224,14 @@ QWidget* TForm1::byggMaltidsdel()
     m_tidigare->hide();
     m_stangTidigare = knapp(QStringLiteral("ButtonClose"), QStringLiteral("Close"), this);
     m_stangTidigare->hide();
-    connect(m_stangTidigare, &QPushButton::clicked, this, [this] { emit m_program.tidigareLista(false); });
+    connect(m_stangTidigare, &QPushButton::clicked, this,
+            [this] { emit m_program.berakningsfiler().tidigareLista(false); });
     connect(m_tidigare, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { m_program.ValjTidigare(m_tidigare->row(item)); });
-    connect(&m_program, &Program::tidigareLista, this, [this](bool visas) {
+            [this](QListWidgetItem* item) { m_program.berakningsfiler().ValjTidigare(m_tidigare->row(item)); });
+    connect(&m_program.berakningsfiler(), &Berakningsfiler::tidigareLista, this, [this](bool visas) {
         if (visas) {
             m_tidigare->clear();
-            m_tidigare->addItems(m_program.senasteBerakningar);
+            m_tidigare->addItems(m_program.berakningsfiler().senasteBerakningar);
             const QRect yta(m_grid->mapTo(this, QPoint(0, 0)), m_grid->size());
             m_tidigare->setGeometry(yta.adjusted(8, 8, -8, -48));
             m_stangTidigare->move(yta.left() + 8, yta.bottom() - 36);

@@ -21,38 +21,40 @@ void TForm1::koppla()
     Program& p = m_program;
     m_soktimer.setSingleShot(true);
     m_soktimer.setInterval(500);
-    connect(&m_soktimer, &QTimer::timeout, this, [this] { m_program.SokLivsmedel(m_sokruta->text()); });
+    connect(&m_soktimer, &QTimer::timeout, this, [this] { m_program.sokning().SokLivsmedel(m_sokruta->text()); });
 
     connect(&p, &Program::omraknad, this, &TForm1::visaResultat);
-    connect(&p, &Program::livslistaAndrad, this, &TForm1::fyllLivslista);
-    connect(&p, &Program::grupplistaAndrad, this, &TForm1::fyllGrupplista);
-    connect(&p, &Program::fokusBegard, this, &TForm1::sattFokus);
-    connect(&p, &Program::gridPosition, this, [this](int rad, int kolumn) { m_grid->sattAktuell(rad, kolumn); });
-    connect(&p, &Program::sokrutaText, this, [this](const QString& text) {
+    connect(&p.sokning(), &Sokning::livslistaAndrad, this, &TForm1::fyllLivslista);
+    connect(&p.sokning(), &Sokning::grupplistaAndrad, this, &TForm1::fyllGrupplista);
+    connect(&p.sokning(), &Sokning::fokusBegard, this, &TForm1::sattFokus);
+    connect(&p.redigering(), &Maltidsredigering::fokusBegard, this, &TForm1::sattFokus);
+    connect(&p.redigering(), &Maltidsredigering::gridPosition, this,
+            [this](int rad, int kolumn) { m_grid->sattAktuell(rad, kolumn); });
+    connect(&p.sokning(), &Sokning::sokrutaText, this, [this](const QString& text) {
         m_sokruta->setText(text);
         m_sokruta->selectAll();
     });
-    connect(&p, &Program::grupplistaForsta, this, [this] {
+    connect(&p.sokning(), &Sokning::grupplistaForsta, this, [this] {
         const QSignalBlocker b(m_grupper);
         m_grupper->setCurrentIndex(0);
     });
-    connect(&p, &Program::foretagslistaForsta, this, [this] {
+    connect(&p.sokning(), &Sokning::foretagslistaForsta, this, [this] {
         const QSignalBlocker b(m_foretag);
         m_foretag->setCurrentIndex(0);
     });
-    connect(&p, &Program::foretagslistaVisas, m_foretag, &QWidget::setVisible);
-    connect(&p, &Program::dabasLaddad, this, [this] {
+    connect(&p.sokning(), &Sokning::foretagslistaVisas, m_foretag, &QWidget::setVisible);
+    connect(&p.sokning(), &Sokning::dabasLaddad, this, [this] {
         fyllForetag();
-        m_foretag->setVisible(m_program.sokfilter.Dabas);
+        m_foretag->setVisible(m_program.sokning().sokfilter.Dabas);
         statusBar()->hide();
     });
-    connect(&p, &Program::statusText, this, [this](const QString& text) {
+    connect(&p.sokning(), &Sokning::statusText, this, [this](const QString& text) {
         statusBar()->show();
         statusBar()->showMessage(text);
     });
     connect(&p, &Program::huvudrubrikAndrad, this,
             [this](const QString& rubrik) { setWindowTitle(rubrik.isEmpty() ? QStringLiteral("Matlund") : rubrik); });
-    connect(&p, &Program::hogerklickstips, this, [this] {
+    connect(&p.redigering(), &Maltidsredigering::hogerklickstips, this, [this] {
         const QPoint plats = m_grid->mapTo(this, QPoint(40, 60));
         m_hogerklick->adjustSize();
         m_hogerklick->move(plats);
@@ -64,30 +66,30 @@ void TForm1::koppla()
     // The country boxes search again; the DABAS box reads or shows the DABAS list.
     auto land = [this](QCheckBox* kryss, bool TSokfilter::*falt) {
         connect(kryss, &QCheckBox::clicked, this, [this, falt](bool ikryssad) {
-            m_program.sokfilter.*falt = ikryssad;
-            m_program.SokIgen(m_sokruta->text());
+            m_program.sokning().sokfilter.*falt = ikryssad;
+            m_program.sokning().SokIgen(m_sokruta->text());
         });
     };
     land(m_svensk, &TSokfilter::Svensk);
     land(m_norsk, &TSokfilter::Norsk);
     land(m_dansk, &TSokfilter::Dansk);
-    connect(m_dabas, &QCheckBox::clicked, &p, &Program::SattDabas);
-    connect(m_grupper, &QComboBox::textActivated, &p, &Program::SokGrupp);
-    connect(m_foretag, &QComboBox::textActivated, &p, &Program::ValjForetag);
+    connect(m_dabas, &QCheckBox::clicked, &p.sokning(), &Sokning::SattDabas);
+    connect(m_grupper, &QComboBox::textActivated, &p.sokning(), &Sokning::SokGrupp);
+    connect(m_foretag, &QComboBox::textActivated, &p.sokning(), &Sokning::ValjForetag);
 
     connect(m_livs, &QListWidget::currentRowChanged, this, [this](int rad) {
         if (!m_fyller)
-            m_program.livslistaVal = rad;
+            m_program.picklistor.livslistaVal = rad;
     });
     connect(m_livs, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        m_program.livslistaVal = m_livs->row(item);
-        m_program.LaggTillLivsmedel(0, false);
+        m_program.picklistor.livslistaVal = m_livs->row(item);
+        m_program.redigering().LaggTillLivsmedel(0, false);
     });
     connect(m_livs, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-        m_program.livslistaVal = m_livs->row(item); // a drag adds the entry it started on
+        m_program.picklistor.livslistaVal = m_livs->row(item); // a drag adds the entry it started on
     });
 
-    connect(m_dagar, &QComboBox::activated, &p, &Program::ValjDag);
+    connect(m_dagar, &QComboBox::activated, &p.sokning(), &Sokning::ValjDag);
 
     connect(m_grid, &Maltidsgrid::cellVald, this, [this](int rad, int kolumn) {
         m_program.berakning.AktuellRad = rad;
@@ -96,7 +98,7 @@ void TForm1::koppla()
     connect(m_grid, &Maltidsgrid::bekrafta, this, [this](const QString& text, bool enter) {
         m_program.berakning.AktuellRad = m_grid->aktuellRad();
         m_program.berakning.AktuellKolumn = m_grid->currentIndex().column();
-        m_program.BekraftaCell(text, enter);
+        m_program.redigering().BekraftaCell(text, enter);
     });
     connect(m_grid, &Maltidsgrid::bokstav, this, [this](const QString& text) {
         m_sokruta->setText(text);
@@ -110,9 +112,10 @@ void TForm1::koppla()
         m_vikter->hide();
         m_program.Omrakna();
     });
-    connect(m_grid, &Maltidsgrid::droppad, this, [this](int rad) { m_program.LaggTillLivsmedel(rad, true); });
+    connect(m_grid, &Maltidsgrid::droppad, this,
+            [this](int rad) { m_program.redigering().LaggTillLivsmedel(rad, true); });
     connect(m_vikter, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (m_program.ValjEnhet(m_vikter->row(item)))
+        if (m_program.redigering().ValjEnhet(m_vikter->row(item)))
             m_vikter->hide();
     });
 }
@@ -130,11 +133,11 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event)
             m_vikter->hide();
             if (enter) {
                 const QString text = m_sokruta->text();
-                m_program.livslistaVal = m_livs->count() > 0 ? 0 : -1;
-                m_livs->setCurrentRow(m_program.livslistaVal);
+                m_program.picklistor.livslistaVal = m_livs->count() > 0 ? 0 : -1;
+                m_livs->setCurrentRow(m_program.picklistor.livslistaVal);
                 m_livs->setFocus();
                 if (text.contains(u':'))
-                    m_program.LaggTillTextrad(text);
+                    m_program.redigering().LaggTillTextrad(text);
                 return true;
             }
             if (tangent == Qt::Key_Down) {
@@ -147,8 +150,8 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event)
         }
         if (objekt == m_livs) {
             if (enter) {
-                m_program.livslistaVal = m_livs->currentRow();
-                m_program.LaggTillLivsmedel(0, false);
+                m_program.picklistor.livslistaVal = m_livs->currentRow();
+                m_program.redigering().LaggTillLivsmedel(0, false);
                 return true;
             }
             if (tangent == Qt::Key_Escape) {
@@ -180,9 +183,9 @@ void TForm1::fyllLivslista()
 {
     m_fyller = true;
     m_livs->clear();
-    m_livs->addItems(m_program.livslista.synlig);
-    if (m_program.livslistaVal >= 0 && m_program.livslistaVal < m_livs->count())
-        m_livs->setCurrentRow(m_program.livslistaVal);
+    m_livs->addItems(m_program.picklistor.livslista.synlig);
+    if (m_program.picklistor.livslistaVal >= 0 && m_program.picklistor.livslistaVal < m_livs->count())
+        m_livs->setCurrentRow(m_program.picklistor.livslistaVal);
     m_fyller = false;
 }
 
@@ -190,9 +193,9 @@ void TForm1::fyllGrupplista()
 {
     const QSignalBlocker b(m_grupper);
     m_grupper->clear();
-    m_grupper->addItems(m_program.FyllGrupplista());
+    m_grupper->addItems(m_program.sokning().FyllGrupplista());
     m_grupper->setCurrentIndex(0);
-    const TSokfilter& f = m_program.sokfilter;
+    const TSokfilter& f = m_program.sokning().sokfilter;
     m_svensk->setChecked(f.Svensk);
     m_norsk->setChecked(f.Norsk);
     m_dansk->setChecked(f.Dansk);
@@ -208,7 +211,7 @@ void TForm1::fyllForetag()
 
 void TForm1::visaEnhetspanel(int rad, const QPoint& global)
 {
-    const QStringList rader = m_program.VisaEnheter(rad);
+    const QStringList rader = m_program.redigering().VisaEnheter(rad);
     m_vikter->clear();
     m_vikter->addItems(rader);
     const int hojd = m_vikter->sizeHintForRow(0) * int(rader.size()) + 2 * m_vikter->frameWidth() + 4;
@@ -244,7 +247,7 @@ void TForm1::visaResultat()
     for (int d = 0; d < ANTAL_DAGAR; ++d)
         m_dagar->setItemText(d, Dagtext(s, d));
     m_dagar->setCurrentIndex(b.AktuellDag);
-    m_rubrik->setText(p.MaltidsRubrik + QStringLiteral(", ") + m_dagar->currentText());
+    m_rubrik->setText(p.texter.MaltidsRubrik + QStringLiteral(", ") + m_dagar->currentText());
     setWindowTitle(p.Fonsterrubrik());
     // In the day view the meal buttons wear their meals' colours.
     for (int m = 0; m < MALTIDER_PER_DAG; ++m) {

@@ -20,7 +20,7 @@ void TForm1::byggMenyer()
 {
     QMenuBar* rad = menuBar();
     // Any use of the main menu hides the earlier-calculations list.
-    connect(rad, &QMenuBar::hovered, this, [this] { emit m_program.tidigareLista(false); });
+    connect(rad, &QMenuBar::hovered, this, [this] { emit m_program.berakningsfiler().tidigareLista(false); });
     auto meny = [&](const QString& namn, const QString& text) {
         QMenu* m = rad->addMenu(text);
         m->setObjectName(namn);
@@ -30,18 +30,18 @@ void TForm1::byggMenyer()
     Program* p = &m_program;
 
     QMenu* arkiv = meny(QStringLiteral("Arkiv1"), QStringLiteral("Arkiv"));
-    connect(post(arkiv, QStringLiteral("Nyberkning1"), QStringLiteral("Ny beräkning"), true), &QAction::triggered, p,
-            &Program::NyBerakningKommando);
+    connect(post(arkiv, QStringLiteral("Nyberkning1"), QStringLiteral("Ny beräkning"), true), &QAction::triggered,
+            &p->dokument(), &Dokument::NyBerakningKommando);
     QAction* hamta = post(arkiv, QStringLiteral("Hmtaberkning1"), QStringLiteral("Hämta beräkning"), true);
     hamta->setShortcut(QKeySequence::Open);
-    connect(hamta, &QAction::triggered, p, &Program::HamtaBerakning);
+    connect(hamta, &QAction::triggered, &p->berakningsfiler(), &Berakningsfiler::HamtaBerakning);
     QAction* spara = post(arkiv, QStringLiteral("SparaBerkning1"), QStringLiteral("Spara Beräkning"), true);
     spara->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)); // Ctrl+S searches by name
-    connect(spara, &QAction::triggered, p, &Program::SparaBerakning);
+    connect(spara, &QAction::triggered, &p->berakningsfiler(), &Berakningsfiler::SparaBerakning);
     connect(post(arkiv, QStringLiteral("senaste1"), QStringLiteral("Tidigare beräkningar"), true), &QAction::triggered,
-            this, [p] { emit p->tidigareLista(true); });
-    connect(post(arkiv, QStringLiteral("Radera"), QStringLiteral("Radera beräkningar"), true), &QAction::triggered, p,
-            &Program::RaderaBerakningar);
+            this, [p] { emit p->berakningsfiler().tidigareLista(true); });
+    connect(post(arkiv, QStringLiteral("Radera"), QStringLiteral("Radera beräkningar"), true), &QAction::triggered,
+            &p->berakningsfiler(), &Berakningsfiler::RaderaBerakningar);
     arkiv->addSeparator();
     post(arkiv, QStringLiteral("Utskrift21"), QStringLiteral("Utskrift"));
     post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"));
@@ -59,16 +59,16 @@ void TForm1::byggMenyer()
 
     QMenu* redigera = meny(QStringLiteral("Redigera1"), QStringLiteral("Redigera"));
     connect(post(redigera, QStringLiteral("Kopieradennamltid2"), QStringLiteral("Kopiera denna måltid"), true),
-            &QAction::triggered, p, &Program::KopieraMaltid);
+            &QAction::triggered, &p->dokument(), &Dokument::KopieraMaltid);
     connect(post(redigera, QStringLiteral("Klistraindennamltid1"), QStringLiteral("Klistra in måltid"), true),
-            &QAction::triggered, p, &Program::KlistraInMaltid);
-    connect(post(redigera, QStringLiteral("Kopieradag1"), QStringLiteral("Kopiera dag"), true), &QAction::triggered, p,
-            &Program::KopieraDag);
+            &QAction::triggered, &p->dokument(), &Dokument::KlistraInMaltid);
+    connect(post(redigera, QStringLiteral("Kopieradag1"), QStringLiteral("Kopiera dag"), true), &QAction::triggered,
+            &p->dokument(), &Dokument::KopieraDag);
     connect(post(redigera, QStringLiteral("klistraindag"), QStringLiteral("Klistra in dag"), true), &QAction::triggered,
-            p, &Program::KlistraInDag);
+            &p->dokument(), &Dokument::KlistraInDag);
     redigera->addSeparator();
     connect(post(redigera, QStringLiteral("Divideranerettrecept1"), QStringLiteral("Dividera ner ett recept"), true),
-            &QAction::triggered, p, &Program::DelaNerMaltid);
+            &QAction::triggered, &p->redigering(), &Maltidsredigering::DelaNerMaltid);
 
     QMenu* normer = meny(QStringLiteral("Vemrdu1"), QStringLiteral("Normer"));
     connect(post(normer, QStringLiteral("Standardnormer1"), QStringLiteral("Standardnormer, SNR"), true),
@@ -116,7 +116,7 @@ void TForm1::byggMenyer()
         addAction(maltid);
         connect(maltid, &QAction::triggered, this, [this, m] {
             if (!m_program.installningar.HeldagsLage || m == 0)
-                m_program.ValjMaltid(m);
+                m_program.sokning().ValjMaltid(m);
         });
     }
     for (const auto& [namn, tangent, steg] : {std::tuple{"NastaDag", Qt::Key_PageDown, 1},
@@ -127,14 +127,14 @@ void TForm1::byggMenyer()
         addAction(dag);
         const int s = steg;
         connect(dag, &QAction::triggered, this, [this, s] {
-            m_program.ValjDag(std::clamp(m_program.berakning.AktuellDag + s, 0, ANTAL_DAGAR - 1));
+            m_program.sokning().ValjDag(std::clamp(m_program.berakning.AktuellDag + s, 0, ANTAL_DAGAR - 1));
         });
     }
     auto* angra = new QAction(this);
     angra->setObjectName(QStringLiteral("AngraTangent"));
     angra->setShortcut(QKeySequence::Undo);
     addAction(angra);
-    connect(angra, &QAction::triggered, p, &Program::Angra);
+    connect(angra, &QAction::triggered, &p->dokument(), &Dokument::Angra);
 
     // "Sök på namn": not in the menu, reached with Ctrl+S.
     auto* namnsok = new QAction(QStringLiteral("Sök på namn"), this);
@@ -142,7 +142,7 @@ void TForm1::byggMenyer()
     namnsok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     namnsok->setShortcutContext(Qt::WindowShortcut);
     addAction(namnsok);
-    connect(namnsok, &QAction::triggered, p, &Program::SokPaNamn);
+    connect(namnsok, &QAction::triggered, &p->sokning(), &Sokning::SokPaNamn);
 }
 
 void TForm1::byggSnabbmeny()
@@ -152,21 +152,21 @@ void TForm1::byggSnabbmeny()
     Program* p = &m_program;
     post(m_snabbmeny, QStringLiteral("Visanringenper100g1"), QStringLiteral("Visa näringen per 100g"));
     connect(post(m_snabbmeny, QStringLiteral("illfavoriter1"), QStringLiteral("Lägg denna artikel i favoritlistan"), true),
-            &QAction::triggered, p, &Program::LaggTillFavorit);
+            &QAction::triggered, &p->sokning(), &Sokning::LaggTillFavorit);
     connect(post(m_snabbmeny, QStringLiteral("Artikelnswww1"), QStringLiteral("Produktinfo via www"), true),
-            &QAction::triggered, this, [this] { m_program.Produktinfo(m_program.Kontextkod); });
+            &QAction::triggered, this, [this] { m_program.sokning().Produktinfo(m_program.picklistor.Kontextkod); });
     connect(post(m_snabbmeny, QStringLiteral("tabort"), QStringLiteral("Ta bort denna artikel från favoritlistan"), true),
-            &QAction::triggered, p, &Program::TaBortFavorit);
+            &QAction::triggered, &p->sokning(), &Sokning::TaBortFavorit);
     post(m_snabbmeny, QStringLiteral("ndrailivsmedelstabellen1"), QStringLiteral("Ändra i livsmedelstabellen"));
     post(m_snabbmeny, QStringLiteral("S1"), QStringLiteral("Standardvikter"));
     connect(post(m_snabbmeny, QStringLiteral("VisavenartiklarsomUTGTT1"), QStringLiteral("Visa även artiklar som UTGÅTT"),
                  true),
-            &QAction::triggered, this, [this] { m_program.VaxlaUtgatt(m_sokruta->text()); });
+            &QAction::triggered, this, [this] { m_program.sokning().VaxlaUtgatt(m_sokruta->text()); });
 
     connect(m_livs, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QListWidgetItem* item = m_livs->itemAt(pos);
-        m_program.SattKontextrad(item ? m_livs->row(item) : -1);
-        menyPost(QStringLiteral("tabort"))->setVisible(m_program.VisarFavoriter);
+        m_program.sokning().SattKontextrad(item ? m_livs->row(item) : -1);
+        menyPost(QStringLiteral("tabort"))->setVisible(m_program.picklistor.VisarFavoriter);
         m_snabbmeny->popup(m_livs->viewport()->mapToGlobal(pos));
     });
 }

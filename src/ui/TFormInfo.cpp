@@ -20,12 +20,12 @@ TFormInfo::TFormInfo(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
         if (m_fyller)
             return;
         const QString text = m_memo->toPlainText();
-        m_program.Anteckningar = text.isEmpty() ? QStringList{} : text.split(u'\n');
+        m_program.texter.Anteckningar = text.isEmpty() ? QStringList{} : text.split(u'\n');
         m_program.berakning.Andrad = true;
     });
-    connect(&m_program, &Program::anteckningarAndrade, this, [this] {
+    connect(&m_program.dokument(), &Dokument::anteckningarAndrade, this, [this] {
         m_fyller = true;
-        m_memo->setPlainText(m_program.Anteckningar.join(u'\n'));
+        m_memo->setPlainText(m_program.texter.Anteckningar.join(u'\n'));
         m_fyller = false;
     });
 }

@@ -102,7 +102,7 @@ void TFormNorm::valjRad(int rad)
     normrad.Norm = post.value(KOLUMN_NORM).toString();
     for (int k = 0; k < ANTAL_NV; ++k)
         normrad.Varden[k] = float(post.value(FORSTA_NV_KOLUMN + k).toDouble());
-    ValjStandardnorm(m_program, normrad);
+    m_program.standardnorm().ValjStandardnorm(normrad);
     setWindowTitle(m_program.AktivNorm.Rubrik);
     hide();
 }

@@ -1,6 +1,6 @@
 #include "Tformnvval.h"
 
-#include "app/Filnamn.h"
+#include "base/Filnamn.h"
 #include "norms/NvVal.h"
 
 #include <QCheckBox>
@@ -118,7 +118,7 @@ QCheckBox* Tformnvval::ruta(int falt) const
 
 void Tformnvval::skapa()
 {
-    m_program.LasStartval();
+    m_program.visningsval().LasStartval();
     visaVal();
     for (int falt = 66; falt <= 83; ++falt)
         m_rutor[falt]->setText(m_program.NvKatalog.Namn(falt - NV_KATALOG_FORSKJUTNING));
@@ -145,7 +145,7 @@ void Tformnvval::ok()
 void Tformnvval::closeEvent(QCloseEvent* event)
 {
     lasRutor();
-    m_program.SparaNvValOchOmrakna();
+    m_program.visningsval().SparaNvValOchOmrakna();
     event->accept();
 }
 

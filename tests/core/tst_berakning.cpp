@@ -41,13 +41,13 @@ void TstBerakning::nyBerakningTommerAllt()
     FyllRad(s.b().Rad(20, 8, 199), "553", 100);
     s.b().AktuellDag = 5;
     QSignalSpy rubrik(&s.p(), &Program::huvudrubrikAndrad);
-    s.p().NyBerakningKommando();
+    s.p().dokument().NyBerakningKommando();
     for (int d = 0; d < ANTAL_DAGAR; ++d)
         for (int m = 0; m < MALTIDER_PER_DAG; ++m)
             for (int r = 0; r < ANTAL_RADER; ++r)
                 QVERIFY(s.b().Rad(d, m, r).ArTom());
     QCOMPARE(s.b().AktuellDag, 0);
-    for (const TGridrad& rad : s.p().VisaMaltid())
+    for (const TGridrad& rad : s.p().dokument().VisaMaltid())
         QCOMPARE(rad, TGridrad{});
     QCOMPARE(rubrik.count(), 1);
     QCOMPARE(s.p().huvudrubrik(), s.p().AktivNorm.Rubrik);
@@ -86,7 +86,7 @@ void TstBerakning::gridceller()
     QFETCH(float, portionsvikt);
     TMaltidRad rad;
     FyllRad(rad, kod, gram, {}, portionsvikt);
-    const TGridrad celler = Program::Gridrad(rad);
+    const TGridrad celler = Gridrad(rad);
     QTEST(QStringList(celler.begin(), celler.end()), "celler");
 
     // A text row shows its text and adds nothing.
@@ -95,7 +95,7 @@ void TstBerakning::gridceller()
     text.Kod.tilldela("Pannkakor:");
     text.Namn.tilldela("Pannkakor:");
     QVERIFY(text.ArTextrad());
-    const TGridrad t = Program::Gridrad(text);
+    const TGridrad t = Gridrad(text);
     QCOMPARE(QStringList(t.begin(), t.end()), QStringList({"Pannkakor:", "-", "", "-", ""}));
 }
 
@@ -105,10 +105,10 @@ void TstBerakning::angraTvaGangerEfterNyBerakning()
     FyllRad(s.b().Rad(0, 0, 1), "A", 10);
     s.b().TaAngraKopia(); // the undoable edit that adds B
     FyllRad(s.b().Rad(0, 0, 2), "B", 10);
-    s.p().NyBerakningKommando(); // not modified: no question
-    s.p().Angra();
+    s.p().dokument().NyBerakningKommando(); // not modified: no question
+    s.p().dokument().Angra();
     QCOMPARE(koder(s.b(), 0, 0, 1, 2), QStringList({"A", "0"}));
-    s.p().Angra();
+    s.p().dokument().Angra();
     QCOMPARE(koder(s.b(), 0, 0, 1, 2), QStringList({"0", "0"}));
 }
 
@@ -116,20 +116,20 @@ void TstBerakning::klistraInMaltidFyllerPa()
 {
     Startat s;
     s.dialoger.forvanta("Ingen måltid finns att kopiera");
-    s.p().KlistraInMaltid();
+    s.p().dokument().KlistraInMaltid();
 
     for (int r = 1; r <= 10; ++r)
         FyllRad(s.b().Rad(0, 0, r), QStringLiteral("K%1").arg(r), 10);
     s.dialoger.forvanta("Måltiden är nu lagrad och kan klistras in i en annan måltid.");
-    s.p().KopieraMaltid();
+    s.p().dokument().KopieraMaltid();
     s.b().AktuellMaltid = 1;
     for (int r = 1; r <= 195; ++r)
         FyllRad(s.b().Rad(0, 1, r), QStringLiteral("F%1").arg(r), 10);
-    s.p().KlistraInMaltid();
+    s.p().dokument().KlistraInMaltid();
     QCOMPARE(koder(s.b(), 0, 1, 195, 199), QStringList({"F195", "K1", "K2", "K3", "K4"}));
     QVERIFY(s.b().Andrad);
     // The paste can be undone.
-    s.p().Angra();
+    s.p().dokument().Angra();
     QCOMPARE(koder(s.b(), 0, 1, 195, 197), QStringList({"F195", "0", "0"}));
 }
 
@@ -137,19 +137,19 @@ void TstBerakning::klistraInDag()
 {
     Startat s;
     s.dialoger.forvanta("Ingen dag finns att klistra in");
-    s.p().KlistraInDag();
+    s.p().dokument().KlistraInDag();
     FyllRad(s.b().Rad(0, 3, 1), "D0", 10);
     s.dialoger.forvanta("Dagen är nu lagrad och kan klistras in i en annan dag.");
-    s.p().KopieraDag();
+    s.p().dokument().KopieraDag();
     s.b().AktuellDag = 6;
     FyllRad(s.b().Rad(6, 0, 1), "D6", 10);
     s.dialoger.forvanta("Hela dag 7 kommer nu att ersättas, är det ok?");
     s.dialoger.svar.enqueue(Dialoger::Svar::Nej);
-    s.p().KlistraInDag();
+    s.p().dokument().KlistraInDag();
     QCOMPARE(s.b().Rad(6, 0, 1).Kod.text(), QStringLiteral("D6"));
     s.dialoger.forvanta("Hela dag 7 kommer nu att ersättas, är det ok?");
     s.dialoger.svar.enqueue(Dialoger::Svar::Ja);
-    s.p().KlistraInDag();
+    s.p().dokument().KlistraInDag();
     QVERIFY(s.b().Rad(6, 0, 1).ArTom());
     QCOMPARE(s.b().Rad(6, 3, 1).Kod.text(), QStringLiteral("D0"));
 }
@@ -163,8 +163,8 @@ void TstBerakning::heldagslage()
     const std::array<float, 9> hela{1, 0, 0, 0, 0, 0, 0, 0, 0};
     QCOMPARE(s.p().installningar.Maltidsandel, hela);
     QCOMPARE(s.b().AktuellMaltid, 0);
-    QCOMPARE(s.p().Maltidsnamn[0], HELA_DAGEN);
-    QCOMPARE(s.p().MaltidsRubrik, HELA_DAGEN);
+    QCOMPARE(s.p().texter.Maltidsnamn[0], HELA_DAGEN);
+    QCOMPARE(s.p().texter.MaltidsRubrik, HELA_DAGEN);
     s.p().ValjHeldagsLage(false);
     const std::array<float, 9> andelar{0.20f, 0.30f, 0.30f, 0.15f, 0, 0, 0, 0, 0};
     QCOMPARE(s.p().installningar.Maltidsandel, andelar);
@@ -177,11 +177,11 @@ void TstBerakning::nyBerakningFragarNarAndrad()
     s.b().Andrad = true;
     s.dialoger.forvanta(SPARA_FRAGA);
     s.dialoger.svar.enqueue(Dialoger::Svar::Avbryt);
-    QVERIFY(!s.p().NyBerakning());
+    QVERIFY(!s.p().dokument().NyBerakning());
     QCOMPARE(s.b().Rad(0, 0, 1).Kod.text(), QStringLiteral("A"));
     s.dialoger.forvanta(SPARA_FRAGA);
     s.dialoger.svar.enqueue(Dialoger::Svar::Nej);
-    QVERIFY(s.p().NyBerakning());
+    QVERIFY(s.p().dokument().NyBerakning());
     QVERIFY(s.b().Rad(0, 0, 1).ArTom());
     QVERIFY(!s.b().Andrad);
 }

@@ -29,19 +29,19 @@ struct Filer : Programfixtur {
                     {"101", "Grossistens mjölk", "Mejeri", {{NV_ENERGI_KJ, 250}}, "G77", 100, "dl"}});
         f.laggTill(Livsmedelstabell::Fabrikant, {{"F1", "Vitaminer", "", {}, {}, 5, "st"}});
         starta();
-        p().datumrad = [] { return QStringLiteral("2026-12-12"); };
+        p().berakningsfiler().datumrad = [] { return QStringLiteral("2026-12-12"); };
     }
     // Opens a file by name, as a click in the earlier-calculations list does.
     void oppna(const QString& fil)
     {
-        p().AutoFilnamn = fil;
-        p().HamtaBerakning();
+        p().berakningsfiler().AutoFilnamn = fil;
+        p().berakningsfiler().HamtaBerakning();
     }
     void spara(const QString& fil)
     {
-        p().AutoFilnamn = fil;
-        p().SparaBerakning();
-        p().AutoFilnamn.clear();
+        p().berakningsfiler().AutoFilnamn = fil;
+        p().berakningsfiler().SparaBerakning();
+        p().berakningsfiler().AutoFilnamn.clear();
     }
 };
 
@@ -73,7 +73,7 @@ void TstDietfil::tomBerakning()
     f.spara(f.f.fil("tom.diet"));
     QCOMPARE(f.f.lasFil("tom.diet"), fixtur("tom.diet"));
     QVERIFY(!f.b().Andrad);
-    QCOMPARE(f.p().Dokumenttitel, f.f.fil("tom.diet"));
+    QCOMPARE(f.p().texter.Dokumenttitel, f.f.fil("tom.diet"));
     f.oppna(f.f.fil("tom.diet"));
     for (int r = 0; r < ANTAL_RADER; ++r)
         QVERIFY(f.b().Rad(0, 0, r).ArTom());
@@ -101,9 +101,9 @@ void TstDietfil::frukostRundtur()
     QCOMPARE(f.p().diabetes.Glukos[2][1].Varde.text(), QStringLiteral("4.8"));
     QVERIFY(f.p().diabetes.Glukos[2][2].Klockan.tom());
     QCOMPARE(f.p().diabetes.Kolhydratkvot[0].text(), QStringLiteral("10"));
-    QCOMPARE(f.p().Dokumenttitel, f.f.fil("frukost.diet") + "   2026-12-12");
-    QCOMPARE(f.p().maltidslistor[0].synlig, (QStringList{"Banan", "Pannkakor:"}));
-    QCOMPARE(f.p().maltidslistor[0].dold.at(0), QStringLiteral("Banan{553}38@dl"));
+    QCOMPARE(f.p().texter.Dokumenttitel, f.f.fil("frukost.diet") + "   2026-12-12");
+    QCOMPARE(f.p().picklistor.maltidslistor[0].synlig, (QStringList{"Banan", "Pannkakor:"}));
+    QCOMPARE(f.p().picklistor.maltidslistor[0].dold.at(0), QStringLiteral("Banan{553}38@dl"));
     QCOMPARE(f.p().summor().DagSumma[0][NV_ENERGI_KJ], (37.5f + 150) * 3.96f);
     // Saved again, the file is the same byte for byte.
     f.spara(f.f.fil("igen.diet"));
@@ -213,12 +213,12 @@ void TstDietfil::tidigareBerakningar()
     f.spara(f.f.fil("a.diet"));
     f.spara(f.f.fil("b.txt")); // any extension becomes .diet
     f.spara(f.f.fil("a.diet"));
-    QCOMPARE(f.p().senasteBerakningar, (QStringList{STANG_POST, f.f.fil("a.diet"), f.f.fil("b.diet")}));
+    QCOMPARE(f.p().berakningsfiler().senasteBerakningar, (QStringList{STANG_POST, f.f.fil("a.diet"), f.f.fil("b.diet")}));
     QVERIFY(QFile::exists(f.f.fil("b.diet")));
-    f.p().ValjTidigare(0); // "CLOSE" only hides the list
-    QCOMPARE(f.p().senasteBerakningar.size(), 3);
-    f.p().ValjTidigare(2);
-    QCOMPARE(f.p().senasteBerakningar.at(1), f.f.fil("b.diet"));
+    f.p().berakningsfiler().ValjTidigare(0); // "CLOSE" only hides the list
+    QCOMPARE(f.p().berakningsfiler().senasteBerakningar.size(), 3);
+    f.p().berakningsfiler().ValjTidigare(2);
+    QCOMPARE(f.p().berakningsfiler().senasteBerakningar.at(1), f.f.fil("b.diet"));
 }
 
 void TstDietfil::radera()
@@ -228,7 +228,7 @@ void TstDietfil::radera()
         f.f.skrivFil(QStringLiteral("x") + andelse, "x");
     f.dialoger.filnamn.enqueue(f.f.fil("x.diet"));
     f.dialoger.forvanta(f.f.fil("x.diet") + " borttagen");
-    f.p().RaderaBerakningar();
+    f.p().berakningsfiler().RaderaBerakningar();
     const QStringList kvar = QDir(f.f.mapp()).entryList({"x.*"}, QDir::Files, QDir::Name);
     QCOMPARE(kvar, (QStringList{"x.ketogen", "x.kropp", "x.pers"}));
 }
@@ -237,23 +237,23 @@ void TstDietfil::avbrutenDialog()
 {
     Filer f;
     FyllRad(f.b().Rad(0, 0, 1), "553", 100);
-    f.p().maltidslistor[0].laggTill("Banan", "Banan{553}100@st");
+    f.p().picklistor.maltidslistor[0].laggTill("Banan", "Banan{553}100@st");
     f.b().Andrad = true;
     f.dialoger.forvanta(SPARA_FRAGA);
     f.dialoger.svar.enqueue(Dialoger::Svar::Nej);
-    f.p().HamtaBerakning(); // the open dialog is cancelled
+    f.p().berakningsfiler().HamtaBerakning(); // the open dialog is cancelled
     QVERIFY(f.b().Rad(0, 0, 1).ArTom());
-    QCOMPARE(f.p().maltidslistor[0].antal(), 0);
+    QCOMPARE(f.p().picklistor.maltidslistor[0].antal(), 0);
     QVERIFY(!f.b().Andrad);
     // Cancel in the save question keeps everything.
     FyllRad(f.b().Rad(0, 0, 1), "553", 100);
     f.b().Andrad = true;
-    f.p().AutoFilnamn = "x.diet";
+    f.p().berakningsfiler().AutoFilnamn = "x.diet";
     f.dialoger.forvanta(SPARA_FRAGA);
     f.dialoger.svar.enqueue(Dialoger::Svar::Avbryt);
-    f.p().HamtaBerakning();
+    f.p().berakningsfiler().HamtaBerakning();
     QVERIFY(!f.b().Rad(0, 0, 1).ArTom());
-    QVERIFY(f.p().AutoFilnamn.isEmpty());
+    QVERIFY(f.p().berakningsfiler().AutoFilnamn.isEmpty());
 }
 
 void TstDietfil::misslyckadSparning()
@@ -299,19 +299,19 @@ void TstDietfil::bytAlla()
     f.b().AktuellRad = 1;
     f.dialoger.forvanta("Markera både vilken rad som ska bytas och vilket livsmedel som ska ersätta raden innan du "
                         "klickar på \"Byt alla\"");
-    f.p().BytAlla();
-    f.p().SokLivsmedel("grossist");
-    f.p().livslistaVal = 0;
+    f.p().redigering().BytAlla();
+    f.p().sokning().SokLivsmedel("grossist");
+    f.p().picklistor.livslistaVal = 0;
     f.dialoger.forvanta("In a meal, mark the fooditem you want to change, i.e. Orange. Find the fooditem that is to "
                         "replace orange, i.e. apple and mark it. Done this?");
     f.dialoger.svar.enqueue(Dialoger::Svar::Ja);
     f.dialoger.forvanta("Want to change all \"Livsmedel 553\"   to   \"Grossistens mjölk\"");
     f.dialoger.svar.enqueue(Dialoger::Svar::Ja);
-    f.p().BytAlla();
+    f.p().redigering().BytAlla();
     QCOMPARE(f.b().Rad(3, 2, 1).Namn.text(), QStringLiteral("Grossistens mjölk")); // reading packs the rows
     QCOMPARE(f.b().Rad(0, 0, 1).Kod.text(), QStringLiteral("101"));
     QVERIFY(QFile::exists(f.f.fil("bytalla.diet")));
-    QVERIFY(f.p().Dokumenttitel.startsWith(f.f.fil("bytalla.diet")));
+    QVERIFY(f.p().texter.Dokumenttitel.startsWith(f.f.fil("bytalla.diet")));
     QVERIFY(f.b().Andrad);
 }
 
@@ -323,7 +323,7 @@ void TstDietfil::jaUtanSparningBehallerArbetet()
     // "Yes, save" and then the save dialog cancelled: neither a new calculation nor closing may go on.
     f.dialoger.forvanta(SPARA_FRAGA);
     f.dialoger.svar.enqueue(Dialoger::Svar::Ja);
-    QVERIFY(!f.p().NyBerakning());
+    QVERIFY(!f.p().dokument().NyBerakning());
     QVERIFY(!f.b().Rad(0, 0, 1).ArTom());
     f.dialoger.forvanta(SPARA_FRAGA);
     f.dialoger.svar.enqueue(Dialoger::Svar::Ja);
@@ -332,7 +332,7 @@ void TstDietfil::jaUtanSparningBehallerArbetet()
     f.dialoger.forvanta(SPARA_FRAGA);
     f.dialoger.svar.enqueue(Dialoger::Svar::Ja);
     f.dialoger.filnamn.enqueue(f.f.fil("sparad.diet"));
-    QVERIFY(f.p().NyBerakning());
+    QVERIFY(f.p().dokument().NyBerakning());
     QVERIFY(f.b().Rad(0, 0, 1).ArTom());
     QVERIFY(f.f.lasFil("sparad.diet").contains("\r\n553\r\n100.0/100@g\r\n"));
 }

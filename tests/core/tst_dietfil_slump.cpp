@@ -38,8 +38,11 @@ void TstDietfilSlump::muteradeFiler()
                 break;
             }
         }
-        pf.p().RensaDokument();
-        const TDietlasning las = rader.value(0).trimmed() == u"0" ? LasGammalDietfil(pf.p(), rader) : LasDietfil(pf.p(), rader);
+        pf.p().dokument().RensaDokument();
+        Program& p = pf.p();
+        const TDietdokument dokument{p.berakning, p.diabetes, p.installningar.HeldagsLage, p.uppslag()};
+        const TDietlasning las =
+            rader.value(0).trimmed() == u"0" ? LasGammalDietfil(dokument, rader) : LasDietfil(dokument, rader);
         Q_UNUSED(las);
         pf.p().Omrakna();
         QVERIFY(pf.p().summor().AntalDagar >= 0);

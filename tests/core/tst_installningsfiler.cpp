@@ -1,9 +1,9 @@
 #include "Programfixtur.h"
-#include "app/Installningsfil.h"
-#include "app/Installningsfiler.h"
+#include "base/Installningsfil.h"
+#include "base/Installningsfiler.h"
 #include "app/Program.h"
-#include "app/TextFil.h"
-#include "app/TextTillTal.h"
+#include "base/TextFil.h"
+#include "base/TextTillTal.h"
 
 #include <QTest>
 
@@ -213,8 +213,8 @@ void TstInstallningsfiler::avslutaSkriverListorna()
     Fixtur& f = pf.f;
     FakeDialoger& dialoger = pf.dialoger;
     Program& program = pf.p();
-    program.favoriter.laggTill(QStringLiteral("Banan"), QStringLiteral("Banan{553}100@100g"));
-    program.senasteBerakningar.append(QStringLiteral("/tmp/a.diet"));
+    program.picklistor.favoriter.laggTill(QStringLiteral("Banan"), QStringLiteral("Banan{553}100@100g"));
+    program.berakningsfiler().senasteBerakningar.append(QStringLiteral("/tmp/a.diet"));
     QVERIFY(program.Avsluta());
     QCOMPARE(f.lasFil(QStringLiteral("favoriter.txt")), QByteArray("Banan\r\nBanan{553}100@100g\r\n"));
     QCOMPARE(f.lasFil(QStringLiteral("senasteFiler.txt")), QByteArray("/tmp/a.diet\r\n"));
@@ -228,7 +228,7 @@ void TstInstallningsfiler::avslutaAvbrytSkriverInget()
     Fixtur& f = pf.f;
     FakeDialoger& dialoger = pf.dialoger;
     Program& program = pf.p();
-    program.favoriter.laggTill(QStringLiteral("Banan"), QStringLiteral("Banan{553}100@100g"));
+    program.picklistor.favoriter.laggTill(QStringLiteral("Banan"), QStringLiteral("Banan{553}100@100g"));
     program.berakning.Andrad = true;
     dialoger.forvanta(SPARA_FRAGA);
     dialoger.svar.enqueue(Dialoger::Svar::Avbryt);

@@ -162,12 +162,12 @@ void TstLivsmedel::dabasLasesEnGang()
     Program program(m_f->mapp(), dialoger);
     QString fel;
     QVERIFY2(program.SkapaHuvudfonster(&fel), qPrintable(fel));
-    QSignalSpy laddad(&program, &Program::dabasLaddad);
+    QSignalSpy laddad(&program.sokning(), &Sokning::dabasLaddad);
     dialoger.forvanta(DABAS_OBS);
     dialoger.forvanta(DABAS_OBS);
-    program.SattDabas(true);
+    program.sokning().SattDabas(true);
     QCOMPARE(program.listor.dabasStatus, DabasStatus::Laddar);
-    program.SattDabas(false);
+    program.sokning().SattDabas(false);
     QVERIFY(laddad.wait(3000));
     QTest::qWait(1200);
     QCOMPARE(laddad.count(), 1);
@@ -175,7 +175,7 @@ void TstLivsmedel::dabasLasesEnGang()
     QCOMPARE(program.listor.AntalDabas(), 1);
     QCOMPARE(program.listor.Foretag, QStringList({RUBRIK_FORETAG, "Glassbolaget"}));
     dialoger.forvanta(DABAS_OBS);
-    program.SattDabas(true);
+    program.sokning().SattDabas(true);
     QTest::qWait(1100);
     QCOMPARE(laddad.count(), 1);
 }

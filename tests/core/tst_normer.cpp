@@ -1,7 +1,7 @@
 #include "Programfixtur.h"
 #include "Rader.h"
 #include "app/Program.h"
-#include "app/TextFil.h"
+#include "base/TextFil.h"
 #include "fooddata/TabellSchema.h"
 #include "norms/Standardnorm.h"
 
@@ -153,7 +153,7 @@ void TstNormer::valdNormAnvandsAvOmrakna()
     Startat s(normfil({KONSEKVENT}));
     FyllRad(s.program->berakning.Rad(0, 0, 1), "1", 100, {{NV_ENERGI_KJ, 840}, {NV_PROTEIN, 15}});
     s.dialoger.forvanta("Vald Norm: Konsekvent   2000 kcal/dag");
-    ValjStandardnorm(*s.program, *HamtaNormrad(s.program->tabeller(), 7));
+    s.program->standardnorm().ValjStandardnorm(*HamtaNormrad(s.program->tabeller(), 7));
     QCOMPARE(s.program->AktivNorm.Normtyp, QStringLiteral("standarnorm"));
     QCOMPARE(s.program->huvudrubrik(), QStringLiteral("Norm: Konsekvent   2000 kcal/dag"));
     QCOMPARE(s.program->summor().DagProcent[0][NV_ENERGI_KJ], 10.0f);
@@ -166,11 +166,11 @@ void TstNormer::ketogenTipsVidByte()
     s.program->AktivNorm.Normtyp = normtyp::KETOGEN;
     s.dialoger.forvanta("Vald Norm: Konsekvent   2000 kcal/dag");
     s.dialoger.forvanta(KETOGEN_TIPS);
-    ValjStandardnorm(*s.program, *HamtaNormrad(s.program->tabeller(), 7));
+    s.program->standardnorm().ValjStandardnorm(*HamtaNormrad(s.program->tabeller(), 7));
     QCOMPARE(s.dialoger.visade.size(), 2);
     // Once: the kind is now a standard norm.
     s.dialoger.forvanta("Vald Norm: Konsekvent   2000 kcal/dag");
-    ValjStandardnorm(*s.program, *HamtaNormrad(s.program->tabeller(), 7));
+    s.program->standardnorm().ValjStandardnorm(*HamtaNormrad(s.program->tabeller(), 7));
     QCOMPARE(s.dialoger.visade.size(), 3);
 }
 

@@ -69,23 +69,23 @@ void TstRedigering::init()
 
 void TstRedigering::laggTillEnPortion()
 {
-    QSignalSpy position(&p(), &Program::gridPosition);
-    QSignalSpy tips(&p(), &Program::hogerklickstips);
+    QSignalSpy position(&p().redigering(), &Maltidsredigering::gridPosition);
+    QSignalSpy tips(&p().redigering(), &Maltidsredigering::hogerklickstips);
     QVERIFY(m_pf->sokOchValj("Fralla"));
-    p().LaggTillLivsmedel(0, false);
+    p().redigering().LaggTillLivsmedel(0, false);
     const TMaltidRad& rad = b().Rad(0, 0, 1);
     QCOMPARE(rad.Namn.text(), QStringLiteral("Fralla"));
     QCOMPARE(rad.Gram, 120.0f);
-    QCOMPARE(Program::Gridrad(rad), (TGridrad{"Fralla", "1.0", "st", "120", ""}));
+    QCOMPARE(Gridrad(rad), (TGridrad{"Fralla", "1.0", "st", "120", ""}));
     QCOMPARE(position.count(), 1);
     QCOMPARE(position.at(0), (QVariantList{1, 3}));
     QCOMPARE(p().summor().DagSumma[0][NV_ENERGI_KJ], 1200.0f);
     QVERIFY(b().Andrad);
     QVERIFY(b().AngraKopia().r[0][0][1].ArTom()); // the undo copy was taken before
-    p().LaggTillLivsmedel(0, false);
+    p().redigering().LaggTillLivsmedel(0, false);
     QCOMPARE(tips.count(), 1); // the hint once per run
-    QCOMPARE(p().senasteLivsmedel.synlig, QStringList{"Fralla"});
-    QCOMPARE(p().maltidslistor[0].synlig, QStringList{"Fralla"});
+    QCOMPARE(p().picklistor.senasteLivsmedel.synlig, QStringList{"Fralla"});
+    QCOMPARE(p().picklistor.maltidslistor[0].synlig, QStringList{"Fralla"});
 }
 
 void TstRedigering::klockslagFoljerMed()
@@ -94,11 +94,11 @@ void TstRedigering::klockslagFoljerMed()
     b().Rad(0, 0, 1).Klockslag.tilldela("12.00");
     b().Rad(0, 0, 1).Kvart = 48;
     QVERIFY(m_pf->sokOchValj("Fralla"));
-    p().LaggTillLivsmedel(0, false);
+    p().redigering().LaggTillLivsmedel(0, false);
     QCOMPARE(b().Rad(0, 0, 2).Klockslag.text(), QStringLiteral("12.00"));
     QCOMPARE(b().Rad(0, 0, 2).Kvart, 48);
     b().Rad(0, 0, 2).Klockslag.rensa();
-    p().LaggTillLivsmedel(0, false);
+    p().redigering().LaggTillLivsmedel(0, false);
     QVERIFY(b().Rad(0, 0, 3).Klockslag.tom());
 }
 
@@ -106,7 +106,7 @@ void TstRedigering::slappPaRad3()
 {
     fyll(5);
     QVERIFY(m_pf->sokOchValj("Fralla"));
-    p().LaggTillLivsmedel(3, true);
+    p().redigering().LaggTillLivsmedel(3, true);
     QCOMPARE(koder(b(), 1, 7), QStringList({"R1", "R2", "10", "R3", "R4", "R5", "0"}));
 }
 
@@ -126,10 +126,10 @@ void TstRedigering::slappUtanLivsmedel()
     fyll(5);
     TPicklista lista;
     lista.laggTill("Något", dold);
-    p().VisaLista(lista);
+    p().sokning().VisaLista(lista);
     if (!meddelande.isEmpty())
         m_pf->dialoger.forvanta(meddelande);
-    p().LaggTillLivsmedel(3, true);
+    p().redigering().LaggTillLivsmedel(3, true);
     QCOMPARE(koder(b(), 1, 6), QStringList({"R1", "R2", "R3", "R4", "R5", "0"}));
 }
 
@@ -153,8 +153,8 @@ void TstRedigering::bekrafta()
     FyllRad(b().Rad(0, 0, 1), "R1", 50, {}, portionsvikt);
     b().AktuellRad = 1;
     b().AktuellKolumn = kolumn;
-    QSignalSpy fokus(&p(), &Program::fokusBegard);
-    p().BekraftaCell(text, true);
+    QSignalSpy fokus(&p().redigering(), &Maltidsredigering::fokusBegard);
+    p().redigering().BekraftaCell(text, true);
     QTEST(b().Rad(0, 0, 1).Gram, "gram");
     QCOMPARE(b().AngraKopia().r[0][0][1].Gram, 50.0f);
     QCOMPARE(b().AktuellKolumn, 4);
@@ -162,7 +162,7 @@ void TstRedigering::bekrafta()
 
     m_pf->dialoger.forvanta("Du kan inte ändra i denna kolumn");
     b().AktuellKolumn = 0;
-    p().BekraftaCell("99", true);
+    p().redigering().BekraftaCell("99", true);
 }
 
 void TstRedigering::klockslagNerat()
@@ -171,13 +171,13 @@ void TstRedigering::klockslagNerat()
     b().Rad(0, 0, 1).Klockslag.tilldela("7.00");
     b().AktuellRad = 2;
     b().AktuellKolumn = 4;
-    p().BekraftaCell("8.15", true);
+    p().redigering().BekraftaCell("8.15", true);
     QCOMPARE(b().Rad(0, 0, 1).Klockslag.text(), QStringLiteral("7.00"));
     for (int r : {2, 3, 4, 199}) {
         QCOMPARE(b().Rad(0, 0, r).Klockslag.text(), QStringLiteral("8.15"));
         QCOMPARE(b().Rad(0, 0, r).Kvart, 33);
     }
-    QCOMPARE(p().VisaMaltid().at(2)[4], QStringLiteral("8.15"));
+    QCOMPARE(p().dokument().VisaMaltid().at(2)[4], QStringLiteral("8.15"));
 }
 
 void TstRedigering::pilarTarIngenAngraKopia()
@@ -186,14 +186,14 @@ void TstRedigering::pilarTarIngenAngraKopia()
     b().TaAngraKopia();
     b().AktuellRad = 2;
     b().AktuellKolumn = 3;
-    QSignalSpy fokus(&p(), &Program::fokusBegard);
-    p().BekraftaCell("90", false);
+    QSignalSpy fokus(&p().redigering(), &Maltidsredigering::fokusBegard);
+    p().redigering().BekraftaCell("90", false);
     QCOMPARE(b().Rad(0, 0, 2).Gram, 90.0f);
     QCOMPARE(b().AngraKopia().r[0][0][2].Gram, 10.0f);
     QCOMPARE(fokus.count(), 0); // the focus stays in the grid
     m_pf->dialoger.forvanta("Du kan inte ändra i denna kolumn");
     b().AktuellKolumn = 0;
-    p().BekraftaCell("x", false);
+    p().redigering().BekraftaCell("x", false);
 }
 
 void TstRedigering::plusOchMinus()
@@ -202,21 +202,21 @@ void TstRedigering::plusOchMinus()
     FyllRad(b().Rad(0, 0, 2), "B", 200, {}, 0.3f);
     FyllRad(b().Rad(0, 0, 3), "C", 3, {}, 40);
     b().AktuellRad = 1;
-    p().OkaGram();
+    p().redigering().OkaGram();
     QCOMPARE(b().Rad(0, 0, 1).Gram, 204.0f);
-    p().MinskaGram();
+    p().redigering().MinskaGram();
     QCOMPARE(b().Rad(0, 0, 1).Gram, 200.0f);
     b().AktuellRad = 2;
-    p().OkaGram();
+    p().redigering().OkaGram();
     QCOMPARE(b().Rad(0, 0, 2).Gram, 210.0f);
     b().AktuellRad = 3;
     m_pf->dialoger.forvanta("Vill du ta bort denna rad?");
     m_pf->dialoger.svar.enqueue(Dialoger::Svar::Nej);
-    p().MinskaGram();
+    p().redigering().MinskaGram();
     QCOMPARE(b().Rad(0, 0, 3).Gram, 3.0f);
     m_pf->dialoger.forvanta("Vill du ta bort denna rad?");
     m_pf->dialoger.svar.enqueue(Dialoger::Svar::Ja);
-    p().MinskaGram();
+    p().redigering().MinskaGram();
     QVERIFY(b().Rad(0, 0, 3).ArTom());
 }
 
@@ -225,14 +225,14 @@ void TstRedigering::taBortRad()
     fyll(4);
     FyllRad(b().Rad(0, 0, 199), "SIST", 10);
     b().AktuellRad = 2;
-    p().TaBortRad();
+    p().redigering().TaBortRad();
     QCOMPARE(koder(b(), 1, 4), QStringList({"R1", "R3", "R4", "0"}));
     QCOMPARE(b().Rad(0, 0, 198).Kod.text(), QStringLiteral("SIST"));
     QVERIFY(b().Rad(0, 0, 199).ArTom());
-    p().Angra();
+    p().dokument().Angra();
     QCOMPARE(koder(b(), 1, 2), QStringList({"R1", "R2"}));
     b().AktuellRad = 0;
-    p().TaBortRad(); // no row chosen: nothing moves
+    p().redigering().TaBortRad(); // no row chosen: nothing moves
     QCOMPARE(koder(b(), 1, 2), QStringList({"R1", "R2"}));
 }
 
@@ -259,18 +259,18 @@ void TstRedigering::enhetspanel()
     QFETCH(int, sprak);
     p().AktuelltSprak = sprak;
     QVERIFY(m_pf->sokOchValj(livsmedel));
-    p().LaggTillLivsmedel(0, false);
-    QTEST(p().VisaEnheter(1), "rader");
+    p().redigering().LaggTillLivsmedel(0, false);
+    QTEST(p().redigering().VisaEnheter(1), "rader");
 }
 
 void TstRedigering::valjEnhet()
 {
     QVERIFY(m_pf->sokOchValj("Fralla"));
-    p().LaggTillLivsmedel(0, false);
-    p().VisaEnheter(1);
-    QSignalSpy position(&p(), &Program::gridPosition);
-    QVERIFY(!p().ValjEnhet(5)); // "Vikt avser ätlig del" keeps the panel open
-    QVERIFY(p().ValjEnhet(1));
+    p().redigering().LaggTillLivsmedel(0, false);
+    p().redigering().VisaEnheter(1);
+    QSignalSpy position(&p().redigering(), &Maltidsredigering::gridPosition);
+    QVERIFY(!p().redigering().ValjEnhet(5)); // "Vikt avser ätlig del" keeps the panel open
+    QVERIFY(p().redigering().ValjEnhet(1));
     const TMaltidRad& rad = b().Rad(0, 0, 1);
     QCOMPARE(rad.Enhet.text(), QStringLiteral("dl"));
     QCOMPARE(rad.Portionsvikt, 60.0f);
@@ -286,7 +286,7 @@ void TstRedigering::delaNer()
     m_pf->dialoger.inmatningar.enqueue(QStringLiteral("4"));
     m_pf->dialoger.forvanta("Alla vikter i den pågående måltiden kommer nu att divideras med 4 ?");
     m_pf->dialoger.svar.enqueue(Dialoger::Svar::Ja);
-    p().DelaNerMaltid();
+    p().redigering().DelaNerMaltid();
     QCOMPARE(b().Rad(0, 0, 1).Gram, 100.0f);
     QCOMPARE(b().Rad(0, 0, 2).Gram, 50.0f);
     m_pf->dialoger.forvanta("Ange hur många portioner receptet är beräknat för: ");
@@ -294,7 +294,7 @@ void TstRedigering::delaNer()
     m_pf->dialoger.forvanta("Alla vikter i den pågående måltiden kommer nu att divideras med 0 ?");
     m_pf->dialoger.svar.enqueue(Dialoger::Svar::Ja);
     m_pf->dialoger.forvanta("Fel antal portioner");
-    p().DelaNerMaltid();
+    p().redigering().DelaNerMaltid();
     QCOMPARE(b().Rad(0, 0, 1).Gram, 100.0f);
 }
 
@@ -302,20 +302,20 @@ void TstRedigering::tablett()
 {
     m_pf->dialoger.forvanta("Skriv 100 gram för en tablett, 200 gram för två osv.");
     QVERIFY(m_pf->sokOchValj("Vitamintablett"));
-    p().LaggTillLivsmedel(0, false);
+    p().redigering().LaggTillLivsmedel(0, false);
     m_pf->dialoger.forvanta("100 gram motsvarar en tablett");
     QVERIFY(m_pf->sokOchValj("Kalktablett"));
-    p().LaggTillLivsmedel(0, false);
+    p().redigering().LaggTillLivsmedel(0, false);
     QCOMPARE(b().Rad(0, 0, 2).Enhet.text(), QStringLiteral("Tablett"));
 }
 
 void TstRedigering::textrad()
 {
     fyll(2);
-    p().LaggTillTextrad("Pannkakor:");
+    p().redigering().LaggTillTextrad("Pannkakor:");
     const TMaltidRad& rad = b().Rad(0, 0, 3);
     QVERIFY(rad.ArTextrad());
-    QCOMPARE(Program::Gridrad(rad), (TGridrad{"Pannkakor:", "-", "", "-", ""}));
+    QCOMPARE(Gridrad(rad), (TGridrad{"Pannkakor:", "-", "", "-", ""}));
     QCOMPARE(p().summor().MaltidSumma[0][0][NV_ENERGI_KJ], 0.0f);
 }
 

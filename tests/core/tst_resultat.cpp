@@ -52,18 +52,18 @@ void TstResultat::maltidsvy()
     FyllRad(v.b().Rad(0, 0, 1), "1", 100, {{NV_PROTEIN, 5}});
     FyllRad(v.b().Rad(0, 0, 2), "2", 100, {{NV_PROTEIN, 20}});
     v.p().Omrakna();
-    const TStapeldata d = BeraknaStaplar(v.p(), v.p().visningslage);
+    const TStapeldata d = BeraknaStaplar(v.p().resultat(), v.p().visningslage);
     QCOMPARE(d.etiketter, QStringList{"Protein   25.0g"});
     QCOMPARE(d.serier.size(), std::size_t(2));
     QCOMPARE(d.serier[0][0], 40.0f);
     QCOMPARE(d.serier[1][0], 160.0f);
     TVisningslage procent;
     procent.etikett = Etikettlage::Procent;
-    QCOMPARE(BeraknaStaplar(v.p(), procent).etiketter, QStringList{"Protein 200%"});
+    QCOMPARE(BeraknaStaplar(v.p().resultat(), procent).etiketter, QStringList{"Protein 200%"});
     // No share for the meal: empty bars and the memo.
     v.p().installningsceller.maltid[0] = "0";
     v.p().Omrakna();
-    const TStapeldata utanAndel = BeraknaStaplar(v.p(), v.p().visningslage);
+    const TStapeldata utanAndel = BeraknaStaplar(v.p().resultat(), v.p().visningslage);
     QVERIFY(utanAndel.memoStapel);
     QCOMPARE(utanAndel.serier[0][0], 0.0f);
 }
@@ -73,8 +73,8 @@ void TstResultat::dagsvy()
     Vy v;
     FyllRad(v.b().Rad(0, 0, 1), "1", 100, {{NV_PROTEIN, 5}});
     FyllRad(v.b().Rad(0, 2, 1), "2", 100, {{NV_PROTEIN, 20}});
-    v.p().ValjVisning(Visning::Dag);
-    const TStapeldata d = BeraknaStaplar(v.p(), v.p().visningslage);
+    v.p().visningsval().ValjVisning(Visning::Dag);
+    const TStapeldata d = BeraknaStaplar(v.p().resultat(), v.p().visningslage);
     QCOMPARE(d.serier.size(), std::size_t(9));
     QCOMPARE(d.serier[0][0], 10.0f);
     QCOMPARE(d.serier[1][0], 0.0f);
@@ -89,8 +89,8 @@ void TstResultat::periodvy()
     FyllRad(v.b().Rad(1, 0, 1), "2", 100, {{NV_PROTEIN, 30}, {NV_ENERGI_KJ, 1000}});
     FyllRad(v.b().Rad(2, 0, 1), "3", 100, {{NV_PROTEIN, 50}, {NV_ENERGI_KJ, 1000}});
     v.b().DagMed[2] = false;
-    v.p().ValjVisning(Visning::Dagar);
-    const TStapeldata d = BeraknaStaplar(v.p(), v.p().visningslage);
+    v.p().visningsval().ValjVisning(Visning::Dagar);
+    const TStapeldata d = BeraknaStaplar(v.p().resultat(), v.p().visningslage);
     QCOMPARE(d.serier[0][0], 10.0f); // 20 % / 2 days
     QCOMPARE(d.serier[1][0], 30.0f);
     QVERIFY(d.serier.size() < 3 || d.serier[2][0] == 0.0f);
@@ -103,8 +103,8 @@ void TstResultat::periodForEnMaltid()
     FyllRad(v.b().Rad(0, 1, 1), "1", 100, {{NV_PROTEIN, 6}, {NV_ENERGI_KJ, 1000}});
     FyllRad(v.b().Rad(1, 1, 1), "2", 100, {{NV_PROTEIN, 12}, {NV_ENERGI_KJ, 1000}});
     v.p().visningslage.periodMaltid = 1; // lunch, share 0.30
-    v.p().ValjVisning(Visning::Dagar);
-    const TStapeldata d = BeraknaStaplar(v.p(), v.p().visningslage);
+    v.p().visningsval().ValjVisning(Visning::Dagar);
+    const TStapeldata d = BeraknaStaplar(v.p().resultat(), v.p().visningslage);
     QCOMPARE(qRound(d.serier[0][0] * 100), qRound(12.0f / 2 / 0.30f * 100));
     QCOMPARE(d.etiketter, QStringList{"Protein    9.0g"});
     QCOMPARE(d.rubrik, QStringLiteral("Näring för Lunch under perioden i % av behovet."));
@@ -131,10 +131,10 @@ void TstResultat::rubriker()
     v.b().visning = Visning(visning);
     TVisningslage lage;
     lage.diagram = Diagramlage(diagram);
-    QTEST(Diagramrubrik(v.p(), lage), "rubrik");
+    QTEST(Diagramrubrik(v.p().resultat(), lage), "rubrik");
     v.p().installningar.HeldagsLage = true;
     if (visning == 0 && diagram == 0)
-        QCOMPARE(Diagramrubrik(v.p(), lage), QStringLiteral("% of recommended intake for one day dag1"));
+        QCOMPARE(Diagramrubrik(v.p().resultat(), lage), QStringLiteral("% of recommended intake for one day dag1"));
 }
 
 void TstResultat::sidor_data()
@@ -162,11 +162,11 @@ void TstResultat::prisrad()
     FyllRad(v.b().Rad(0, 0, 1), "1", 200, {}, 100, 50);
     FyllRad(v.b().Rad(4, 0, 1), "2", 100, {}, 100, 20);
     v.p().Omrakna();
-    QCOMPARE(Prisrad(v.p()), QStringLiteral(" Pris Frukost:  10.00 kr"));
-    v.p().ValjVisning(Visning::Dag);
-    QCOMPARE(Prisrad(v.p()), QStringLiteral(" Pris dag1:  10.00 kr"));
-    v.p().ValjVisning(Visning::Dagar);
-    QCOMPARE(Prisrad(v.p()), QStringLiteral(" Pris alla dagar:  12.00 kr"));
+    QCOMPARE(Prisrad(v.p().resultat()), QStringLiteral(" Pris Frukost:  10.00 kr"));
+    v.p().visningsval().ValjVisning(Visning::Dag);
+    QCOMPARE(Prisrad(v.p().resultat()), QStringLiteral(" Pris dag1:  10.00 kr"));
+    v.p().visningsval().ValjVisning(Visning::Dagar);
+    QCOMPARE(Prisrad(v.p().resultat()), QStringLiteral(" Pris alla dagar:  12.00 kr"));
 }
 
 void TstResultat::dagtext()
@@ -187,12 +187,12 @@ void TstResultat::saknadeVarden()
     v.p().Omrakna();
     TVisningslage lage;
     lage.diagram = Diagramlage::SaknadeVarden;
-    const TStapeldata d = BeraknaStaplar(v.p(), lage);
+    const TStapeldata d = BeraknaStaplar(v.p().resultat(), lage);
     QVERIFY(d.saknasRod);
     QCOMPARE(d.serier[0], (std::vector<float>{0.0f, 10.0f}));
     QCOMPARE(d.etiketter.at(1), v.p().NvKatalog.Kortnamn(13) + "   1 st");
     v.p().NvKatalog.SattVald(13, false);
-    QVERIFY(!BeraknaStaplar(v.p(), lage).saknasRod);
+    QVERIFY(!BeraknaStaplar(v.p().resultat(), lage).saknasRod);
 }
 
 void TstResultat::siffertabell()
@@ -202,7 +202,7 @@ void TstResultat::siffertabell()
     v.b().Rad(0, 0, 1).Namn.tilldela("Ägg");
     v.b().AktuellRad = 1;
     v.p().Omrakna();
-    const QList<QStringList> t = Siffertabell(v.p());
+    const QList<QStringList> t = Siffertabell(v.p().resultat());
     QCOMPARE(t.at(0), (QStringList{"", "Ägg  200 gram", "Frukost", "dag1", "RDI", "% av RDI"}));
     QCOMPARE(t.at(1), (QStringList{"Protein g", "10.0", "  10.0", "  10.0", "50.0", "20%"}));
     QCOMPARE(t.at(2).mid(0, 2), (QStringList{v.p().NvKatalog.Namn(NV_SELEN), "-"}));
@@ -255,10 +255,10 @@ void TstResultat::nvvalGammaltNamn()
     Programfixtur pf;
     pf.f.skrivFil(".nvval.txt", "16\r\n");
     pf.starta();
-    pf.p().LasStartval();
+    pf.p().visningsval().LasStartval();
     QVERIFY(pf.p().NvKatalog.Vald(NV_ENERGI_KCAL));
     QCOMPARE(pf.p().NvKatalog.AntalValda(), 1);
-    pf.p().SparaNvValOchOmrakna();
+    pf.p().visningsval().SparaNvValOchOmrakna();
     QCOMPARE(pf.f.lasFil("nvval.txt"), QByteArray("16\r\n"));
     QCOMPARE(NvValSokvag(".", pf.f.mapp()), pf.f.fil("nvval.txt"));
     QCOMPARE(NvValSokvag("/data/berakningar", pf.f.mapp()), QStringLiteral("/data/berakningar/nvval.txt"));

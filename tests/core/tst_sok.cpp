@@ -80,9 +80,9 @@ void TstSok::sokning()
     QFETCH(QStringList, nationella);
     QFETCH(QStringList, fabrikanter);
     Program& p = m_pf->p();
-    p.sokfilter = {land.contains('S'), land.contains('N'), land.contains('D'), false, utgatt};
-    const int traffar = p.SokLivsmedel(text);
-    const QStringList& rader = p.livslista.synlig;
+    p.sokning().sokfilter = {land.contains('S'), land.contains('N'), land.contains('D'), false, utgatt};
+    const int traffar = p.sokning().SokLivsmedel(text);
+    const QStringList& rader = p.picklistor.livslista.synlig;
     const qsizetype fab = rader.indexOf(sr::FABRIKANTER);
     QCOMPARE(rader.mid(0, fab), nationella);
     const qsizetype egna = rader.indexOf(sr::EGNA);
@@ -91,30 +91,30 @@ void TstSok::sokning()
     // Every heading in place, DABAS off, and the hidden twins beside their lines.
     QCOMPARE(rader.mid(rader.size() - 3),
              QStringList({sr::DABAS_AV, sr::RECEPT_EGNA, sr::RECEPT_ALLM}));
-    QCOMPARE(p.livslista.dold.size(), rader.size());
-    QCOMPARE(p.livslista.dold.at(rader.indexOf(sr::DABAS_AV)), sr::DABAS_AV_DOLD);
+    QCOMPARE(p.picklistor.livslista.dold.size(), rader.size());
+    QCOMPARE(p.picklistor.livslista.dold.at(rader.indexOf(sr::DABAS_AV)), sr::DABAS_AV_DOLD);
     if (!nationella.isEmpty())
-        QVERIFY(p.livslista.dold.at(0).startsWith(nationella.at(0) + "{"));
+        QVERIFY(p.picklistor.livslista.dold.at(0).startsWith(nationella.at(0) + "{"));
     const int egnaTraffar = int(rader.indexOf(sr::DABAS_AV) - egna - 1);
     QCOMPARE(traffar, int(nationella.size() + fabrikanter.size()) + egnaTraffar);
-    QCOMPARE(p.SenasteSokord, text);
+    QCOMPARE(p.sokning().SenasteSokord, text);
 }
 
 void TstSok::ingenTraff()
 {
     Program& p = m_pf->p();
-    QCOMPARE(p.SokLivsmedel("xyz"), 0);
-    QCOMPARE(p.livslista.synlig,
+    QCOMPARE(p.sokning().SokLivsmedel("xyz"), 0);
+    QCOMPARE(p.picklistor.livslista.synlig,
              QStringList({sr::FABRIKANTER, sr::EGNA, sr::DABAS_AV, sr::RECEPT_EGNA, sr::RECEPT_ALLM, "Ingen träff på  XYZ"}));
-    QCOMPARE(p.livslista.dold.size(), 5); // the no-hit line has no twin
+    QCOMPARE(p.picklistor.livslista.dold.size(), 5); // the no-hit line has no twin
     // Choosing it adds nothing and says nothing.
-    p.livslistaVal = 5;
-    p.LaggTillLivsmedel(0, false);
+    p.picklistor.livslistaVal = 5;
+    p.redigering().LaggTillLivsmedel(0, false);
     QVERIFY(p.berakning.Rad(0, 0, 1).ArTom());
     // Choosing a heading reports its empty code.
     m_pf->dialoger.forvanta("Livsmedel med nr  finns ej.");
-    p.livslistaVal = 0;
-    p.LaggTillLivsmedel(0, false);
+    p.picklistor.livslistaVal = 0;
+    p.redigering().LaggTillLivsmedel(0, false);
 }
 
 void TstSok::grupper_data()
@@ -131,9 +131,9 @@ void TstSok::grupper()
 {
     QFETCH(QString, grupp);
     Program& p = m_pf->p();
-    QSignalSpy sokruta(&p, &Program::sokrutaText);
-    p.SokGrupp(grupp);
-    QTEST(p.livslista.synlig, "livsmedel");
+    QSignalSpy sokruta(&p.sokning(), &Sokning::sokrutaText);
+    p.sokning().SokGrupp(grupp);
+    QTEST(p.picklistor.livslista.synlig, "livsmedel");
     QCOMPARE(sokruta.count(), 1);
     QCOMPARE(sokruta.at(0).at(0).toString(), QString());
 }
@@ -141,49 +141,49 @@ void TstSok::grupper()
 void TstSok::grupplistan()
 {
     Program& p = m_pf->p();
-    QCOMPARE(p.FyllGrupplista(), QStringList({" Livsmedelsgrupper", "Bröd", "Fi", "Fisk", "Mejeri"}));
-    p.sokfilter.Svensk = false;
-    p.sokfilter.Norsk = true;
-    QCOMPARE(p.FyllGrupplista(), QStringList({" Livsmedelsgrupper", "Ost /No"}));
+    QCOMPARE(p.sokning().FyllGrupplista(), QStringList({" Livsmedelsgrupper", "Bröd", "Fi", "Fisk", "Mejeri"}));
+    p.sokning().sokfilter.Svensk = false;
+    p.sokning().sokfilter.Norsk = true;
+    QCOMPARE(p.sokning().FyllGrupplista(), QStringList({" Livsmedelsgrupper", "Ost /No"}));
 }
 
 void TstSok::dabasForetag()
 {
     Program& p = m_pf->p();
-    QSignalSpy laddad(&p, &Program::dabasLaddad);
+    QSignalSpy laddad(&p.sokning(), &Sokning::dabasLaddad);
     m_pf->dialoger.forvanta(DABAS_OBS);
-    p.SokLivsmedel("glass");
-    p.SattDabas(true);
+    p.sokning().SokLivsmedel("glass");
+    p.sokning().SattDabas(true);
     QVERIFY(laddad.wait(3000));
     // The search is repeated with the DABAS section filled.
-    const QStringList& rader = p.livslista.synlig;
+    const QStringList& rader = p.picklistor.livslista.synlig;
     QCOMPARE(rader.mid(rader.indexOf(sr::DABAS) + 1, 2), QStringList({"Gräddglass/GLASSBOLAGET", "Mjölkglass/GLASSBOLAGET"}));
     QCOMPARE(p.listor.Foretag, QStringList({RUBRIK_FORETAG, "Glassbolaget", "Mejeriet"}));
-    p.ValjForetag("Mejeriet");
-    QVERIFY(p.livslista.synlig.contains("Mjölk/MEJERIET"));
-    QVERIFY(!p.livslista.synlig.contains("Mjölkglass/GLASSBOLAGET"));
+    p.sokning().ValjForetag("Mejeriet");
+    QVERIFY(p.picklistor.livslista.synlig.contains("Mjölk/MEJERIET"));
+    QVERIFY(!p.picklistor.livslista.synlig.contains("Mjölkglass/GLASSBOLAGET"));
 }
 
 void TstSok::favoriter()
 {
     Program& p = m_pf->p();
-    p.SokLivsmedel("mjö");
+    p.sokning().SokLivsmedel("mjö");
     for (const char* namn : {"Mjölk 3%", "Lättmjölk", "Mjölk 3%", "Mjöl vete"}) {
-        p.SattKontextrad(int(p.livslista.synlig.indexOf(namn)));
-        p.LaggTillFavorit();
+        p.sokning().SattKontextrad(int(p.picklistor.livslista.synlig.indexOf(namn)));
+        p.sokning().LaggTillFavorit();
     }
-    QCOMPARE(p.favoriter.synlig, QStringList({"Lättmjölk", "Mjöl vete", "Mjölk 3%"}));
-    QVERIFY(p.favoriter.dold.at(0).startsWith("Lättmjölk{102}"));
-    p.SattKontextrad(1);
-    p.TaBortFavorit(); // not shown: nothing happens
-    QCOMPARE(p.favoriter.antal(), 3);
-    p.VisaFavoriter();
-    p.SattKontextrad(1);
-    p.TaBortFavorit();
-    QCOMPARE(p.favoriter.synlig, QStringList({"Lättmjölk", "Mjölk 3%"}));
-    QCOMPARE(p.livslista.synlig, p.favoriter.synlig);
-    p.VisaSenaste();
-    QVERIFY(!p.VisarFavoriter);
+    QCOMPARE(p.picklistor.favoriter.synlig, QStringList({"Lättmjölk", "Mjöl vete", "Mjölk 3%"}));
+    QVERIFY(p.picklistor.favoriter.dold.at(0).startsWith("Lättmjölk{102}"));
+    p.sokning().SattKontextrad(1);
+    p.sokning().TaBortFavorit(); // not shown: nothing happens
+    QCOMPARE(p.picklistor.favoriter.antal(), 3);
+    p.sokning().VisaFavoriter();
+    p.sokning().SattKontextrad(1);
+    p.sokning().TaBortFavorit();
+    QCOMPARE(p.picklistor.favoriter.synlig, QStringList({"Lättmjölk", "Mjölk 3%"}));
+    QCOMPARE(p.picklistor.livslista.synlig, p.picklistor.favoriter.synlig);
+    p.sokning().VisaSenaste();
+    QVERIFY(!p.picklistor.VisarFavoriter);
 }
 
 void TstSok::picklistorHogst40()
@@ -194,33 +194,33 @@ void TstSok::picklistorHogst40()
         const QString namn = QStringLiteral("Livsmedel %1").arg(i + 10);
         lista.laggTill(namn, namn + "{100}100@g");
     }
-    p.VisaLista(lista);
+    p.sokning().VisaLista(lista);
     for (int i = 0; i < 41; ++i) {
-        p.livslistaVal = i;
-        p.LaggTillLivsmedel(0, false);
+        p.picklistor.livslistaVal = i;
+        p.redigering().LaggTillLivsmedel(0, false);
     }
-    p.livslistaVal = 40;
-    p.LaggTillLivsmedel(0, false); // the same food again changes no list
-    QCOMPARE(p.senasteLivsmedel.antal(), 40);
-    QCOMPARE(p.senasteLivsmedel.synlig.first(), QStringLiteral("Livsmedel 11"));
-    QCOMPARE(p.maltidslistor[0].antal(), 40);
-    QCOMPARE(p.senasteLivsmedel.dold.first(), QStringLiteral("Livsmedel 11{100}100@g"));
+    p.picklistor.livslistaVal = 40;
+    p.redigering().LaggTillLivsmedel(0, false); // the same food again changes no list
+    QCOMPARE(p.picklistor.senasteLivsmedel.antal(), 40);
+    QCOMPARE(p.picklistor.senasteLivsmedel.synlig.first(), QStringLiteral("Livsmedel 11"));
+    QCOMPARE(p.picklistor.maltidslistor[0].antal(), 40);
+    QCOMPARE(p.picklistor.senasteLivsmedel.dold.first(), QStringLiteral("Livsmedel 11{100}100@g"));
 }
 
 void TstSok::maltidsknappVisarPicklista()
 {
     Program& p = m_pf->p();
-    p.maltidslistor[1].laggTill("Sill", "Sill{200}100@100g");
-    p.SokLivsmedel("mjö");
-    p.ValjMaltid(1); // breakfast was current: only switches
-    QVERIFY(p.livslista.synlig.contains("Mjölk 3%"));
+    p.picklistor.maltidslistor[1].laggTill("Sill", "Sill{200}100@100g");
+    p.sokning().SokLivsmedel("mjö");
+    p.sokning().ValjMaltid(1); // breakfast was current: only switches
+    QVERIFY(p.picklistor.livslista.synlig.contains("Mjölk 3%"));
     QCOMPARE(p.berakning.AktuellMaltid, 1);
-    p.ValjMaltid(1);
-    QCOMPARE(p.livslista.synlig, QStringList{"Sill"});
-    p.maltidslistor[3].laggTill("Bulle", "Bulle{1}100@g");
-    p.ValjMaltid(5);
-    p.ValjMaltid(3); // "Mm1" while a snack is current shows the snacks' list
-    QCOMPARE(p.livslista.synlig, QStringList{"Bulle"});
+    p.sokning().ValjMaltid(1);
+    QCOMPARE(p.picklistor.livslista.synlig, QStringList{"Sill"});
+    p.picklistor.maltidslistor[3].laggTill("Bulle", "Bulle{1}100@g");
+    p.sokning().ValjMaltid(5);
+    p.sokning().ValjMaltid(3); // "Mm1" while a snack is current shows the snacks' list
+    QCOMPARE(p.picklistor.livslista.synlig, QStringList{"Bulle"});
 }
 
 void TstSok::produktinfo_data()
@@ -239,7 +239,7 @@ void TstSok::produktinfo()
     QFETCH(QString, kod);
     QFETCH(QString, adress);
     Program& p = m_pf->p();
-    p.Produktinfo(kod);
+    p.sokning().Produktinfo(kod);
     if (adress.isEmpty()) {
         QVERIFY(m_pf->dialoger.oppnadeAdresser.isEmpty());
         return;

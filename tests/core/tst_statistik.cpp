@@ -17,18 +17,18 @@ struct Statistikmiljo : Programfixtur {
         starta();
         for (int k = 0; k < ANTAL_NV; ++k)
             p().NvKatalog.SattVald(k, k == NV_ENERGI_KJ || k == NV_PROTEIN || k == NV_FIBRER);
-        p().SokLivsmedel("gröt");
-        p().livslistaVal = 0;
+        p().sokning().SokLivsmedel("gröt");
+        p().picklistor.livslistaVal = 0;
         for (const auto& [fil, dagar] : {std::pair{QStringLiteral("anna.diet"), QList<int>{0, 2}},
                                          std::pair{QStringLiteral("bo.diet"), QList<int>{1}}}) {
-            p().NyBerakning();
+            p().dokument().NyBerakning();
             for (int d : dagar) {
-                p().ValjDag(d);
-                p().LaggTillLivsmedel(0, false);
+                p().sokning().ValjDag(d);
+                p().redigering().LaggTillLivsmedel(0, false);
                 b().Rad(d, 0, 1).Gram = 150;
             }
-            p().AutoFilnamn = f.fil(fil);
-            p().SparaBerakning();
+            p().berakningsfiler().AutoFilnamn = f.fil(fil);
+            p().berakningsfiler().SparaBerakning();
             filer.append(f.fil(fil));
         }
     }
@@ -48,7 +48,7 @@ private slots:
 void TstStatistik::perDag()
 {
     Statistikmiljo m;
-    const TStatistik s = SkapaStatistik(m.p(), m.filer, 1);
+    const TStatistik s = m.p().statistik().SkapaStatistik(m.filer, 1);
     QCOMPARE(s.lastaFiler, 2);
     QCOMPARE(s.rader, (QStringList{"Identitet;DAG;Energi kJ;Protein g;Fibrer g;", "anna.diet;Dag 1;375;5,1;0,0;",
                                    "anna.diet;Dag 3;375;5,1;0,0;", "bo.diet;Dag 2;375;5,1;0,0;"}));
@@ -57,12 +57,12 @@ void TstStatistik::perDag()
 void TstStatistik::detaljOchMaltidssummor()
 {
     Statistikmiljo m;
-    const TStatistik detalj = SkapaStatistik(m.p(), {m.filer.at(1)}, 0);
+    const TStatistik detalj = m.p().statistik().SkapaStatistik({m.filer.at(1)}, 0);
     QCOMPARE(detalj.rader, (QStringList{"Identitet;Dag;Måltid;kod;livsmedel;gram;Energi kJ;Protein g;Fibrer g;",
                                         "bo.diet;Dag 2;Frukost;1;Gröt;150;375;5,1;0,0;",
                                         "bo.diet;Dag 2;Frukost;Maltidsumma;;;375;5,1;0,0;",
                                         "bo.diet;Dag 2;Dagsumma;;;;375;5,1;0,0;"}));
-    const TStatistik summor = SkapaStatistik(m.p(), {m.filer.at(1)}, 0, true);
+    const TStatistik summor = m.p().statistik().SkapaStatistik({m.filer.at(1)}, 0, true);
     QCOMPARE(summor.rader.size(), 2);
     QVERIFY(summor.rader.at(1).contains(";Maltidsumma;"));
 }
@@ -71,7 +71,7 @@ void TstStatistik::dagsmedel()
 {
     Statistikmiljo m;
     m.f.skrivFil("trasig.diet", "inte en beräkning\r\n");
-    const TStatistik s = SkapaStatistik(m.p(), {m.filer.at(0), m.f.fil("trasig.diet")}, 2);
+    const TStatistik s = m.p().statistik().SkapaStatistik({m.filer.at(0), m.f.fil("trasig.diet")}, 2);
     QCOMPARE(s.fel, QStringList{m.f.fil("trasig.diet")});
     QCOMPARE(s.rader.size(), 2);
     QVERIFY(s.rader.at(0).endsWith("Fibrer g;OMEGA3 g;OMEGA6 g;PROT%;FETT%;KOLH%;SFA%;MUFA%;PUFA%;ALKO%;N3%;N6%;N6/N3;"));
@@ -82,7 +82,7 @@ void TstStatistik::kommandorad()
 {
     Statistikmiljo m;
     m.p().NvKatalog.SattVald(NV_FIBRER, false);
-    m.p().SparaNvValOchOmrakna(); // nvval.txt: kJ and protein
+    m.p().visningsval().SparaNvValOchOmrakna(); // nvval.txt: kJ and protein
     QTemporaryDir mapp;
     for (const QString& fil : m.filer)
         QFile::copy(fil, mapp.filePath(QFileInfo(fil).fileName()));

@@ -27,13 +27,13 @@ struct Programfixtur {
     // Selects the food-list line whose visible text is namn.
     bool valj(const QString& namn)
     {
-        program->livslistaVal = int(program->livslista.synlig.indexOf(namn));
-        return program->livslistaVal >= 0;
+        program->picklistor.livslistaVal = int(program->picklistor.livslista.synlig.indexOf(namn));
+        return program->picklistor.livslistaVal >= 0;
     }
     // Searches and selects, as typing the name and choosing it does.
     bool sokOchValj(const QString& namn)
     {
-        program->SokLivsmedel(namn);
+        program->sokning().SokLivsmedel(namn);
         return valj(namn);
     }
 };

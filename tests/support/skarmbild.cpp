@@ -71,12 +71,12 @@ int main(int argc, char* argv[])
     klicka("ButtonSalt");
     QTest::qWait(100);
     fonster.formSalt->grab().save(ut + QStringLiteral("/TFormSalt.png"));
-    program.AutoFilnamn = ut + QStringLiteral("/exempel.diet");
-    program.SparaBerakning();
+    program.berakningsfiler().AutoFilnamn = ut + QStringLiteral("/exempel.diet");
+    program.berakningsfiler().SparaBerakning();
     form->menyPost(QStringLiteral("senaste1"))->trigger();
     QApplication::processEvents();
     form->grab().save(ut + QStringLiteral("/TForm1-tidigare.png"));
-    emit program.tidigareLista(false);
+    emit program.berakningsfiler().tidigareLista(false);
     fonster.formNvval->show();
     QTest::qWait(100);
     fonster.formNvval->grab().save(ut + QStringLiteral("/Tformnvval.png"));

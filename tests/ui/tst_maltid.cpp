@@ -91,7 +91,7 @@ void TstMaltid::startlistanOchLandrutor()
     auto* svensk = i.fonster.form1->findChild<QCheckBox*>("CheckBoxSvensk");
     QVERIFY(svensk->isChecked());
     QTest::mouseClick(svensk, Qt::LeftButton, {}, QPoint(8, svensk->height() / 2));
-    QVERIFY(!i.program->sokfilter.Svensk);
+    QVERIFY(!i.program->sokning().sokfilter.Svensk);
     QCOMPARE(i.livs->item(0)->text(), QString(11, u' ') + "--- FABRIKANTER (+ = wwwinfo) ---");
 }
 
@@ -114,7 +114,7 @@ void TstMaltid::maltidOchDagMedTangenter()
     i.sok->setFocus();
     QTest::keyClick(i.sok, Qt::Key_3, Qt::AltModifier);
     QCOMPARE(i.program->berakning.AktuellMaltid, 2);
-    QCOMPARE(i.program->MaltidsRubrik, QStringLiteral("Middag"));
+    QCOMPARE(i.program->texter.MaltidsRubrik, QStringLiteral("Middag"));
     QTest::keyClick(i.sok, Qt::Key_PageDown, Qt::ControlModifier);
     QTest::keyClick(i.sok, Qt::Key_PageDown, Qt::ControlModifier);
     QCOMPARE(i.program->berakning.AktuellDag, 2);

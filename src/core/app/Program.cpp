@@ -3,33 +3,61 @@
 #include "calc/Omrakna.h"
 #include "fooddata/Livsmedelslistor.h"
 #include "norms/Normtabell.h"
-#include "norms/Standardnorm.h"
 
-#include <QDate>
 #include <QDir>
-#include <QLocale>
 
 Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     : QObject(parent), m_arbetsmapp(QDir(arbetsmapp).absolutePath()), m_dialoger(dialoger),
-      m_tabeller(std::make_unique<Tabellager>(m_arbetsmapp)), m_summor(std::make_unique<TSummor>())
+      m_tabeller(std::make_unique<Tabellager>(m_arbetsmapp)),
+      m_uppslag(std::make_unique<Livsmedelsuppslag>(*m_tabeller)), m_summor(std::make_unique<TSummor>())
 {
     installningar.Startmapp = m_arbetsmapp;
-    Maltidsnamn = {QStringLiteral("Frukost"),    QStringLiteral("Lunch"),      QStringLiteral("Middag"),
-                   QStringLiteral("Mellanmål1"), QStringLiteral("Mellanmål2"), QStringLiteral("Mellanmål3"),
-                   QStringLiteral("Mellanmål4"), QStringLiteral("Mellanmål5"), QStringLiteral("Mellanmål6")};
-    MaltidsRubriker = {QStringLiteral("Frukost"),     QStringLiteral("Lunch"),       QStringLiteral("Middag"),
-                       QStringLiteral("Mellanmål 1"), QStringLiteral("Mellanmål 2"), QStringLiteral("Mellanmål 3"),
-                       QStringLiteral("Mellanmål 4"), QStringLiteral("Mellanmål 5"), QStringLiteral("Mellanmål 6")};
-    MaltidsRubrik = installningar.FrukostLang;
+    texter.Maltidsnamn = {QStringLiteral("Frukost"),    QStringLiteral("Lunch"),      QStringLiteral("Middag"),
+                          QStringLiteral("Mellanmål1"), QStringLiteral("Mellanmål2"), QStringLiteral("Mellanmål3"),
+                          QStringLiteral("Mellanmål4"), QStringLiteral("Mellanmål5"), QStringLiteral("Mellanmål6")};
+    texter.MaltidsRubriker = {QStringLiteral("Frukost"),     QStringLiteral("Lunch"),       QStringLiteral("Middag"),
+                              QStringLiteral("Mellanmål 1"), QStringLiteral("Mellanmål 2"), QStringLiteral("Mellanmål 3"),
+                              QStringLiteral("Mellanmål 4"), QStringLiteral("Mellanmål 5"), QStringLiteral("Mellanmål 6")};
+    texter.MaltidsRubrik = installningar.FrukostLang;
     AktivNorm.Varden.fill(100.0f);
-    datumrad = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
-    m_dabasTimer.setSingleShot(true);
-    m_dabasTimer.setInterval(1000);
-    connect(&m_dabasTimer, &QTimer::timeout, this, &Program::lasDabasLista);
+
+    // Each subsystem gets the parts of the state it works on and a way to ask for the recalculation.
+    auto omrakna = [this] { Omrakna(); };
+    auto sattHuvudrubrik = [this](const QString& rubrik) { SattHuvudrubrik(rubrik); };
+    m_dokument = std::make_unique<Dokument>(
+        Dokument::Delar{berakning, texter, diabetes, installningar, installningsceller, AktivNorm, m_dialoger}, omrakna,
+        sattHuvudrubrik, [this] { return m_berakningsfiler->FragaOmSpara(); });
+    m_sokning = std::make_unique<Sokning>(
+        Sokning::Delar{listor, picklistor, berakning, texter, installningar, *m_tabeller, *m_uppslag, m_dialoger},
+        omrakna);
+    m_berakningsfiler = std::make_unique<Berakningsfiler>(
+        Berakningsfiler::Delar{berakning, texter, diabetes, picklistor, AktivNorm, installningar, installningsceller,
+                               *m_uppslag, *m_dokument, m_dialoger},
+        omrakna, sattHuvudrubrik);
+    m_redigering = std::make_unique<Maltidsredigering>(
+        Maltidsredigering::Delar{berakning, picklistor, *m_uppslag, *m_berakningsfiler, AktuelltSprak, m_dialoger},
+        omrakna);
+    m_visningsval =
+        std::make_unique<Visningsval>(Visningsval::Delar{berakning, NvKatalog, installningar, m_arbetsmapp}, omrakna);
+    m_standardnorm = std::make_unique<Standardnorm>(
+        Standardnorm::Delar{*m_tabeller, AktivNorm, installningar, installningsceller, m_dialoger}, omrakna,
+        sattHuvudrubrik);
+    m_statistik = std::make_unique<Statistik>(Statistik::Delar{berakning, diabetes, installningar, texter, *m_summor,
+                                                               NvKatalog, *m_uppslag, *m_dokument},
+                                              omrakna);
+    connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
+    connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
 }
 
 Program::~Program()
 {
+    m_statistik.reset();
+    m_standardnorm.reset();
+    m_visningsval.reset();
+    m_redigering.reset();
+    m_berakningsfiler.reset();
+    m_sokning.reset();
+    m_dokument.reset();
     m_uppslag.reset(); // its statements must go before the connection
     m_tabeller.reset();
 }
@@ -48,15 +76,15 @@ bool Program::SkapaHuvudfonster(QString* fel)
 {
     Installningar& inst = installningar;
     inst.Startar = true;
-    berakningsfil.clear();
+    m_berakningsfiler->berakningsfil.clear();
     listor.dabasStatus = DabasStatus::EjLaddad;
     inst.DygnsNaringsamne = 16;
     inst.Alkoholfaktor = 2900;
     berakning.DagMed.fill(true);
-    rattKlickstipsAktivt = true;
+    m_redigering->rattKlickstipsAktivt = true;
 
     LasLandskod(iArbetsmapp(QStringLiteral("country.txt")), inst);
-    MaltidsRubrik = inst.FrukostLang;
+    texter.MaltidsRubrik = inst.FrukostLang;
 
     // The food lists, from the table store (created empty where a table file is missing).
     if (!m_tabeller->arOppen() && !m_tabeller->oppna(fel))
@@ -69,11 +97,11 @@ bool Program::SkapaHuvudfonster(QString* fel)
     AktivNorm.Varden.fill(100.0f);
 
     if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("favoriter.txt"))))
-        favoriter = Sorterad(*lista);
+        picklistor.favoriter = Sorterad(*lista);
     inst.Startmapp = m_arbetsmapp;
-    LasSenasteFiler(iArbetsmapp(QStringLiteral("senasteFiler.txt")), senasteBerakningar);
+    LasSenasteFiler(iArbetsmapp(QStringLiteral("senasteFiler.txt")), m_berakningsfiler->senasteBerakningar);
     if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("senaste.txt"))))
-        senasteLivsmedel = Sorterad(*lista);
+        picklistor.senasteLivsmedel = Sorterad(*lista);
     LasWebbadresser(iArbetsmapp(QStringLiteral("webbadresser.txt")), inst);
 
     const NvKatalogResultat katalog = LasNvKatalog(iArbetsmapp(QStringLiteral("nvnamn.txt")), NvKatalog);
@@ -83,9 +111,7 @@ bool Program::SkapaHuvudfonster(QString* fel)
         return false;
     }
 
-    m_uppslag = std::make_unique<Livsmedelsuppslag>(*m_tabeller);
-
-    RensaDokument();
+    m_dokument->RensaDokument();
     berakning.visning = Visning::Maltid;
 
     LasInitdir(iArbetsmapp(QStringLiteral("initdir.txt")), inst);
@@ -105,7 +131,7 @@ void Program::SkapaInstallningar()
 
 void Program::SkapaNormfonster()
 {
-    InstalleraStartnorm(*this);
+    m_standardnorm->InstalleraStartnorm();
 }
 
 void Program::AvslutaStart()
@@ -113,6 +139,7 @@ void Program::AvslutaStart()
     installningar.Startar = false;
     // The country letter chooses the food origin offered and the first language.
     const QString& land = installningar.Landskod;
+    TSokfilter& sokfilter = m_sokning->sokfilter;
     QString sokruta = QStringLiteral("Sök");
     if (land == u"S" || land == u"X") {
         sokfilter.Svensk = true;
@@ -129,9 +156,9 @@ void Program::AvslutaStart()
         AktuelltSprak = 2;
     }
     // The language switch for AktuelltSprak joins here with the language texts.
-    emit sokrutaText(sokruta);
-    emit grupplistaAndrad();
-    SokLivsmedel(QStringLiteral("banan"));
+    emit m_sokning->sokrutaText(sokruta);
+    emit m_sokning->grupplistaAndrad();
+    m_sokning->SokLivsmedel(QStringLiteral("banan"));
     Omrakna();
 }
 
@@ -166,7 +193,7 @@ void Program::SattHuvudrubrik(const QString& rubrik)
 
 void Program::Omrakna()
 {
-    SattHeldagsLage();
+    m_dokument->SattHeldagsLage();
     BeraknaSummor({berakning, AktivNorm, installningar.Alkoholfaktor}, *m_summor);
     // During start-up the windows are still being made: they are first filled when start-up ends.
     if (!installningar.Startar)
@@ -175,8 +202,9 @@ void Program::Omrakna()
 
 QString Program::Fonsterrubrik() const
 {
-    return Dokumenttitel + QStringLiteral("   ") + AktivNorm.Rubrik + QString(9, u' ') +
-           QString::number(MaltidsKravKcal(), 'f', 0) + QStringLiteral(" kcal/") + Maltidsnamn[berakning.AktuellMaltid];
+    return texter.Dokumenttitel + QStringLiteral("   ") + AktivNorm.Rubrik + QString(9, u' ') +
+           QString::number(MaltidsKravKcal(), 'f', 0) + QStringLiteral(" kcal/") +
+           texter.Maltidsnamn[berakning.AktuellMaltid];
 }
 
 float Program::MaltidsKravKcal() const
@@ -186,42 +214,17 @@ float Program::MaltidsKravKcal() const
 
 bool Program::Avsluta()
 {
-    if (berakning.Andrad && !fragaOmSpara())
+    if (berakning.Andrad && !m_berakningsfiler->FragaOmSpara())
         return false;
-    if (favoriter.antal() > 0)
-        SparaParfil(iStartmapp(QStringLiteral("favoriter.txt")), favoriter);
+    if (picklistor.favoriter.antal() > 0)
+        SparaParfil(iStartmapp(QStringLiteral("favoriter.txt")), picklistor.favoriter);
     // Written under the name it is read by: file names are case-sensitive here.
-    SparaSenasteFiler(iStartmapp(QStringLiteral("senasteFiler.txt")), senasteBerakningar);
+    SparaSenasteFiler(iStartmapp(QStringLiteral("senasteFiler.txt")), m_berakningsfiler->senasteBerakningar);
     // The tables close when the state object ends, after the windows whose grids still use them.
     return true;
 }
 
-bool Program::fragaOmSpara()
+TResultatdata Program::resultat() const
 {
-    switch (m_dialoger.fragaJaNejAvbryt(SPARA_FRAGA)) {
-    case Dialoger::Svar::Avbryt: return false;
-    case Dialoger::Svar::Ja:
-        // A save that did not happen (dialog cancelled, write failed) must not be followed by losing the work.
-        return SparaBerakning();
-    case Dialoger::Svar::Nej: return true;
-    }
-    return true;
-}
-
-void Program::lasDabasLista()
-{
-    QString fel;
-    const bool ok = ByggDabasLista(*m_tabeller, listor, [this](int antal) {
-        if (antal % 250 == 0)
-            emit statusText(QString::number(antal) + QStringLiteral(" products. Wait!!!"));
-    }, &fel);
-    if (!ok) {
-        listor.dabasStatus = DabasStatus::EjLaddad;
-        m_dialoger.visaMeddelande(fel, Dialoger::Ikon::Fel);
-        return;
-    }
-    emit statusText(QString::number(listor.AntalDabas()) + QStringLiteral(" products. Wait!!!"));
-    emit dabasLaddad();
-    if (sokfilter.Dabas)
-        SokLivsmedel(SenasteSokord); // the list just found, now with its DABAS section filled
+    return {berakning, *m_summor, NvKatalog, installningar, AktivNorm, texter};
 }

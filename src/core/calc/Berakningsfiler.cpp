@@ -1,13 +1,16 @@
-// Saving, opening and deleting calculations, the earlier-calculations list and "Byt alla".
+// Saving, opening and deleting calculations and the earlier-calculations list.
+#include "Berakningsfiler.h"
+
 #include "Dietfil.h"
-#include "app/Filnamn.h"
-#include "app/Program.h"
-#include "app/TextFil.h"
+#include "base/Filnamn.h"
+#include "base/TextFil.h"
 #include "norms/Standardnorm.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -15,13 +18,20 @@ const QString DIET_FILTER = QStringLiteral("matlund (*.diet)");
 
 } // namespace
 
-QString Program::fullSokvag(const QString& namn) const
+Berakningsfiler::Berakningsfiler(const Delar& delar, std::function<void()> omrakna,
+                                 std::function<void(const QString&)> sattHuvudrubrik)
+    : m_(delar), m_omrakna(std::move(omrakna)), m_sattHuvudrubrik(std::move(sattHuvudrubrik))
 {
-    // A name without folder ("bytalla.diet") lands in the start folder, the program's current folder.
-    return QDir::isRelativePath(namn) ? QDir(installningar.Startmapp).filePath(namn) : namn;
+    datumrad = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
 }
 
-void Program::flyttaForstITidigare(const QString& namn)
+QString Berakningsfiler::fullSokvag(const QString& namn) const
+{
+    // A name without folder ("bytalla.diet") lands in the start folder, the program's current folder.
+    return QDir::isRelativePath(namn) ? QDir(m_.installningar.Startmapp).filePath(namn) : namn;
+}
+
+void Berakningsfiler::flyttaForstITidigare(const QString& namn)
 {
     const qsizetype fanns = senasteBerakningar.indexOf(namn, 1);
     if (fanns >= 1)
@@ -29,45 +39,46 @@ void Program::flyttaForstITidigare(const QString& namn)
     senasteBerakningar.insert(1, namn);
 }
 
-bool Program::SparaBerakning()
+bool Berakningsfiler::SparaBerakning()
 {
     QString namn = AutoFilnamn;
     if (namn.isEmpty())
-        namn = m_dialoger.sparaFil(QStringLiteral("Save registration"), installningar.BerakningsMapp, DIET_FILTER);
+        namn = m_.dialoger.sparaFil(QStringLiteral("Save registration"), m_.installningar.BerakningsMapp, DIET_FILTER);
     if (namn.isEmpty())
         return false;
     const QString diet = MedAndelse(fullSokvag(namn), QStringLiteral(".diet"));
     flyttaForstITidigare(diet);
-    if (!Anteckningar.isEmpty())
-        textfil::skrivRader(MedAndelse(diet, QStringLiteral(".txt")), Anteckningar);
+    if (!m_.texter.Anteckningar.isEmpty())
+        textfil::skrivRader(MedAndelse(diet, QStringLiteral(".txt")), m_.texter.Anteckningar);
 
     // Each file is written whole or not at all: a failure keeps the previous file.
-    const bool sparad = textfil::skrivRader(diet, SkrivDietfil(*this, datumrad()));
+    const bool sparad =
+        textfil::skrivRader(diet, SkrivDietfil(m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, datumrad()));
     if (sparad) {
-        Dokumenttitel = diet;
-        berakning.Andrad = false;
-        SattHuvudrubrik(diet + QStringLiteral("   ") + AktivNorm.Rubrik);
+        m_.texter.Dokumenttitel = diet;
+        m_.berakning.Andrad = false;
+        m_sattHuvudrubrik(diet + QStringLiteral("   ") + m_.norm.Rubrik);
     } else {
-        m_dialoger.visaMeddelande(QStringLiteral("Kan ej spara beräkningen"), Dialoger::Ikon::Fel);
+        m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara beräkningen"), Dialoger::Ikon::Fel);
     }
-    if (!textfil::skrivRader(MedAndelse(diet, QStringLiteral(".norm")), SkrivNormfil(AktivNorm)))
-        m_dialoger.visaMeddelande(QStringLiteral("Kan ej spara aktuell norm"), Dialoger::Ikon::Fel);
+    if (!textfil::skrivRader(MedAndelse(diet, QStringLiteral(".norm")), SkrivNormfil(m_.norm)))
+        m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara aktuell norm"), Dialoger::Ikon::Fel);
     // The companion file of the norm's producer joins here once the producers exist.
     return sparad;
 }
 
-void Program::byggMaltidslistor()
+void Berakningsfiler::byggMaltidslistor()
 {
-    for (TPicklista& lista : maltidslistor)
+    for (TPicklista& lista : m_.picklistor.maltidslistor)
         lista = TPicklista{};
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
             for (int r = 0; r < ANTAL_RADER; ++r) {
-                const TMaltidRad& rad = berakning.Rad(d, m, r);
+                const TMaltidRad& rad = m_.berakning.Rad(d, m, r);
                 if (rad.ArTom())
                     continue;
                 const QString namn = rad.Namn.text();
-                LaggTillOmNy(maltidslistor[MaltidslistaFor(m)], namn,
+                LaggTillOmNy(m_.picklistor.maltidslistor[MaltidslistaFor(m)], namn,
                              namn + u'{' + rad.Kod.text() + u'}' + QString::number(std::lround(rad.Gram)) + u'@' +
                                  rad.Enhet.text());
             }
@@ -75,56 +86,57 @@ void Program::byggMaltidslistor()
     }
 }
 
-void Program::HamtaBerakning()
+void Berakningsfiler::HamtaBerakning()
 {
     emit tidigareLista(false);
-    if (berakning.Andrad && !fragaOmSpara()) {
+    if (m_.berakning.Andrad && !FragaOmSpara()) {
         AutoFilnamn.clear();
         return;
     }
-    RensaDokument();
+    m_.dokument.RensaDokument();
     QString namn = AutoFilnamn;
     if (namn.isEmpty())
-        namn = m_dialoger.oppnaFil(QStringLiteral("Open registration"), installningar.BerakningsMapp, DIET_FILTER);
+        namn = m_.dialoger.oppnaFil(QStringLiteral("Open registration"), m_.installningar.BerakningsMapp, DIET_FILTER);
     bool gammal = false;
     if (!namn.isEmpty()) {
         const QString diet = fullSokvag(namn);
         flyttaForstITidigare(diet);
         if (const auto notes = textfil::lasRader(MedAndelse(diet, QStringLiteral(".txt")))) {
-            Anteckningar = *notes;
-            emit anteckningarAndrade();
+            m_.texter.Anteckningar = *notes;
+            emit m_.dokument.anteckningarAndrade();
         }
         if (const auto norm = textfil::lasRader(MedAndelse(diet, QStringLiteral(".norm"))))
-            LasNormfil(*norm, AktivNorm);
+            LasNormfil(*norm, m_.norm);
         // The companion file of the norm's producer is read here once the producers exist.
-        if (UppdateraIdealEnergi(AktivNorm, installningar, installningsceller))
+        if (UppdateraIdealEnergi(m_.norm, m_.installningar, m_.installningsceller))
             emit installningarAndrade();
 
-        const TDietlasning las = LasBerakningsfil(*this, diet);
+        const TDietlasning las =
+            LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag}, diet);
         gammal = las.gammal;
         if (!las.ok)
-            m_dialoger.visaMeddelande(QStringLiteral("Kan ej öppna beräkningen"), Dialoger::Ikon::Fel);
+            m_.dialoger.visaMeddelande(QStringLiteral("Kan ej öppna beräkningen"), Dialoger::Ikon::Fel);
         for (const QString& meddelande : las.okandaKoder)
-            m_dialoger.visaMeddelande(meddelande);
+            m_.dialoger.visaMeddelande(meddelande);
         if (las.forMycket)
-            m_dialoger.visaMeddelande(QStringLiteral("Beräkningen innehåller fler rader än programmet kan visa. "
+            m_.dialoger.visaMeddelande(QStringLiteral("Beräkningen innehåller fler rader än programmet kan visa. "
                                                      "Det som inte ryms har inte lästs in."),
                                       Dialoger::Ikon::Varning);
         if (las.oppnad && !las.gammal) {
-            Dokumenttitel = diet + QStringLiteral("   ") + las.datum;
+            m_.texter.Dokumenttitel = diet + QStringLiteral("   ") + las.datum;
             emit installningarAndrade();
         }
     }
-    Omrakna();
+    m_omrakna();
     if (!gammal) {
-        berakning.AktuellKolumn = 4;
+        m_.berakning.AktuellKolumn = 4;
         byggMaltidslistor();
-        berakning.Andrad = false;
+        m_.berakning.Andrad = false;
     }
     AutoFilnamn.clear();
 }
 
-void Program::ValjTidigare(int index)
+void Berakningsfiler::ValjTidigare(int index)
 {
     emit tidigareLista(false);
     if (index < 1 || index >= senasteBerakningar.size())
@@ -133,54 +145,29 @@ void Program::ValjTidigare(int index)
     HamtaBerakning();
 }
 
-void Program::RaderaBerakningar()
+void Berakningsfiler::RaderaBerakningar()
 {
     for (;;) {
-        const QString fil = m_dialoger.oppnaFil(QStringLiteral("Välj beräkning som du vill radera."),
-                                                installningar.BerakningsMapp, DIET_FILTER);
+        const QString fil = m_.dialoger.oppnaFil(QStringLiteral("Välj beräkning som du vill radera."),
+                                                m_.installningar.BerakningsMapp, DIET_FILTER);
         if (fil.isEmpty())
             return;
         QFile::remove(fil);
         // The person, per-kg and ketogenic companions are left, as they always were.
         for (const char* andelse : {".txt", ".norm", ".akt", ".enorm", ".harris"})
             QFile::remove(MedAndelse(fil, QLatin1String(andelse)));
-        m_dialoger.visaMeddelande(MedAndelse(fil, QStringLiteral(".diet")) + QStringLiteral(" borttagen"));
+        m_.dialoger.visaMeddelande(MedAndelse(fil, QStringLiteral(".diet")) + QStringLiteral(" borttagen"));
     }
 }
 
-void Program::BytAlla()
+bool Berakningsfiler::FragaOmSpara()
 {
-    const int r = berakning.AktuellRad;
-    const bool radVald = r >= 1 && r <= SISTA_RAD && !berakning.Rad(berakning.AktuellDag, berakning.AktuellMaltid, r).ArTom();
-    if (!radVald || livslistaVal < 0 || livslistaVal >= livslista.dold.size()) {
-        m_dialoger.visaMeddelande(QStringLiteral("Markera både vilken rad som ska bytas och vilket livsmedel som ska "
-                                                 "ersätta raden innan du klickar på \"Byt alla\""));
-        return;
+    switch (m_.dialoger.fragaJaNejAvbryt(SPARA_FRAGA)) {
+    case Dialoger::Svar::Avbryt: return false;
+    case Dialoger::Svar::Ja:
+        // A save that did not happen (dialog cancelled, write failed) must not be followed by losing the work.
+        return SparaBerakning();
+    case Dialoger::Svar::Nej: return true;
     }
-    if (m_dialoger.fragaJaNej(QStringLiteral("In a meal, mark the fooditem you want to change, i.e. Orange. Find the "
-                                             "fooditem that is to replace orange, i.e. apple and mark it. Done this?")) !=
-        Dialoger::Svar::Ja)
-        return;
-    const TMaltidRad& vald = berakning.Rad(berakning.AktuellDag, berakning.AktuellMaltid, r);
-    const QString fraga = QStringLiteral("Want to change all \"") + vald.Namn.text() + QStringLiteral("\"   to   \"") +
-                          livslista.synlig.at(livslistaVal) + u'"';
-    if (m_dialoger.fragaJaNej(fraga) != Dialoger::Svar::Ja)
-        return;
-    const FastText<81> gammal = vald.Kod;
-    FastText<81> ny;
-    ny.tilldela(KodUrDoldText(livslista.dold.at(livslistaVal)));
-    for (int d = 0; d < ANTAL_DAGAR; ++d)
-        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
-            for (int rad = 1; rad < ANTAL_RADER; ++rad) {
-                TMaltidRad& t = berakning.Rad(d, m, rad);
-                if (!t.ArTom() && t.Kod == gammal)
-                    t.Kod = ny;
-            }
-    // Saving and opening again make every row look its code up anew.
-    AutoFilnamn = QStringLiteral("bytalla.diet");
-    SparaBerakning();
-    AutoFilnamn = QStringLiteral("bytalla.diet");
-    HamtaBerakning();
-    AutoFilnamn.clear();
-    berakning.Andrad = true;
+    return true;
 }

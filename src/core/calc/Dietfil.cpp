@@ -1,9 +1,9 @@
 #include "Dietfil.h"
 
 #include "TidTillKvart.h"
-#include "app/Program.h"
-#include "app/TextFil.h"
-#include "app/TextTillTal.h"
+#include "base/TextFil.h"
+#include "base/TextTillTal.h"
+#include "norms/TNorm.h"
 
 #include <QHash>
 #include <cmath>
@@ -35,7 +35,8 @@ bool heltal(const QString& text, int& tal)
 using Uppslagsminne = QHash<QString, std::optional<TLivsmedelsfynd>>;
 
 // One food row from a code line and its row line.
-void lasRad(Program& p, Uppslagsminne& minne, TMaltidRad& rad, const QString& kod, const QString& radrad)
+void lasRad(Livsmedelsuppslag& uppslag, Uppslagsminne& minne, TMaltidRad& rad, const QString& kod,
+            const QString& radrad)
 {
     QString mangd = radrad, vikt, enhet, tid;
     bool medTid = false;
@@ -65,7 +66,7 @@ void lasRad(Program& p, Uppslagsminne& minne, TMaltidRad& rad, const QString& ko
     }
     auto traff = minne.find(kod);
     if (traff == minne.end())
-        traff = minne.insert(kod, p.uppslag().HittaLivsmedelForFil(kod));
+        traff = minne.insert(kod, uppslag.HittaLivsmedelForFil(kod));
     const std::optional<TLivsmedelsfynd>& fynd = traff.value();
     if (!fynd) {
         rad.Kvart = INGEN_KVART;
@@ -95,12 +96,11 @@ QString Radrad(float gram, float portionsvikt, const QString& enhet, const QStri
     return rad;
 }
 
-QStringList SkrivDietfil(const Program& p, const QString& datum)
+QStringList SkrivDietfil(const TBerakning& b, const TDiabetesdata& dia, bool heldagsLage, const QString& datum)
 {
-    QStringList ut{QStringLiteral("199"), datum, p.installningar.HeldagsLage ? HELDAG : FLERA};
+    QStringList ut{QStringLiteral("199"), datum, heldagsLage ? HELDAG : FLERA};
     for (int i = 0; i < 9; ++i)
         ut.append(QStringLiteral("reserv"));
-    const TBerakning& b = p.berakning;
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
             for (int r = 0; r < ANTAL_RADER; ++r) {
@@ -113,7 +113,6 @@ QStringList SkrivDietfil(const Program& p, const QString& datum)
             ut.append(QStringLiteral("*%1/%2").arg(d).arg(m));
         }
     }
-    const TDiabetesdata& dia = p.diabetes;
     auto tabell = [&ut](const QString& tagg, const auto& dagar) {
         for (int d = 0; d < DIABETES_DAGAR; ++d) {
             for (const TTidVarde& post : dagar[d]) {
@@ -131,11 +130,11 @@ QStringList SkrivDietfil(const Program& p, const QString& datum)
     return ut;
 }
 
-TDietlasning LasDietfil(Program& p, const QStringList& rader)
+TDietlasning LasDietfil(const TDietdokument& p, const QStringList& rader)
 {
     TDietlasning las;
     las.datum = rader.value(1);
-    p.installningar.HeldagsLage = rader.value(2) == HELDAG;
+    p.heldagsLage = rader.value(2) == HELDAG;
     TBerakning& b = p.berakning;
     int d = 0, m = 0, r = 0;
     int glukosDag = -1, glukosRad = 0, insulinDag = -1, insulinRad = 0;
@@ -190,12 +189,12 @@ TDietlasning LasDietfil(Program& p, const QStringList& rader)
             las.forMycket = true;
             continue;
         }
-        lasRad(p, minne, b.Rad(d, m, r), rad, radrad);
+        lasRad(p.uppslag, minne, b.Rad(d, m, r), rad, radrad);
     }
     return las;
 }
 
-TDietlasning LasGammalDietfil(Program& p, const QStringList& rader)
+TDietlasning LasGammalDietfil(const TDietdokument& p, const QStringList& rader)
 {
     TDietlasning las;
     las.gammal = true;
@@ -212,7 +211,7 @@ TDietlasning LasGammalDietfil(Program& p, const QStringList& rader)
                     continue;
                 std::optional<TLivsmedel> l;
                 for (Livsmedelstabell t : {Livsmedelstabell::Livdb100, Livsmedelstabell::Fabrikant, Livsmedelstabell::Egna}) {
-                    if ((l = p.uppslag().HittaI(t, kod)))
+                    if ((l = p.uppslag.HittaI(t, kod)))
                         break;
                 }
                 if (!l) {
@@ -236,7 +235,7 @@ TDietlasning LasGammalDietfil(Program& p, const QStringList& rader)
     return las;
 }
 
-TDietlasning LasBerakningsfil(Program& p, const QString& sokvag)
+TDietlasning LasBerakningsfil(const TDietdokument& p, const QString& sokvag)
 {
     const auto rader = textfil::lasRader(sokvag);
     bool ok = rader.has_value();

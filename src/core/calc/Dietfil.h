@@ -1,15 +1,28 @@
 #pragma once
 
+#include "TBerakning.h"
+#include "diabetes/TDiabetesdata.h"
+#include "fooddata/Livsmedelsuppslag.h"
+
 #include <QString>
 #include <QStringList>
 
-class Program;
 struct TNorm;
+
+// What a calculation file is read into: the document, its diabetes tables, whole-day mode, and the
+// lookup that fills each row from the food tables.
+struct TDietdokument {
+    TBerakning& berakning;
+    TDiabetesdata& diabetes;
+    bool& heldagsLage;
+    Livsmedelsuppslag& uppslag;
+};
 
 // The ".diet" calculation file and the ".norm" file: Windows-1252 lines, "." as decimal sign.
 
-// The lines of a ".diet" file for the program's document, with the given date line.
-QStringList SkrivDietfil(const Program& program, const QString& datum);
+// The lines of a ".diet" file for the document, with the given date line.
+QStringList SkrivDietfil(const TBerakning& berakning, const TDiabetesdata& diabetes, bool heldagsLage,
+                         const QString& datum);
 
 struct TDietlasning {
     bool ok = true;          // false: "Kan ej öppna beräkningen"
@@ -22,11 +35,11 @@ struct TDietlasning {
 
 // Reads a ".diet" file (its lines) into the emptied document: rows, whole-day mode, the glucose
 // and insulin tables and the ratio texts. What was read before a failure stays.
-TDietlasning LasDietfil(Program& program, const QStringList& rader);
+TDietlasning LasDietfil(const TDietdokument& dokument, const QStringList& rader);
 // The old layout: 21 x 9 x 30 pairs of lines, code and amount.
-TDietlasning LasGammalDietfil(Program& program, const QStringList& rader);
+TDietlasning LasGammalDietfil(const TDietdokument& dokument, const QStringList& rader);
 // Reads a calculation file from disk in whichever layout its first line names (0: the old one).
-TDietlasning LasBerakningsfil(Program& program, const QString& sokvag);
+TDietlasning LasBerakningsfil(const TDietdokument& dokument, const QString& sokvag);
 
 QStringList SkrivNormfil(const TNorm& norm);
 // Reads what is there; a short file leaves the rest of the norm as it was.

@@ -1,92 +1,101 @@
-// The document operations of the program state: reset, undo, clipboards, whole-day mode, grid.
-#include "app/Program.h"
-
+// The document operations: reset, undo, clipboards, whole-day mode, grid.
+#include "Dokument.h"
 
 #include <QLocale>
 
-void Program::RensaDokument()
+Dokument::Dokument(const Delar& delar, std::function<void()> omrakna,
+                   std::function<void(const QString&)> sattHuvudrubrik, std::function<bool()> fragaOmSpara)
+    : m_(delar), m_omrakna(std::move(omrakna)), m_sattHuvudrubrik(std::move(sattHuvudrubrik)),
+      m_fragaOmSpara(std::move(fragaOmSpara))
 {
-    berakning.RensaRader();
-    Dokumenttitel.clear();
-    MaltidsRubrik = MaltidsRubriker[0];
-    if (!installningar.Startar) {
-        diabetes.rensaDagslistor();
-        Anteckningar.clear();
-        emit anteckningarAndrade();
-    }
-    SattHuvudrubrik(AktivNorm.Rubrik);
 }
 
-bool Program::NyBerakning()
+void Dokument::RensaDokument()
 {
-    if (berakning.Andrad && !fragaOmSpara())
+    m_.berakning.RensaRader();
+    m_.texter.Dokumenttitel.clear();
+    m_.texter.MaltidsRubrik = m_.texter.MaltidsRubriker[0];
+    if (!m_.installningar.Startar) {
+        m_.diabetes.rensaDagslistor();
+        m_.texter.Anteckningar.clear();
+        emit anteckningarAndrade();
+    }
+    m_sattHuvudrubrik(m_.norm.Rubrik);
+}
+
+bool Dokument::NyBerakning()
+{
+    if (m_.berakning.Andrad && !m_fragaOmSpara())
         return false;
     RensaDokument();
     return true;
 }
 
-void Program::NyBerakningKommando()
+void Dokument::NyBerakningKommando()
 {
     if (NyBerakning())
-        Omrakna();
+        m_omrakna();
 }
 
-void Program::Angra()
+void Dokument::Angra()
 {
-    berakning.Angra();
-    Omrakna();
+    m_.berakning.Angra();
+    m_omrakna();
 }
 
-void Program::KopieraMaltid()
+void Dokument::KopieraMaltid()
 {
-    berakning.KopieraMaltid();
-    m_dialoger.visaMeddelande(QStringLiteral("Måltiden är nu lagrad och kan klistras in i en annan måltid."));
+    m_.berakning.KopieraMaltid();
+    m_.dialoger.visaMeddelande(QStringLiteral("Måltiden är nu lagrad och kan klistras in i en annan måltid."));
 }
 
-void Program::KlistraInMaltid()
+void Dokument::KlistraInMaltid()
 {
+    TBerakning& berakning = m_.berakning;
     if (!berakning.MaltidsUrklippFinns()) {
-        m_dialoger.visaMeddelande(QStringLiteral("Ingen måltid finns att kopiera"));
+        m_.dialoger.visaMeddelande(QStringLiteral("Ingen måltid finns att kopiera"));
         return;
     }
     berakning.TaAngraKopia();
     berakning.KlistraInMaltid();
-    Omrakna();
+    m_omrakna();
 }
 
-void Program::KopieraDag()
+void Dokument::KopieraDag()
 {
-    berakning.KopieraDag();
-    m_dialoger.visaMeddelande(QStringLiteral("Dagen är nu lagrad och kan klistras in i en annan dag."));
+    m_.berakning.KopieraDag();
+    m_.dialoger.visaMeddelande(QStringLiteral("Dagen är nu lagrad och kan klistras in i en annan dag."));
 }
 
-void Program::KlistraInDag()
+void Dokument::KlistraInDag()
 {
+    TBerakning& berakning = m_.berakning;
     if (!berakning.DagsUrklippFinns()) {
-        m_dialoger.visaMeddelande(QStringLiteral("Ingen dag finns att klistra in"));
+        m_.dialoger.visaMeddelande(QStringLiteral("Ingen dag finns att klistra in"));
         return;
     }
     const QString fraga =
         QStringLiteral("Hela dag %1 kommer nu att ersättas, är det ok?").arg(berakning.AktuellDag + 1);
-    if (m_dialoger.fragaJaNej(fraga) == Dialoger::Svar::Nej)
+    if (m_.dialoger.fragaJaNej(fraga) == Dialoger::Svar::Nej)
         return;
     berakning.KlistraInDag();
-    Omrakna();
+    m_omrakna();
 }
 
-void Program::SattHeldagsLage()
+void Dokument::SattHeldagsLage()
 {
+    Installningar& installningar = m_.installningar;
     if (installningar.HeldagsLage) {
-        Maltidsnamn[0] = HELA_DAGEN;
-        MaltidsRubrik = HELA_DAGEN;
+        m_.texter.Maltidsnamn[0] = HELA_DAGEN;
+        m_.texter.MaltidsRubrik = HELA_DAGEN;
         installningar.Maltidsandel = {1, 0, 0, 0, 0, 0, 0, 0, 0};
-        berakning.AktuellMaltid = 0;
+        m_.berakning.AktuellMaltid = 0;
     } else {
-        MaltidsandelarFranCeller(installningsceller, installningar);
+        MaltidsandelarFranCeller(m_.installningsceller, installningar);
     }
 }
 
-TGridrad Program::Gridrad(const TMaltidRad& rad)
+TGridrad Gridrad(const TMaltidRad& rad)
 {
     const QLocale lokal;
     TGridrad celler;
@@ -102,8 +111,9 @@ TGridrad Program::Gridrad(const TMaltidRad& rad)
     return celler;
 }
 
-QList<TGridrad> Program::VisaMaltid() const
+QList<TGridrad> Dokument::VisaMaltid() const
 {
+    const TBerakning& berakning = m_.berakning;
     QList<TGridrad> rader(SISTA_RAD);
     for (int r = 1; r < ANTAL_RADER; ++r) {
         const TMaltidRad& rad = berakning.Rad(berakning.AktuellDag, berakning.AktuellMaltid, r);

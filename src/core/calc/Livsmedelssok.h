@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Installningsfiler.h"
+#include "base/Installningsfiler.h"
 #include "fooddata/TLivsmedelLista.h"
 
 // Which foods a search offers.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Installningsfiler.h"
+#include "base/Installningsfiler.h"
 
 // The pick lists are kept sorted by their visible text, the hidden twin at the same index.
 // Returns the index the entry received.
@@ -20,3 +20,15 @@ inline int MaltidslistaFor(int maltid) { return maltid < 3 ? maltid : 3; }
 
 // The code between the first "{" and the first "}" of a hidden text.
 QString KodUrDoldText(const QString& dold);
+
+// The pick lists of the main window and the food list shown, with its selection.
+struct TPicklistor {
+    TPicklista favoriter;        // sorted by visible text
+    TPicklista senasteLivsmedel; // sorted by visible text
+    std::array<TPicklista, ANTAL_MALTIDSLISTOR> maltidslistor;
+    TPicklista livslista;        // the food list shown and its hidden twin
+    int livslistaVal = -1;       // the selected line of the food list
+    bool VisarFavoriter = false;
+    int Kontextrad = -1;         // the food-list line the context menu was opened on
+    QString Kontextkod;
+};

@@ -1,7 +1,7 @@
 #include "Resultat.h"
 
-#include "app/Program.h"
-#include "calc/Omrakna.h"
+#include "Dokument.h"
+#include "Omrakna.h"
 
 #include <QLocale>
 #include <cmath>
@@ -27,7 +27,7 @@ QString Dagtext(const TSummor& s, int dag)
     return (s.DagSumma[dag][NV_ENERGI_KJ] > 0.1f ? QStringLiteral("DAG%1") : QStringLiteral("dag%1")).arg(dag + 1);
 }
 
-QString Diagramrubrik(const Program& p, const TVisningslage& lage)
+QString Diagramrubrik(const TResultatdata& p, const TVisningslage& lage)
 {
     const bool saknas = lage.diagram == Diagramlage::SaknadeVarden;
     const QString start = saknas ? QStringLiteral("Antal livsmedel som saknar näringsuppgift ")
@@ -39,32 +39,32 @@ QString Diagramrubrik(const Program& p, const TVisningslage& lage)
                                      QStringLiteral("Extra 1 "),   QStringLiteral("Extra 2 "), QStringLiteral("Extra 3 "),
                                      QStringLiteral("Extra 4 "),   QStringLiteral("Extra 5 "), QStringLiteral("Extra 6 ")};
         const QString maltid = p.installningar.HeldagsLage ? QStringLiteral("one day ") : ord.at(b.AktuellMaltid);
-        return start + maltid + Dagtext(p.summor(), b.AktuellDag);
+        return start + maltid + Dagtext(p.summor, b.AktuellDag);
     }
     case Visning::Dag:
         if (saknas)
             return start;
-        return QStringLiteral("Näring i % av behovet för hela ") + Dagtext(p.summor(), b.AktuellDag);
+        return QStringLiteral("Näring i % av behovet för hela ") + Dagtext(p.summor, b.AktuellDag);
     case Visning::Dagar:
         if (saknas)
             return start;
         if (lage.periodMaltid >= 0)
-            return QStringLiteral("Näring för ") + p.Maltidsnamn[lage.periodMaltid] +
+            return QStringLiteral("Näring för ") + p.texter.Maltidsnamn[lage.periodMaltid] +
                    QStringLiteral(" under perioden i % av behovet.");
         return QStringLiteral("Näring i % av dagsbehovet för perioden");
     }
     return start;
 }
 
-QString Prisrad(const Program& p)
+QString Prisrad(const TResultatdata& p)
 {
     const TBerakning& b = p.berakning;
-    const TSummor& s = p.summor();
+    const TSummor& s = p.summor;
     const QLocale lokal;
     QString text;
     switch (b.visning) {
     case Visning::Maltid:
-        text = QStringLiteral("Pris ") + p.MaltidsRubrik + QStringLiteral(":  ") +
+        text = QStringLiteral("Pris ") + p.texter.MaltidsRubrik + QStringLiteral(":  ") +
                lokal.toString(s.Pris[b.AktuellDag][b.AktuellMaltid], 'f', 2);
         break;
     case Visning::Dag:
@@ -105,12 +105,12 @@ QString etikett(const TNvKatalog& kat, NvIndex k, const TVisningslage& lage, flo
 
 } // namespace
 
-TStapeldata BeraknaStaplar(const Program& p, const TVisningslage& lage)
+TStapeldata BeraknaStaplar(const TResultatdata& p, const TVisningslage& lage)
 {
     TStapeldata ut;
     const TBerakning& b = p.berakning;
-    const TSummor& s = p.summor();
-    const TNvKatalog& kat = p.NvKatalog;
+    const TSummor& s = p.summor;
+    const TNvKatalog& kat = p.katalog;
     const int d = b.AktuellDag, m = b.AktuellMaltid;
     const float f = p.installningar.Maltidsandel[m];
     const int n = s.AntalDagar;
@@ -200,10 +200,10 @@ QList<TCirkelbit> Cirkel(float protein, float fett, float kolhydrat, float alkoh
 }
 
 namespace {
-const TEnergifordelning& aktuellEnergi(const Program& p)
+const TEnergifordelning& aktuellEnergi(const TResultatdata& p)
 {
     const TBerakning& b = p.berakning;
-    const TSummor& s = p.summor();
+    const TSummor& s = p.summor;
     switch (b.visning) {
     case Visning::Maltid: return s.MaltidEnergi[b.AktuellDag][b.AktuellMaltid];
     case Visning::Dag: return s.DagEnergi[b.AktuellDag];
@@ -213,13 +213,13 @@ const TEnergifordelning& aktuellEnergi(const Program& p)
 }
 } // namespace
 
-QList<TCirkelbit> VerkligCirkel(const Program& p)
+QList<TCirkelbit> VerkligCirkel(const TResultatdata& p)
 {
     const TEnergifordelning& e = aktuellEnergi(p);
     return Cirkel(e.Protein, e.Fett, e.Kolhydrat, e.Alkohol);
 }
 
-QList<TCirkelbit> IdealCirkel(const Program& p)
+QList<TCirkelbit> IdealCirkel(const TResultatdata& p)
 {
     const TIdealEnergi& i = p.installningar.IdealEnergi;
     QList<TCirkelbit> bitar{{QStringLiteral("Prot"), i.Protein, TFarg{0, 128, 0}},
@@ -230,26 +230,27 @@ QList<TCirkelbit> IdealCirkel(const Program& p)
     return bitar;
 }
 
-QList<QStringList> Siffertabell(const Program& p)
+QList<QStringList> Siffertabell(const TResultatdata& p)
 {
     const TBerakning& b = p.berakning;
-    const TSummor& s = p.summor();
-    const TNvKatalog& kat = p.NvKatalog;
+    const TSummor& s = p.summor;
+    const TNvKatalog& kat = p.katalog;
     const int d = b.AktuellDag, m = b.AktuellMaltid;
     const int r = b.AktuellRad;
     const TMaltidRad* rad = r >= 1 && r <= SISTA_RAD ? &b.Rad(d, m, r) : nullptr;
     const bool medRad = rad && !rad->ArTom();
     QList<QStringList> tabell;
     const QString radRubrik =
-        medRad ? rad->Namn.text() + QStringLiteral("  ") + Program::Gridrad(*rad)[3] + QStringLiteral(" gram") : QString();
-    tabell.append({QString(), radRubrik, p.MaltidsRubrik, Dagtext(s, d), QStringLiteral("RDI"), QStringLiteral("% av RDI")});
+        medRad ? rad->Namn.text() + QStringLiteral("  ") + Gridrad(*rad)[3] + QStringLiteral(" gram") : QString();
+    tabell.append({QString(), radRubrik, p.texter.MaltidsRubrik, Dagtext(s, d), QStringLiteral("RDI"),
+                   QStringLiteral("% av RDI")});
     for (int k = 0; k < ANTAL_NV; ++k) {
         if (!kat.Vald(k))
             continue;
         QString radVarde;
         if (medRad)
             radVarde = rad->Naring[k] < 0 ? QStringLiteral("-") : kat.FormatNv(k, rad->Naring[k] * rad->Gram / 100, 0);
-        const float krav = p.AktivNorm.Varden[k];
+        const float krav = p.norm.Varden[k];
         tabell.append({kat.Namn(k), radVarde, kat.FormatNv(k, s.MaltidSumma[d][m][k], 6),
                        kat.FormatNv(k, s.DagSumma[d][k], 6),
                        krav < 0.000001f ? QStringLiteral("-") : kat.FormatNv(k, krav, 0),
@@ -259,17 +260,17 @@ QList<QStringList> Siffertabell(const Program& p)
     return tabell;
 }
 
-float SaltGramVisning(const Program& p)
+float SaltGramVisning(const TResultatdata& p)
 {
-    const TSummor& s = p.summor();
+    const TSummor& s = p.summor;
     if (p.berakning.visning == Visning::Dagar)
         return SaltGram(s.Medel[NV_NATRIUM]);
     return SaltGram(s.DagSumma[p.berakning.AktuellDag][NV_NATRIUM]);
 }
 
-QString Salttext(const Program& p)
+QString Salttext(const TResultatdata& p)
 {
-    const TSummor& s = p.summor();
+    const TSummor& s = p.summor;
     const bool period = p.berakning.visning == Visning::Dagar;
     const int saknas = period ? s.MedelSaknas[NV_NATRIUM] : s.DagSaknas[p.berakning.AktuellDag][NV_NATRIUM];
     QString text = QStringLiteral("Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram.\n");

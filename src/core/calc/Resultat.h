@@ -1,13 +1,26 @@
 #pragma once
 
+#include "Dokumenttexter.h"
+#include "TBerakning.h"
 #include "TSummor.h"
+#include "base/Installningar.h"
+#include "fooddata/NvKatalog.h"
+#include "norms/TNorm.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <vector>
 
-class Program;
+// What the results are computed from: the document, its totals and what they are measured against.
+struct TResultatdata {
+    const TBerakning& berakning;
+    const TSummor& summor;
+    const TNvKatalog& katalog;
+    const Installningar& installningar;
+    const TNorm& norm;
+    const TDokumenttexter& texter;
+};
 
 enum class Diagramlage { Staplar, Energicirklar, SaknadeVarden };
 enum class Etikettlage { Varden, Procent };
@@ -44,21 +57,21 @@ TFarg SerieFarg(int serie);
 // Meal m's colour in the day view (the meal buttons' captions).
 TFarg MaltidsFarg(int maltid);
 
-TStapeldata BeraknaStaplar(const Program& program, const TVisningslage& lage);
+TStapeldata BeraknaStaplar(const TResultatdata& data, const TVisningslage& lage);
 
 // "dag3", or "DAG3" once the day holds some energy.
 QString Dagtext(const TSummor& s, int dag);
-QString Diagramrubrik(const Program& program, const TVisningslage& lage);
+QString Diagramrubrik(const TResultatdata& data, const TVisningslage& lage);
 // The cost line: " Pris Frukost:  10.00 kr".
-QString Prisrad(const Program& program);
+QString Prisrad(const TResultatdata& data);
 // Points per page for a chart of the given height.
 int SidStorlek(int hojdPixlar, int antalValda);
 
 // The numbers window: a header row and one row per shown nutrient, 6 columns.
-QList<QStringList> Siffertabell(const Program& program);
+QList<QStringList> Siffertabell(const TResultatdata& data);
 // The salt window's memo text.
-QString Salttext(const Program& program);
-float SaltGramVisning(const Program& program);
+QString Salttext(const TResultatdata& data);
+float SaltGramVisning(const TResultatdata& data);
 
 // A pie of energy shares: slice names, values and colours.
 struct TCirkelbit {
@@ -66,6 +79,6 @@ struct TCirkelbit {
     double varde;
     TFarg farg;
 };
-QList<TCirkelbit> VerkligCirkel(const Program& program);
-QList<TCirkelbit> IdealCirkel(const Program& program);
+QList<TCirkelbit> VerkligCirkel(const TResultatdata& data);
+QList<TCirkelbit> IdealCirkel(const TResultatdata& data);
 QList<TCirkelbit> Cirkel(float protein, float fett, float kolhydrat, float alkohol);

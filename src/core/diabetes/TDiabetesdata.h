@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FastText.h"
+#include "base/FastText.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "Livsmedelslistor.h"
 
-#include "app/TextTillTal.h"
+#include "base/TextTillTal.h"
 
 #include <QCollator>
 #include <QSet>

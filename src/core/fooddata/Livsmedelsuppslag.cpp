@@ -1,6 +1,6 @@
 #include "Livsmedelsuppslag.h"
 
-#include "app/TextTillTal.h"
+#include "base/TextTillTal.h"
 
 
 QString LivsmedelFinnsEj(const QString& kod)

@@ -1,6 +1,6 @@
 #include "NvKatalog.h"
 
-#include "app/TextFil.h"
+#include "base/TextFil.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "SqliteSats.h"
 
-#include "app/TextTillTal.h"
+#include "base/TextTillTal.h"
 
 #include <QSqlDriver>
 #include <QVariant>

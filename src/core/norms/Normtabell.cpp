@@ -1,7 +1,7 @@
 #include "Normtabell.h"
 
-#include "app/TextFil.h"
-#include "app/TextTillTal.h"
+#include "base/TextFil.h"
+#include "base/TextTillTal.h"
 #include "fooddata/TabellSchema.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "NvVal.h"
 
-#include "app/TextFil.h"
+#include "base/TextFil.h"
 
 #include <QDir>
 

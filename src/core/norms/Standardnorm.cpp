@@ -1,6 +1,5 @@
 #include "Standardnorm.h"
 
-#include "app/Program.h"
 
 #include <cmath>
 
@@ -19,19 +18,25 @@ void lasIn(TNorm& norm, const TNormrad& rad)
 
 } // namespace
 
-void InstalleraStartnorm(Program& program)
+Standardnorm::Standardnorm(const Delar& delar, std::function<void()> omrakna,
+                           std::function<void(const QString&)> sattHuvudrubrik)
+    : m_(delar), m_omrakna(std::move(omrakna)), m_sattHuvudrubrik(std::move(sattHuvudrubrik))
 {
-    std::optional<TNormrad> rad = HamtaNormrad(program.tabeller(), NORMRAD_START);
+}
+
+void Standardnorm::InstalleraStartnorm()
+{
+    std::optional<TNormrad> rad = HamtaNormrad(m_.tabeller, NORMRAD_START);
     if (!rad)
-        rad = ForstaNormrad(program.tabeller());
-    TNorm& norm = program.AktivNorm;
+        rad = ForstaNormrad(m_.tabeller);
+    TNorm& norm = m_.norm;
     if (rad)
         lasIn(norm, *rad);
     else
         lasIn(norm, TNormrad{});
     norm.Rubrik = QStringLiteral("Norm: ") + norm.Namn;
     norm.Normtyp = normtyp::STANDARD_START;
-    program.SattHuvudrubrik(norm.Rubrik);
+    m_sattHuvudrubrik(norm.Rubrik);
 }
 
 void KontrolleraNorm(Dialoger& dialoger, const TNorm& norm)
@@ -72,19 +77,19 @@ bool UppdateraIdealEnergi(const TNorm& norm, Installningar& inst, InstallningsCe
     return true;
 }
 
-void ValjStandardnorm(Program& program, const TNormrad& rad)
+void Standardnorm::ValjStandardnorm(const TNormrad& rad)
 {
-    TNorm& norm = program.AktivNorm;
+    TNorm& norm = m_.norm;
     lasIn(norm, rad);
-    KontrolleraNorm(program.dialoger(), norm);
+    KontrolleraNorm(m_.dialoger, norm);
     norm.Rubrik = QStringLiteral("Norm: ") + norm.Namn + QStringLiteral("   ") + heltal(norm.Varden[NV_ENERGI_KCAL]) +
                   QStringLiteral(" kcal/dag");
-    program.dialoger().visaMeddelande(QStringLiteral("Vald ") + norm.Rubrik);
-    program.SattHuvudrubrik(norm.Rubrik);
+    m_.dialoger.visaMeddelande(QStringLiteral("Vald ") + norm.Rubrik);
+    m_sattHuvudrubrik(norm.Rubrik);
     if (norm.Normtyp == normtyp::KETOGEN)
-        program.dialoger().visaMeddelande(KETOGEN_TIPS);
+        m_.dialoger.visaMeddelande(KETOGEN_TIPS);
     norm.Normtyp = normtyp::STANDARD_VALD;
-    if (UppdateraIdealEnergi(norm, program.installningar, program.installningsceller))
-        emit program.installningarAndrade();
-    program.Omrakna();
+    if (UppdateraIdealEnergi(norm, m_.installningar, m_.installningsceller))
+        emit installningarAndrade();
+    m_omrakna();
 }

@@ -2,20 +2,45 @@
 
 #include "Normtabell.h"
 #include "TNorm.h"
+#include "base/Dialoger.h"
+#include "base/Installningar.h"
+#include "base/Installningsfil.h"
+#include "fooddata/Tabellager.h"
 
-class Program;
-class Dialoger;
-struct Installningar;
-struct InstallningsCeller;
+#include <QObject>
+#include <functional>
 
-// The start norm: row 18 of `normer`, or the first row when it is missing. No warnings, no
-// recalculation, and the ideal energy distribution keeps the settings' values.
-void InstalleraStartnorm(Program& program);
+// The standard norms of the `normer` table: the start norm and the choice in the norm window.
+class Standardnorm : public QObject {
+    Q_OBJECT
+public:
+    struct Delar {
+        Tabellager& tabeller;
+        TNorm& norm;
+        Installningar& installningar;
+        InstallningsCeller& installningsceller;
+        Dialoger& dialoger;
+    };
+    Standardnorm(const Delar& delar, std::function<void()> omrakna,
+                 std::function<void(const QString&)> sattHuvudrubrik);
 
-// A double-click on a row of the norm window: installs the row as the active norm, with the two
-// consistency warnings, the message "Vald " + caption, the ideal energy distribution and a
-// recalculation.
-void ValjStandardnorm(Program& program, const TNormrad& rad);
+    // The start norm: row 18 of `normer`, or the first row when it is missing. No warnings, no
+    // recalculation, and the ideal energy distribution keeps the settings' values.
+    void InstalleraStartnorm();
+
+    // A double-click on a row of the norm window: installs the row as the active norm, with the two
+    // consistency warnings, the message "Vald " + caption, the ideal energy distribution and a
+    // recalculation.
+    void ValjStandardnorm(const TNormrad& rad);
+
+signals:
+    void installningarAndrade();
+
+private:
+    Delar m_;
+    std::function<void()> m_omrakna;
+    std::function<void(const QString&)> m_sattHuvudrubrik;
+};
 
 // The two energy consistency warnings.
 void KontrolleraNorm(Dialoger& dialoger, const TNorm& norm);

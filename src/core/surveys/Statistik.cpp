@@ -1,6 +1,5 @@
 #include "Statistik.h"
 
-#include "app/Program.h"
 #include "calc/Dietfil.h"
 
 #include <QFileInfo>
@@ -16,22 +15,22 @@ QString StatistikTal(double varde, int decimaler)
 
 namespace {
 
-QString varden(const Program& p, const float* x)
+QString varden(const Statistik::Delar& p, const float* x)
 {
     QString rad;
     for (int k = 0; k < ANTAL_NV; ++k) {
-        if (p.NvKatalog.Vald(k))
-            rad += StatistikTal(x[k], p.NvKatalog.Decimaler(k)) + u';';
+        if (p.katalog.Vald(k))
+            rad += StatistikTal(x[k], p.katalog.Decimaler(k)) + u';';
     }
     return rad;
 }
 
-QString rubriker(const Program& p)
+QString rubriker(const Statistik::Delar& p)
 {
     QString rad;
     for (int k = 0; k < ANTAL_NV; ++k) {
-        if (p.NvKatalog.Vald(k))
-            rad += p.NvKatalog.Namn(k) + u';';
+        if (p.katalog.Vald(k))
+            rad += p.katalog.Namn(k) + u';';
     }
     return rad;
 }
@@ -41,9 +40,9 @@ QString dagnamn(int d)
     return QStringLiteral("Dag %1").arg(d + 1);
 }
 
-void typ0(const Program& p, const QString& id, bool baraMaltider, QStringList& ut)
+void typ0(const Statistik::Delar& p, const QString& id, bool baraMaltider, QStringList& ut)
 {
-    const TSummor& s = p.summor();
+    const TSummor& s = p.summor;
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
             if (!baraMaltider) {
@@ -54,12 +53,12 @@ void typ0(const Program& p, const QString& id, bool baraMaltider, QStringList& u
                     float mangd[ANTAL_NV];
                     for (int k = 0; k < ANTAL_NV; ++k)
                         mangd[k] = rad.Naring[k] * rad.Gram / 100;
-                    ut.append(id + u';' + dagnamn(d) + u';' + p.Maltidsnamn[m] + u';' + rad.Kod.text() + u';' +
+                    ut.append(id + u';' + dagnamn(d) + u';' + p.texter.Maltidsnamn[m] + u';' + rad.Kod.text() + u';' +
                               rad.Namn.text() + u';' + QString::number(std::lround(rad.Gram)) + u';' + varden(p, mangd));
                 }
             }
             if (s.MaltidSumma[d][m][NV_ENERGI_KJ] > 0.1f)
-                ut.append(id + u';' + dagnamn(d) + u';' + p.Maltidsnamn[m] + QStringLiteral(";Maltidsumma;;;") +
+                ut.append(id + u';' + dagnamn(d) + u';' + p.texter.Maltidsnamn[m] + QStringLiteral(";Maltidsumma;;;") +
                           varden(p, s.MaltidSumma[d][m].data()));
         }
         if (!baraMaltider && s.DagSumma[d][NV_ENERGI_KJ] > 0.1f)
@@ -67,9 +66,9 @@ void typ0(const Program& p, const QString& id, bool baraMaltider, QStringList& u
     }
 }
 
-void typ2(const Program& p, const QString& id, QStringList& ut)
+void typ2(const Statistik::Delar& p, const QString& id, QStringList& ut)
 {
-    const TSummor& s = p.summor();
+    const TSummor& s = p.summor;
     const TEnergifordelning& e = s.MedelEnergi;
     const float omega3 = s.Medel[NV_C18_3] + s.Medel[NV_C20_5] + s.Medel[NV_C22_5] + s.Medel[NV_C22_6];
     const float omega6 = s.Medel[NV_C18_2] + s.Medel[NV_C20_4];
@@ -83,8 +82,11 @@ void typ2(const Program& p, const QString& id, QStringList& ut)
 
 } // namespace
 
-TStatistik SkapaStatistik(Program& p, const QStringList& filer, int typ, bool baraMaltidssummor)
+Statistik::Statistik(const Delar& delar, std::function<void()> omrakna) : m_(delar), m_omrakna(std::move(omrakna)) {}
+
+TStatistik Statistik::SkapaStatistik(const QStringList& filer, int typ, bool baraMaltidssummor)
 {
+    const Delar& p = m_;
     TStatistik ut;
     switch (typ) {
     case 0: ut.rader.append(QStringLiteral("Identitet;Dag;Måltid;kod;livsmedel;gram;") + rubriker(p)); break;
@@ -96,20 +98,20 @@ TStatistik SkapaStatistik(Program& p, const QStringList& filer, int typ, bool ba
     }
     for (const QString& fil : filer) {
         p.berakning.Andrad = false;
-        p.RensaDokument();
-        if (!LasBerakningsfil(p, fil).ok) {
+        m_.dokument.RensaDokument();
+        if (!LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag}, fil).ok) {
             ut.fel.append(fil);
             continue;
         }
-        p.Omrakna();
+        m_omrakna();
         ++ut.lastaFiler;
         const QString id = QFileInfo(fil).fileName();
         if (typ == 0)
             typ0(p, id, baraMaltidssummor, ut.rader);
         else if (typ == 1) {
             for (int d = 0; d < ANTAL_DAGAR; ++d) {
-                if (p.summor().DagSumma[d][NV_ENERGI_KJ] > 0.1f)
-                    ut.rader.append(id + u';' + dagnamn(d) + u';' + varden(p, p.summor().DagSumma[d].data()));
+                if (p.summor.DagSumma[d][NV_ENERGI_KJ] > 0.1f)
+                    ut.rader.append(id + u';' + dagnamn(d) + u';' + varden(p, p.summor.DagSumma[d].data()));
             }
         } else {
             typ2(p, id, ut.rader);

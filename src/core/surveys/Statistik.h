@@ -1,9 +1,14 @@
 #pragma once
 
+#include "calc/Dokument.h"
+#include "calc/Dokumenttexter.h"
+#include "calc/TSummor.h"
+#include "fooddata/Livsmedelsuppslag.h"
+#include "fooddata/NvKatalog.h"
+
 #include <QString>
 #include <QStringList>
-
-class Program;
+#include <functional>
 
 // The statistics file over a folder of calculations: kind 0 every food row with meal and day sums,
 // kind 1 one line per day, kind 2 one line per file with its daily average and energy shares.
@@ -13,7 +18,27 @@ struct TStatistik {
     QStringList fel;     // files that could not be read (skipped)
 };
 
-TStatistik SkapaStatistik(Program& program, const QStringList& filer, int typ, bool baraMaltidssummor = false);
+// Reads each calculation into the document, recalculates and collects its lines.
+class Statistik {
+public:
+    struct Delar {
+        TBerakning& berakning;
+        TDiabetesdata& diabetes;
+        Installningar& installningar;
+        const TDokumenttexter& texter;
+        const TSummor& summor;
+        const TNvKatalog& katalog;
+        Livsmedelsuppslag& uppslag;
+        Dokument& dokument;
+    };
+    Statistik(const Delar& delar, std::function<void()> omrakna);
+
+    TStatistik SkapaStatistik(const QStringList& filer, int typ, bool baraMaltidssummor = false);
+
+private:
+    Delar m_;
+    std::function<void()> m_omrakna;
+};
 
 // A number as the statistics file writes it: fixed decimals, decimal comma, negative as 0.
 QString StatistikTal(double varde, int decimaler);

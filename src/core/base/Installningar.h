@@ -1,6 +1,6 @@
 #pragma once
 
-#include "norms/TIdealEnergi.h"
+#include "base/TIdealEnergi.h"
 
 #include <QString>
 #include <array>

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Dokument.h"
+#include "Dokumenttexter.h"
+#include "Picklistor.h"
+#include "TBerakning.h"
+#include "base/Dialoger.h"
+#include "base/Installningar.h"
+#include "base/Installningsfil.h"
+#include "diabetes/TDiabetesdata.h"
+#include "fooddata/Livsmedelsuppslag.h"
+#include "norms/TNorm.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+// The calculation files: "Spara Beräkning", "Hämta beräkning", "Radera beräkningar" and the list of
+// earlier calculations.
+class Berakningsfiler : public QObject {
+    Q_OBJECT
+public:
+    struct Delar {
+        TBerakning& berakning;
+        TDokumenttexter& texter;
+        TDiabetesdata& diabetes;
+        TPicklistor& picklistor;
+        TNorm& norm;
+        Installningar& installningar;
+        InstallningsCeller& installningsceller;
+        Livsmedelsuppslag& uppslag;
+        Dokument& dokument;
+        Dialoger& dialoger;
+    };
+    Berakningsfiler(const Delar& delar, std::function<void()> omrakna,
+                    std::function<void(const QString&)> sattHuvudrubrik);
+
+    bool SparaBerakning();
+    void HamtaBerakning();
+    void RaderaBerakningar();
+    // A click in the earlier-calculations list (item 0 is "CLOSE").
+    void ValjTidigare(int index);
+    // The save question for a modified calculation; false when the work is not to be dropped.
+    bool FragaOmSpara();
+
+    // The date line of a saved file.
+    std::function<QString()> datumrad;
+    QString AutoFilnamn;
+    QStringList senasteBerakningar{STANG_POST};
+    QString berakningsfil;
+
+signals:
+    // The earlier-calculations list is shown or hidden.
+    void tidigareLista(bool visas);
+    void installningarAndrade();
+
+private:
+    QString fullSokvag(const QString& namn) const;
+    void flyttaForstITidigare(const QString& namn);
+    void byggMaltidslistor();
+
+    Delar m_;
+    std::function<void()> m_omrakna;
+    std::function<void(const QString&)> m_sattHuvudrubrik;
+};
+
+inline const QString SPARA_FRAGA = QStringLiteral("Vill du spara denna beräkning innan en ny startas?");

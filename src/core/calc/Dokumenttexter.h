@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TBerakning.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// The texts that belong to the open calculation: meal names and headings, its title and notes.
+struct TDokumenttexter {
+    std::array<QString, MALTIDER_PER_DAG> Maltidsnamn;    // window caption, printouts
+    std::array<QString, MALTIDER_PER_DAG> MaltidsRubriker; // the heading when a meal's button is pressed
+    QString MaltidsRubrik;                                 // heading of the current meal
+    QString Dokumenttitel;
+    QStringList Anteckningar; // the notes of the calculation (the ".txt" file)
+};

@@ -1,0 +1,307 @@
+// Meal grid editing: adding foods and text rows, committing typed cells, the
+// "+" and "-" steps, deleting a row, the unit panel and dividing a meal.
+#include "Maltidsredigering.h"
+
+#include "Berakningsfiler.h"
+#include "TidTillKvart.h"
+#include "base/TextTillTal.h"
+
+#include <cstring>
+
+namespace {
+
+// A number written whole, padded with blanks to three characters.
+QString heltalTre(double v)
+{
+    return QString::number(v, 'f', 0).leftJustified(3, u' ');
+}
+
+// The "+" and "-" step: a tenth of the unit, or 10 g for a unit lighter than half a gram.
+float steg(const TMaltidRad& rad)
+{
+    return rad.Portionsvikt >= 0.5f ? 0.1f * rad.Portionsvikt : 10.0f;
+}
+
+const QString KAN_INTE_ANDRA = QStringLiteral("Du kan inte ändra i denna kolumn");
+
+} // namespace
+
+Maltidsredigering::Maltidsredigering(const Delar& delar, std::function<void()> omrakna)
+    : m_(delar), m_omrakna(std::move(omrakna))
+{
+}
+
+void Maltidsredigering::LaggTillLivsmedel(int r0, bool infoga)
+{
+    m_.berakning.TaAngraKopia();
+    if (m_.picklistor.livslistaVal < 0 || m_.picklistor.livslistaVal >= m_.picklistor.livslista.synlig.size())
+        return;
+    if (m_.picklistor.livslistaVal >= m_.picklistor.livslista.dold.size())
+        return; // the no-hit line carries no food
+    if (rattKlickstipsAktivt) {
+        rattKlickstipsAktivt = false;
+        emit hogerklickstips();
+    }
+    const QString v = m_.picklistor.livslista.synlig.at(m_.picklistor.livslistaVal);
+    const QString h = m_.picklistor.livslista.dold.at(m_.picklistor.livslistaVal);
+    LaggTillOmNy(m_.picklistor.senasteLivsmedel, v, h);
+    LaggTillOmNy(m_.picklistor.maltidslistor[MaltidslistaFor(m_.berakning.AktuellMaltid)], v, h);
+    BegransaPicklista(m_.picklistor.senasteLivsmedel);
+    for (TPicklista& lista : m_.picklistor.maltidslistor)
+        BegransaPicklista(lista);
+    m_.berakning.Andrad = true;
+
+    const int dag = m_.berakning.AktuellDag, maltid = m_.berakning.AktuellMaltid;
+    const int r = r0 != 0 ? r0 : m_.berakning.ForstaLedigaRad(dag, maltid);
+    m_.berakning.AktuellRad = r;
+    const QString kod = KodUrDoldText(h);
+    if (kod.contains(QStringLiteral("recept")))
+        return; // the recipe's ingredients are loaded by the recipe register
+    const auto fynd = m_.uppslag.HittaLivsmedel(kod);
+    if (!fynd) {
+        m_.dialoger.visaMeddelande(LivsmedelFinnsEj(kod));
+        return;
+    }
+    if (infoga && r <= SISTA_RAD - 1) {
+        TMaltidRad* rader = &m_.berakning.Rad(dag, maltid, 0);
+        std::memmove(static_cast<void*>(rader + r + 1), rader + r, sizeof(TMaltidRad) * (SISTA_RAD - r));
+    }
+    if (fynd->kalla == Livsmedelstabell::Fabrikant) {
+        if (fynd->livsmedel.Enhet == u"tablett")
+            m_.dialoger.visaMeddelande(QStringLiteral("Skriv 100 gram för en tablett, 200 gram för två osv."));
+        else if (fynd->livsmedel.Enhet == u"dagsdos")
+            m_.dialoger.visaMeddelande(QStringLiteral("100 i gramkolumnen motsvarar en dagsdos, 50 en halvdagsdos osv."));
+    }
+    TMaltidRad& rad = m_.berakning.Rad(dag, maltid, r);
+    const TLivsmedel& l = fynd->livsmedel;
+    rad.fyllFran(l);
+    rad.Enhet.tilldela(l.Enhet);
+    rad.Portionsvikt = float(l.Portionsstorlek);
+    rad.Gram = float(l.Portionsstorlek); // one unit
+    if (r > 1) {
+        const TMaltidRad& forra = m_.berakning.Rad(dag, maltid, r - 1);
+        if (!forra.ArTom() && !forra.Klockslag.tom()) {
+            rad.Klockslag = forra.Klockslag;
+            rad.Kvart = forra.Kvart;
+        }
+    }
+    m_.berakning.AktuellKolumn = 3;
+    m_omrakna();
+    emit gridPosition(r, 3);
+    emit fokusBegard(Fokus::Grid);
+    if (rad.Enhet.text() == u"Tablett")
+        m_.dialoger.visaMeddelande(QStringLiteral("100 gram motsvarar en tablett"));
+}
+
+void Maltidsredigering::LaggTillTextrad(const QString& text)
+{
+    const int r = m_.berakning.ForstaLedigaRad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid);
+    TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+    rad.Kod.tilldela(text);
+    rad.Namn.tilldela(text);
+    m_.berakning.Andrad = true;
+    m_omrakna();
+}
+
+void Maltidsredigering::BekraftaCell(const QString& text, bool medAngraKopia)
+{
+    const int r = m_.berakning.AktuellRad;
+    const int kolumn = m_.berakning.AktuellKolumn;
+    if (kolumn == 0 || kolumn == 2 || r < 1 || r > SISTA_RAD) {
+        if (kolumn == 0 || kolumn == 2)
+            m_.dialoger.visaMeddelande(KAN_INTE_ANDRA);
+    } else {
+        const int dag = m_.berakning.AktuellDag, maltid = m_.berakning.AktuellMaltid;
+        TMaltidRad& rad = m_.berakning.Rad(dag, maltid, r);
+        if (kolumn == 1 || kolumn == 3) {
+            if (medAngraKopia)
+                m_.berakning.TaAngraKopia();
+            const float t = float(TextTillTal(text));
+            if (kolumn == 1)
+                rad.Gram = rad.Portionsvikt > 0.01f ? t * rad.Portionsvikt : 0.0f;
+            else
+                rad.Gram = t;
+        } else {
+            // A time applies to its row and to every row below it.
+            FastText<5> klockslag;
+            klockslag.tilldela(text);
+            const int kvart = TidTillKvart(text.left(5));
+            for (int i = r; i <= SISTA_RAD; ++i) {
+                m_.berakning.Rad(dag, maltid, i).Klockslag = klockslag;
+                m_.berakning.Rad(dag, maltid, i).Kvart = kvart;
+            }
+        }
+        m_.berakning.Andrad = true;
+    }
+    m_omrakna();
+    if (medAngraKopia) {
+        m_.berakning.AktuellKolumn = 4;
+        emit gridPosition(r, 4);
+        emit fokusBegard(Fokus::Sokruta);
+    }
+}
+
+void Maltidsredigering::OkaGram()
+{
+    const int r = m_.berakning.AktuellRad;
+    if (r < 1)
+        return;
+    TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+    rad.Gram += steg(rad);
+    m_.berakning.Andrad = true;
+    m_omrakna();
+    emit fokusBegard(Fokus::Sokruta);
+}
+
+void Maltidsredigering::MinskaGram()
+{
+    const int r = m_.berakning.AktuellRad;
+    if (r < 1)
+        return;
+    TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+    if (steg(rad) >= rad.Gram) {
+        if (m_.dialoger.fragaJaNej(QStringLiteral("Vill du ta bort denna rad?")) == Dialoger::Svar::Ja)
+            TaBortRad();
+    } else {
+        rad.Gram -= steg(rad);
+        m_.berakning.Andrad = true;
+        m_omrakna();
+    }
+    emit fokusBegard(Fokus::Sokruta);
+}
+
+void Maltidsredigering::TaBortRad()
+{
+    const int r = m_.berakning.AktuellRad;
+    if (r < 1) // row 0 holds no entry: moving rows into it would lose row 1
+        return;
+    m_.berakning.TaAngraKopia();
+    TMaltidRad* rader = &m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, 0);
+    std::memmove(static_cast<void*>(rader + r), rader + r + 1, sizeof(TMaltidRad) * (SISTA_RAD - r));
+    rader[SISTA_RAD].rensa();
+    m_.berakning.Andrad = true;
+    m_omrakna();
+    emit fokusBegard(Fokus::Sokruta);
+}
+
+QStringList Maltidsredigering::VisaEnheter(int r)
+{
+    enhetspanel.clear();
+    if (r < 1 || r > SISTA_RAD)
+        return enhetspanel;
+    m_.berakning.AktuellRad = r;
+    const TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+    const QString msk = m_.aktuelltSprak == 3 ? QStringLiteral(" g/spsk") : QStringLiteral(" g/msk");
+    enhetspanel.append(rad.Namn.text());
+    for (const TRadEnhet& e : rad.Enheter) {
+        const double g = e.Gram;
+        if (g <= 0.001)
+            continue;
+        const QString namn = e.Enhet.text();
+        enhetspanel.append(heltalTre(g) + QStringLiteral(" g/") + namn);
+        if (namn == u"dl") {
+            enhetspanel.append(heltalTre(g / 6.6) + msk);
+            enhetspanel.append(heltalTre(g / 20) + QStringLiteral(" g/tsk"));
+        } else if (namn == u"msk" || namn == u"spsk" || namn == u"ssk") {
+            enhetspanel.append(heltalTre(g * 6.6) + QStringLiteral(" g/dl"));
+            enhetspanel.append(heltalTre(g / 3) + QStringLiteral(" g/tsk"));
+        } else if (namn == u"tsk") {
+            enhetspanel.append(heltalTre(g * 20) + QStringLiteral(" g/dl"));
+            enhetspanel.append(heltalTre(g * 3) + msk);
+        }
+    }
+    if (rad.Avfall > 0.1f)
+        enhetspanel.append(heltalTre(rad.Avfall) + QStringLiteral(" % avfall"));
+    if (!rad.Extra.tom())
+        enhetspanel.append(rad.Extra.text());
+    enhetspanel.append(QStringLiteral("Vikt avser ätlig del"));
+    return enhetspanel;
+}
+
+bool Maltidsredigering::ValjEnhet(int linje)
+{
+    if (linje <= 0 || linje >= enhetspanel.size())
+        return true;
+    const QString text = enhetspanel.at(linje);
+    if (text.contains(QStringLiteral("vfall")) || text.contains(QStringLiteral("ätlig")))
+        return false;
+    const int r = m_.berakning.AktuellRad;
+    if (r < 1)
+        return true;
+    const qsizetype blank = text.indexOf(u' ');
+    const float g = float(TextTillTal(blank >= 0 ? text.left(blank) : text));
+    const qsizetype snedstreck = text.indexOf(u'/');
+    TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+    rad.Enhet.tilldela(snedstreck >= 0 ? text.mid(snedstreck + 1) : QString());
+    rad.Portionsvikt = g;
+    rad.Gram = g;
+    m_.berakning.Andrad = true;
+    m_.berakning.AktuellKolumn = 1;
+    m_omrakna();
+    emit gridPosition(r, 1);
+    emit fokusBegard(Fokus::Grid);
+    return true;
+}
+
+void Maltidsredigering::DelaNerMaltid()
+{
+    const auto svar = m_.dialoger.lasText(QStringLiteral("Dela ner ett recept till 1 port"),
+                                         QStringLiteral("Ange hur många portioner receptet är beräknat för: "),
+                                         QStringLiteral("4"));
+    if (!svar)
+        return;
+    if (m_.dialoger.fragaJaNej(QStringLiteral("Alla vikter i den pågående måltiden kommer nu att divideras med ") + *svar +
+                              QStringLiteral(" ?")) == Dialoger::Svar::Nej)
+        return;
+    const float n = float(TextTillTal(*svar));
+    if (n < 0.01f) {
+        m_.dialoger.visaMeddelande(QStringLiteral("Fel antal portioner"));
+        return;
+    }
+    for (int r = 1; r <= SISTA_RAD; ++r) {
+        TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+        if (!rad.ArTom())
+            rad.Gram /= n;
+    }
+    m_.berakning.Andrad = true;
+    m_omrakna();
+}
+
+void Maltidsredigering::BytAlla()
+{
+    const int r = m_.berakning.AktuellRad;
+    const int val = m_.picklistor.livslistaVal;
+    const bool radVald =
+        r >= 1 && r <= SISTA_RAD && !m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r).ArTom();
+    if (!radVald || val < 0 || val >= m_.picklistor.livslista.dold.size()) {
+        m_.dialoger.visaMeddelande(QStringLiteral("Markera både vilken rad som ska bytas och vilket livsmedel som ska "
+                                                 "ersätta raden innan du klickar på \"Byt alla\""));
+        return;
+    }
+    if (m_.dialoger.fragaJaNej(QStringLiteral("In a meal, mark the fooditem you want to change, i.e. Orange. Find the "
+                                             "fooditem that is to replace orange, i.e. apple and mark it. Done this?")) !=
+        Dialoger::Svar::Ja)
+        return;
+    const TMaltidRad& vald = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+    const QString fraga = QStringLiteral("Want to change all \"") + vald.Namn.text() + QStringLiteral("\"   to   \"") +
+                          m_.picklistor.livslista.synlig.at(m_.picklistor.livslistaVal) + u'"';
+    if (m_.dialoger.fragaJaNej(fraga) != Dialoger::Svar::Ja)
+        return;
+    const FastText<81> gammal = vald.Kod;
+    FastText<81> ny;
+    ny.tilldela(KodUrDoldText(m_.picklistor.livslista.dold.at(m_.picklistor.livslistaVal)));
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            for (int rad = 1; rad < ANTAL_RADER; ++rad) {
+                TMaltidRad& t = m_.berakning.Rad(d, m, rad);
+                if (!t.ArTom() && t.Kod == gammal)
+                    t.Kod = ny;
+            }
+    // Saving and opening again make every row look its code up anew.
+    m_.filer.AutoFilnamn = QStringLiteral("bytalla.diet");
+    m_.filer.SparaBerakning();
+    m_.filer.AutoFilnamn = QStringLiteral("bytalla.diet");
+    m_.filer.HamtaBerakning();
+    m_.filer.AutoFilnamn.clear();
+    m_.berakning.Andrad = true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Fokus.h"
+#include "Picklistor.h"
+#include "TBerakning.h"
+#include "base/Dialoger.h"
+#include "fooddata/Livsmedelsuppslag.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class Berakningsfiler;
+
+// Meal-grid editing on the current day and meal: adding foods and text rows, typed cells, the "+"
+// and "-" steps, deleting a row, the unit panel, dividing a meal and "Byt alla".
+class Maltidsredigering : public QObject {
+    Q_OBJECT
+public:
+    struct Delar {
+        TBerakning& berakning;
+        TPicklistor& picklistor;
+        Livsmedelsuppslag& uppslag;
+        Berakningsfiler& filer; // "Byt alla" saves and opens the calculation again
+        const int& aktuelltSprak;
+        Dialoger& dialoger;
+    };
+    Maltidsredigering(const Delar& delar, std::function<void()> omrakna);
+
+    void LaggTillLivsmedel(int r0, bool infoga);
+    void LaggTillTextrad(const QString& text);
+    // Commits a typed cell of the current row and column; Enter takes an undo copy, the arrows none.
+    void BekraftaCell(const QString& text, bool medAngraKopia);
+    void OkaGram();
+    void MinskaGram();
+    void TaBortRad();
+    // The unit panel for a grid row: its name, the unit weights with household measures, notes.
+    QStringList VisaEnheter(int rad);
+    // A line of the unit panel clicked; false when the panel is to stay open.
+    bool ValjEnhet(int linje);
+    void DelaNerMaltid();
+    void BytAlla();
+
+    QStringList enhetspanel; // the lines of the unit panel last shown
+    bool rattKlickstipsAktivt = true;
+
+signals:
+    void fokusBegard(Fokus fokus);
+    // The meal grid's current cell (document row 1..199, column 0..4).
+    void gridPosition(int rad, int kolumn);
+    // The one-time hint "Högerklick på livsmedlet visar olika enheter".
+    void hogerklickstips();
+
+private:
+    Delar m_;
+    std::function<void()> m_omrakna;
+};
