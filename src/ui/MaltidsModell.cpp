@@ -3,6 +3,7 @@
 #include "Stapeldiagram.h"
 
 #include <QColor>
+#include <array>
 
 MaltidsModell::MaltidsModell(Program& program, QObject* parent)
     : QAbstractTableModel(parent), m_program(program), m_celler(SISTA_RAD),
@@ -29,8 +30,16 @@ QVariant MaltidsModell::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: return m_celler.at(index.row()).at(index.column());
     case Qt::ForegroundRole:
-        if (m_program.berakning.visning == Visning::Maltid)
-            return TillQColor(MaltidsFarg(index.row())); // row r in colour (r - 1) mod 9
+        if (m_program.berakning.visning == Visning::Maltid) {
+            // Row r in colour (r - 1) mod 9; lime and aqua darkened enough to read on the grid.
+            static const std::array<QColor, 9> farger = [] {
+                std::array<QColor, 9> f;
+                for (int i = 0; i < 9; ++i)
+                    f[i] = LasbarFarg(TillQColor(MaltidsFarg(i)), Qt::white);
+                return f;
+            }();
+            return farger[index.row() % 9];
+        }
         return QColor(Qt::black);
     case Qt::TextAlignmentRole:
         return index.column() == 1 || index.column() == 3 ? int(Qt::AlignRight | Qt::AlignVCenter)

@@ -13,6 +13,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+const QString ENKLARE = QStringLiteral("Visa enklare version.");
+const QString FULLSTANDIG = QStringLiteral("Visa fullständig version.");
+
+} // namespace
+
 QToolButton* Resultatpanel::vaxel(const QString& namn, const QString& text, QWidget* foralder)
 {
     auto* k = new QToolButton(foralder);
@@ -80,12 +87,14 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     m_zoomPlus->hide();
     connect(zoomMinus, &QPushButton::clicked, this, [this] {
         m_staplar->sattAxelMax(m_staplar->axelMax() + 100);
-        m_zoomPlus->show();
+        m_zoomPlusVisas = true;
+        m_zoomPlus->setVisible(!m_enkel);
     });
     connect(m_zoomPlus, &QPushButton::clicked, this, [this] {
         if (m_staplar->axelMax() > 110)
             m_staplar->sattAxelMax(m_staplar->axelMax() - 100);
-        m_zoomPlus->setVisible(m_staplar->axelMax() >= 110);
+        m_zoomPlusVisas = m_staplar->axelMax() >= 110;
+        m_zoomPlus->setVisible(m_zoomPlusVisas && !m_enkel);
     });
     auto* zoomRad = new QHBoxLayout;
     zoomRad->addWidget(zoomMinus);
@@ -133,11 +142,22 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
 
     m_verklig = new Energicirkel(QStringLiteral("ChartEnergi"), QStringLiteral("Energifördelning VERKLIG"), this);
     m_ideal = new Energicirkel(QStringLiteral("ChartEnergiRek"), QStringLiteral("Energifördelning IDEAL"), this);
+    // "Räkna med Alkohol" belongs to the pies: it is shown with them, under the actual one.
+    m_alkohol = new QCheckBox(QStringLiteral("Räkna med Alkohol"), this);
+    m_alkohol->setObjectName(QStringLiteral("CheckboxAlkohol"));
+    m_alkohol->setChecked(true);
+    connect(m_alkohol, &QCheckBox::clicked, this, [this](bool ikryssad) {
+        m_program.installningar.Alkoholfaktor = ikryssad ? 2900 : 0;
+        m_program.Omrakna();
+    });
     auto* cirkelSida = new QWidget(this);
-    auto* cirkelLayout = new QHBoxLayout(cirkelSida);
-    cirkelLayout->setSpacing(8);
-    cirkelLayout->addWidget(m_verklig);
-    cirkelLayout->addWidget(m_ideal);
+    auto* cirkelLayout = new QGridLayout(cirkelSida);
+    cirkelLayout->setContentsMargins(0, 0, 0, 0);
+    cirkelLayout->setHorizontalSpacing(8);
+    cirkelLayout->addWidget(m_verklig, 0, 0);
+    cirkelLayout->addWidget(m_ideal, 0, 1);
+    cirkelLayout->addWidget(m_alkohol, 1, 0);
+    cirkelLayout->setRowStretch(0, 1);
     m_vy = new QStackedWidget(this);
     m_vy->addWidget(stapelSida);
     m_vy->addWidget(cirkelSida);
@@ -186,34 +206,47 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     hjalp->setToolTip(QStringLiteral("Visar eller döljer hjälptexterna"));
     connect(hjalp, &QPushButton::toggled, this, &Resultatpanel::hjalptexter);
     hoger->addWidget(hjalp);
-    m_alkohol = new QCheckBox(QStringLiteral("Räkna med Alkohol"), this);
-    m_alkohol->setObjectName(QStringLiteral("CheckboxAlkohol"));
-    m_alkohol->setChecked(true);
-    connect(m_alkohol, &QCheckBox::clicked, this, [this](bool ikryssad) {
-        m_program.installningar.Alkoholfaktor = ikryssad ? 2900 : 0;
-        m_program.Omrakna();
-    });
-    hoger->addWidget(m_alkohol);
+    // The layout toggle: the simpler layout keeps what a first calculation needs.
+    m_enklare = new QPushButton(this);
+    m_enklare->setObjectName(QStringLiteral("ButtonEnklare"));
+    connect(m_enklare, &QPushButton::clicked, this, [this] { sattEnkel(!m_enkel); });
+    hoger->addWidget(m_enklare);
     hoger->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_saknade, socker, zoomMinus, salt, cirkel})
+        m_avancerade.append(w);
+    for (const auto& par : senare)
+        m_avancerade.append(findChild<QWidget*>(par.first));
+    m_enklare->setText(ENKLARE);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->addLayout(vanster);
     layout->addWidget(m_vy, 1);
     layout->addLayout(hoger);
+    // The page size follows the chart's laid-out height, whenever it changes.
+    connect(m_staplar, &Stapeldiagram::hojdAndrad, this, [this] {
+        if (raknaSidor())
+            uppdatera();
+    });
     raknaSidor();
 }
 
-void Resultatpanel::raknaSidor()
+void Resultatpanel::sattEnkel(bool enkel)
 {
-    m_perSida = SidStorlek(m_staplar->height(), m_program.NvKatalog.AntalValda());
-}
-
-void Resultatpanel::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    raknaSidor();
+    m_enkel = enkel;
+    for (QWidget* w : m_avancerade)
+        w->setVisible(!enkel);
+    m_zoomPlus->setVisible(m_zoomPlusVisas && !enkel);
+    m_enklare->setText(enkel ? FULLSTANDIG : ENKLARE);
     uppdatera();
+    emit enkelLayout(enkel);
+}
+
+bool Resultatpanel::raknaSidor()
+{
+    const int fore = m_perSida;
+    m_perSida = SidStorlek(m_staplar->height(), m_program.NvKatalog.AntalValda());
+    return m_perSida != fore;
 }
 
 void Resultatpanel::uppdatera()
@@ -233,7 +266,7 @@ void Resultatpanel::uppdatera()
         m_staplar->visa(data, m_sida * m_perSida, m_perSida, lage.diagram != Diagramlage::SaknadeVarden);
     }
     m_spinn->setVisible(!cirklar && m_perSida < antal);
-    m_saknade->setVisible(!cirklar);
+    m_saknade->setVisible(!cirklar && !m_enkel);
     m_saknade->setStyleSheet(data.saknasRod ? QStringLiteral("color: red;") : QStringLiteral("color: navy;"));
     m_memo->setVisible(!cirklar && data.memoStapel);
     m_pris->setText(Prisrad(m_program.resultat()));

@@ -22,6 +22,9 @@ public:
 
     void uppdatera();
     int sidStorlek() const { return m_perSida; }
+    // The layout toggle: the simpler layout hides the controls a first calculation does not need.
+    void sattEnkel(bool enkel);
+    bool enkel() const { return m_enkel; }
 
 signals:
     void visaSiffror();
@@ -30,13 +33,12 @@ signals:
     void visaDagFarger(bool visas);
     // "Visa hjälptexter": the hints of the main window's controls on or off together.
     void hjalptexter(bool pa);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void enkelLayout(bool enkel);
 
 private:
     QToolButton* vaxel(const QString& namn, const QString& text, QWidget* foralder);
-    void raknaSidor();
+    // The points per page for the chart's height; true when that changed.
+    bool raknaSidor();
 
     Program& m_program;
     Stapeldiagram* m_staplar = nullptr;
@@ -50,6 +52,10 @@ private:
     QPushButton* m_zoomPlus = nullptr;
     QWidget* m_spinn = nullptr;
     QCheckBox* m_alkohol = nullptr;
+    QPushButton* m_enklare = nullptr;
+    QList<QWidget*> m_avancerade;
+    bool m_enkel = false;
+    bool m_zoomPlusVisas = false;
     int m_perSida = 1;
     int m_sida = 0;
 };

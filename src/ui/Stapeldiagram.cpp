@@ -6,10 +6,38 @@
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QValueAxis>
 #include <QPainter>
+#include <cmath>
+#include <QResizeEvent>
 
 QColor TillQColor(const TFarg& farg)
 {
     return QColor(farg.r, farg.g, farg.b);
+}
+
+namespace {
+
+// Relative luminance of a colour (sRGB), as contrast ratios are defined on it.
+double luminans(const QColor& c)
+{
+    auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+
+double kontrast(const QColor& a, const QColor& b)
+{
+    const double la = luminans(a), lb = luminans(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor LasbarFarg(const QColor& farg, const QColor& bakgrund)
+{
+    constexpr double MINSTA_KONTRAST = 3.0;
+    QColor c = farg;
+    for (int steg = 0; steg < 40 && kontrast(c, bakgrund) < MINSTA_KONTRAST; ++steg)
+        c = QColor::fromRgbF(c.redF() * 0.95f, c.greenF() * 0.95f, c.blueF() * 0.95f);
+    return c;
 }
 
 Stapeldiagram::Stapeldiagram(QWidget* parent) : QChartView(parent)
@@ -37,7 +65,6 @@ Stapeldiagram::Stapeldiagram(QWidget* parent) : QChartView(parent)
     diagram->addSeries(m_serier);
 
     m_kategorier = new QBarCategoryAxis(diagram);
-    m_kategorier->setReverse(true);
     m_kategorier->setGridLineVisible(false);
     QFont etikettFont(QStringLiteral("Monospace"));
     etikettFont.setStyleHint(QFont::TypeWriter);
@@ -59,18 +86,21 @@ void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool ax
 {
     chart()->setTitle(data.rubrik);
     const int slut = std::min<int>(forsta + antal, int(data.etiketter.size()));
+    const int visade = std::max(0, slut - forsta);
+    // A horizontal bar series draws its first category at the bottom, and the axis' reverse flag does
+    // not turn it: the categories go in bottom-up order, padded so that the first point is on top.
+    const int platser = std::max(visade, antal);
+    auto punktPa = [&](int plats) { return forsta + (platser - 1 - plats); }; // -1 .. : padding below
     QStringList etiketter;
-    for (int i = forsta; i < slut; ++i) {
-        QString e = data.etiketter.at(i);
-        while (etiketter.contains(e))
-            e += QChar(0x200B); // the category axis needs distinct labels
-        etiketter.append(e);
-    }
+    for (int i = forsta; i < slut; ++i)
+        etiketter.append(data.etiketter.at(i));
     for (int s = 0; s < ANTAL_SERIER; ++s) {
         QList<qreal> varden;
-        varden.reserve(slut - forsta);
-        for (int i = forsta; i < slut; ++i)
-            varden.append(s < int(data.serier.size()) ? data.serier[s][i] : 0.0);
+        varden.reserve(platser);
+        for (int plats = 0; plats < platser; ++plats) {
+            const int i = punktPa(plats);
+            varden.append(i < slut && s < int(data.serier.size()) ? data.serier[s][i] : 0.0);
+        }
         if (m_set[s]->count() == varden.size()) {
             bool lika = true;
             for (int i = 0; i < varden.size() && lika; ++i)
@@ -81,13 +111,20 @@ void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool ax
         m_set[s]->remove(0, m_set[s]->count());
         m_set[s]->append(varden);
     }
-    if (etiketter != m_etiketter) {
+    if (etiketter != m_etiketter || platser != m_platser) {
         m_etiketter = etiketter;
-        // The axis draws its labels as rich text, which would fold the blanks that align the figures.
-        QStringList visade;
-        for (const QString& e : etiketter)
-            visade.append(QString(e).replace(u' ', QChar(0x00A0)));
-        m_kategorier->setCategories(visade);
+        m_platser = platser;
+        // The axis draws its labels as rich text, which would fold the blanks that align the figures;
+        // it also needs distinct labels, so equal ones (and the empty padding) differ by invisible marks.
+        QStringList kategorier;
+        for (int plats = 0; plats < platser; ++plats) {
+            const int i = punktPa(plats);
+            QString e = i < slut ? QString(data.etiketter.at(i)).replace(u' ', QChar(0x00A0)) : QString();
+            while (e.isEmpty() || kategorier.contains(e))
+                e += QChar(0x200B);
+            kategorier.append(e);
+        }
+        m_kategorier->setCategories(kategorier);
     }
     m_varden->setLabelsVisible(axeltal);
 }
@@ -95,6 +132,25 @@ void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool ax
 QStringList Stapeldiagram::etiketter() const
 {
     return m_etiketter;
+}
+
+QStringList Stapeldiagram::axelkategorier() const
+{
+    return m_kategorier->categories();
+}
+
+double Stapeldiagram::varde(int serie, int punkt) const
+{
+    const int plats = m_platser - 1 - punkt;
+    QBarSet* set = m_set[serie];
+    return plats >= 0 && plats < set->count() ? set->at(plats) : 0.0;
+}
+
+void Stapeldiagram::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    if (event->size().height() != event->oldSize().height())
+        emit hojdAndrad();
 }
 
 double Stapeldiagram::axelMax() const
@@ -119,6 +175,10 @@ void Stapeldiagram::drawForeground(QPainter* painter, const QRectF& rect)
     painter->drawLine(QPointF(x, yta.top()), QPointF(x, yta.bottom()));
     painter->restore();
 }
+
+namespace {
+constexpr double MINSTA_ETIKETTANDEL = 6.0; // percent of the pie
+} // namespace
 
 Energicirkel::Energicirkel(const QString& namn, const QString& titel, QWidget* parent) : QChartView(parent)
 {
@@ -146,8 +206,11 @@ void Energicirkel::visa(const QList<TCirkelbit>& bitar)
     for (const TCirkelbit& b : bitar) {
         QPieSlice* bit = serie->append(b.namn, b.varde);
         bit->setColor(TillQColor(b.farg));
-        bit->setLabel(QStringLiteral("%1 %2%").arg(b.namn).arg(summa > 0 ? std::lround(b.varde * 100 / summa) : 0));
-        bit->setLabelVisible(true);
+        const double andel = summa > 0 ? b.varde * 100 / summa : 0;
+        bit->setLabel(QStringLiteral("%1 %2%").arg(b.namn).arg(std::lround(andel)));
+        // Labels of thin neighbouring slices would lie on top of each other; the legend below the
+        // pie names every slice with its share.
+        bit->setLabelVisible(andel >= MINSTA_ETIKETTANDEL);
     }
 }
 

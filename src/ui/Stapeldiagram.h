@@ -17,16 +17,26 @@ class Stapeldiagram : public QChartView {
 public:
     explicit Stapeldiagram(QWidget* parent = nullptr);
 
-    // Shows the points forsta .. forsta + antal - 1 of the data.
+    // Shows the points forsta .. forsta + antal - 1 of the data, the first at the top; a short last
+    // page keeps the bar thickness of a full one.
     void visa(const TStapeldata& data, int forsta, int antal, bool axeltal);
     double axelMax() const;
     void sattAxelMax(double max);
 
-    QBarSet* serie(int index) const { return m_set[index]; }
+    // The value of series s at the shown point (0 is the top bar).
+    double varde(int serie, int punkt) const;
+    // The labels of the shown points, top first.
     QStringList etiketter() const;
+    // The labels as the axis lists its categories, bottom first.
+    QStringList axelkategorier() const;
+
+signals:
+    // The chart got a new height: the page size follows it.
+    void hojdAndrad();
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QHorizontalStackedBarSeries* m_serier;
@@ -34,6 +44,7 @@ private:
     QBarCategoryAxis* m_kategorier;
     QValueAxis* m_varden;
     QStringList m_etiketter;
+    int m_platser = 0; // categories on the axis: the page size, padded below the last point
 };
 
 // A pie of energy shares (ChartEnergi, ChartEnergiRek and the single-food circle).
@@ -47,3 +58,6 @@ public:
 };
 
 QColor TillQColor(const TFarg& farg);
+// farg itself when text in it reads well on bakgrund (contrast at least 3:1), otherwise farg darkened
+// just enough: lime, aqua and silver captions stay recognisable and become readable.
+QColor LasbarFarg(const QColor& farg, const QColor& bakgrund);

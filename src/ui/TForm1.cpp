@@ -24,6 +24,13 @@
 
 namespace {
 
+const QString HJALPTEXT = QStringLiteral("Så här gör du:\n"
+                                         "1. Skriv början av ett livsmedels namn i sökrutan.\n"
+                                         "2. Välj livsmedlet med Enter eller dubbelklick (eller dra det hit).\n"
+                                         "3. Skriv gram eller antal i måltiden och tryck Enter.\n"
+                                         "Högerklick på en rad visar livsmedlets enheter.");
+const QPoint HJALPMEMO_PLATS(24, 70);
+
 QPushButton* knapp(const QString& namn, const QString& text, QWidget* foralder)
 {
     auto* k = new QPushButton(text, foralder);
@@ -63,6 +70,7 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(m_resultatpanel, &Resultatpanel::visaEnergicirkel, this, &TForm1::visaEnergicirkel);
     connect(m_resultatpanel, &Resultatpanel::visaDagFarger, this, &TForm1::visaDagFarger);
     connect(m_resultatpanel, &Resultatpanel::hjalptexter, this, &TForm1::visaHjalptexter);
+    connect(m_resultatpanel, &Resultatpanel::enkelLayout, this, &TForm1::sattEnkelLayout);
     helt->setStretchFactor(0, 3);
     helt->setStretchFactor(1, 2);
     setCentralWidget(helt);
@@ -156,7 +164,7 @@ QWidget* TForm1::byggMaltidsdel()
         k->setText(texter.at(m));
         k->setCheckable(true);
         k->setAutoRaise(false);
-        k->setMinimumWidth(m < 3 ? 60 : 42);
+        k->setMinimumWidth(m < 3 ? FORSTA_KNAPP_BREDD : 42);
         grupp->addButton(k, m);
         rad->addWidget(k);
         m_maltidsknappar[m] = k;
@@ -218,6 +226,15 @@ QWidget* TForm1::byggMaltidsdel()
     m_hogerklick->setObjectName(QStringLiteral("MemoHogerklick"));
     m_hogerklick->setStyleSheet(QStringLiteral("background: #fff8c4; border: 1px solid #c9b458; padding: 6px;"));
     m_hogerklick->hide();
+    // The help memo: how a calculation begins, over the empty meal (never over a food). Drops and
+    // clicks go through it to the grid.
+    m_hjalpmemo = new QLabel(HJALPTEXT, m_grid->viewport());
+    m_hjalpmemo->setObjectName(QStringLiteral("MemoHjalp"));
+    m_hjalpmemo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_hjalpmemo->setStyleSheet(
+        QStringLiteral("color: #1f4fa8; background: #f4f8ff; border: 1px solid #b9c9e6; padding: 8px;"));
+    m_hjalpmemo->adjustSize();
+    m_hjalpmemo->move(HJALPMEMO_PLATS);
     // The earlier calculations, shown over the meal by "Tidigare beräkningar".
     m_tidigare = new QListWidget(this);
     m_tidigare->setObjectName(QStringLiteral("ListBoxTidigareFiler"));
@@ -249,6 +266,8 @@ QWidget* TForm1::byggMaltidsdel()
 
 void TForm1::visaHjalptexter(bool pa)
 {
+    m_hjalptexterPa = pa;
+    visaHjalpmemo();
     static const char* namn[] = {"StringGridMaltid", "ListBoxLivs", "CheckBoxDabas", "Edit1", "ComboBoxDabas",
                                  "ComboBoxSLVgrupp", "ListBoxVikter", "SpeedButtonSaknade", "ButtonHjalptexter",
                                  "ButtonSenaste", "ButtonEnergiCirkel"};
@@ -273,6 +292,7 @@ bool TForm1::skapa(QString* fel)
             k->setVisible(false);
     }
     m_modell->fyll();
+    visaHjalpmemo();
     m_sokruta->setFocus();
     return true;
 }

@@ -31,6 +31,13 @@ public:
     bool skapa(QString* fel);
 
     QAction* menyPost(const QString& namn) const;
+    // The title's modified marker follows the document's modified flag.
+    void visaAndrad();
+    // The simpler layout of the layout toggle, or the full one.
+    void sattEnkelLayout(bool enkel);
+
+    static constexpr int HELDAG_BREDD = 374;
+    static constexpr int FORSTA_KNAPP_BREDD = 60;
 
 signals:
     void visaInstallningar();
@@ -64,6 +71,9 @@ private:
     void visaEnhetspanel(int rad, const QPoint& global);
     void sattFokus(Fokus fokus);
     void visaHjalptexter(bool pa);
+    void sattRubrik(const QString& rubrik);
+    // The help memo shows while help texts are on and the current meal holds no entry.
+    void visaHjalpmemo();
 
     Program& m_program;
     QLineEdit* m_sokruta = nullptr;
@@ -88,5 +98,9 @@ private:
     Resultatpanel* m_resultatpanel = nullptr;
     QLabel* m_rubrik = nullptr;
     bool m_fyller = false;
+    QLabel* m_hjalpmemo = nullptr;
+    bool m_hjalptexterPa = true;
+    bool m_enkel = false;
+    bool m_foretagVisas = false; // the DABAS company list is wanted (it is hidden in the simpler layout)
     QHash<QWidget*, QString> m_hjalptexter;
 };

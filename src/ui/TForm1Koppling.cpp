@@ -42,18 +42,21 @@ void TForm1::koppla()
         const QSignalBlocker b(m_foretag);
         m_foretag->setCurrentIndex(0);
     });
-    connect(&p.sokning(), &Sokning::foretagslistaVisas, m_foretag, &QWidget::setVisible);
+    connect(&p.sokning(), &Sokning::foretagslistaVisas, this, [this](bool visas) {
+        m_foretagVisas = visas;
+        m_foretag->setVisible(visas && !m_enkel);
+    });
     connect(&p.sokning(), &Sokning::dabasLaddad, this, [this] {
         fyllForetag();
-        m_foretag->setVisible(m_program.sokning().sokfilter.Dabas);
+        m_foretagVisas = m_program.sokning().sokfilter.Dabas;
+        m_foretag->setVisible(m_foretagVisas && !m_enkel);
         statusBar()->hide();
     });
     connect(&p.sokning(), &Sokning::statusText, this, [this](const QString& text) {
         statusBar()->show();
         statusBar()->showMessage(text);
     });
-    connect(&p, &Program::huvudrubrikAndrad, this,
-            [this](const QString& rubrik) { setWindowTitle(rubrik.isEmpty() ? QStringLiteral("Matlund") : rubrik); });
+    connect(&p, &Program::huvudrubrikAndrad, this, [this](const QString& rubrik) { sattRubrik(rubrik); });
     connect(&p.redigering(), &Maltidsredigering::hogerklickstips, this, [this] {
         const QPoint plats = m_grid->mapTo(this, QPoint(40, 60));
         m_hogerklick->adjustSize();
@@ -110,6 +113,11 @@ void TForm1::koppla()
     connect(m_grid, &Maltidsgrid::hogerklick, this, &TForm1::visaEnhetspanel);
     connect(m_grid, &Maltidsgrid::klickad, this, [this] {
         m_vikter->hide();
+        // A click on the cell that is already current selects it again.
+        if (m_grid->aktuellRad() >= 1) {
+            m_program.berakning.AktuellRad = m_grid->aktuellRad();
+            m_program.berakning.AktuellKolumn = m_grid->currentIndex().column();
+        }
         m_program.Omrakna();
     });
     connect(m_grid, &Maltidsgrid::droppad, this,
@@ -202,6 +210,26 @@ void TForm1::fyllGrupplista()
     m_dabas->setChecked(f.Dabas);
 }
 
+void TForm1::sattRubrik(const QString& rubrik)
+{
+    // "[*]" is where Qt shows the modified marker of a calculation with unsaved changes.
+    setWindowTitle((rubrik.isEmpty() ? QStringLiteral("Matlund") : rubrik) + QStringLiteral("[*]"));
+    visaAndrad();
+}
+
+void TForm1::visaAndrad()
+{
+    setWindowModified(m_program.berakning.Andrad);
+}
+
+void TForm1::sattEnkelLayout(bool enkel)
+{
+    m_enkel = enkel;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_dabas, m_grupper, findChild<QWidget*>("ButtonBytAlla")})
+        w->setVisible(!enkel);
+    m_foretag->setVisible(m_foretagVisas && !enkel);
+}
+
 void TForm1::fyllForetag()
 {
     const QSignalBlocker b(m_foretag);
@@ -239,6 +267,11 @@ void TForm1::visaResultat()
         if (m == 0)
             k->setText(heldag ? HELA_DAGEN : p.installningar.FrukostKort);
         k->setVisible(m == 0 || !heldag);
+        if (m == 0) {
+            // The one whole-day button spans the row of nine.
+            k->setMinimumWidth(heldag ? HELDAG_BREDD : FORSTA_KNAPP_BREDD);
+            k->setMaximumWidth(heldag ? HELDAG_BREDD : QWIDGETSIZE_MAX);
+        }
         QFont f = k->font();
         f.setBold(!b.Rad(b.AktuellDag, m, 1).ArTom());
         k->setFont(f);
@@ -248,12 +281,26 @@ void TForm1::visaResultat()
         m_dagar->setItemText(d, Dagtext(s, d));
     m_dagar->setCurrentIndex(b.AktuellDag);
     m_rubrik->setText(p.texter.MaltidsRubrik + QStringLiteral(", ") + m_dagar->currentText());
-    setWindowTitle(p.Fonsterrubrik());
-    // In the day view the meal buttons wear their meals' colours.
+    sattRubrik(p.Fonsterrubrik());
+    // In the day view the meal buttons wear their meals' colours: the exact colour as a bar under the
+    // caption, the caption itself darkened where the colour is too light to read (lime, aqua).
     for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
         const QColor farg = TillQColor(MaltidsFarg(m));
-        m_maltidsknappar[m]->setStyleSheet(b.visning == Visning::Dag ? QStringLiteral("color: %1;").arg(farg.name())
-                                                                     : QString());
+        const QColor text = LasbarFarg(farg, m_maltidsknappar[m]->palette().color(QPalette::Button));
+        m_maltidsknappar[m]->setStyleSheet(
+            b.visning == Visning::Dag
+                ? QStringLiteral("QToolButton { color: %1; border-bottom: 3px solid %2; }").arg(text.name(), farg.name())
+                : QString());
     }
+    visaHjalpmemo();
     m_resultatpanel->uppdatera();
+}
+
+void TForm1::visaHjalpmemo()
+{
+    const TBerakning& b = m_program.berakning;
+    bool tom = true;
+    for (int r = 1; r <= SISTA_RAD && tom; ++r)
+        tom = b.Rad(b.AktuellDag, b.AktuellMaltid, r).ArTom();
+    m_hjalpmemo->setVisible(m_hjalptexterPa && tom);
 }

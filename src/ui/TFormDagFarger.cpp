@@ -6,8 +6,25 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// A small square in the day's exact colour, as its bar segments have it.
+QIcon fargruta(const QColor& farg)
+{
+    QPixmap ruta(12, 12);
+    ruta.fill(farg);
+    QPainter p(&ruta);
+    p.setPen(farg.darker(140));
+    p.drawRect(0, 0, 11, 11);
+    return QIcon(ruta);
+}
+
+} // namespace
 
 TFormDagFarger::TFormDagFarger(Program& program, QWidget* parent)
     : Resultatfonster(program, parent, Qt::Tool)
@@ -19,7 +36,9 @@ TFormDagFarger::TFormDagFarger(Program& program, QWidget* parent)
     m_dagar->setToolTip(QStringLiteral("Klicka på en dag för att ta med den i perioden eller ta bort den (*)"));
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         auto* rad = new QListWidgetItem(m_dagar);
-        rad->setForeground(TillQColor(SerieFarg(d)));
+        // The day's series colour, darkened where it is too light to read on the list.
+        rad->setForeground(LasbarFarg(TillQColor(SerieFarg(d)), m_dagar->palette().color(QPalette::Base)));
+        rad->setIcon(fargruta(TillQColor(SerieFarg(d))));
         QFont f = rad->font();
         f.setBold(true);
         rad->setFont(f);

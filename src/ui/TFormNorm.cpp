@@ -3,7 +3,9 @@
 #include "fooddata/TabellSchema.h"
 #include "norms/Standardnorm.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSqlError>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -64,12 +66,13 @@ TFormNorm::TFormNorm(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
                             k != KOLUMN_ASKA);
         m_grid->setColumnHidden(k, !visas);
     }
+    // The nutrient columns carry their field names: wide enough to read them whole.
+    m_grid->resizeColumnsToContents();
     m_grid->setColumnWidth(0, 40);
     m_grid->setColumnWidth(KOLUMN_NORM, 230);
-    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!m_upplast)
-            valjRad(index.row());
-    });
+    // A double-click chooses the norm, also once the table is unlocked (editing then starts by typing,
+    // F2 or a click on the current cell).
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { valjRad(index.row()); });
 
     m_lasUpp = new QPushButton(QStringLiteral("Klicka här för att ändra i normtabellen."), this);
     m_lasUpp->setObjectName(QStringLiteral("Button1"));
@@ -82,11 +85,20 @@ TFormNorm::TFormNorm(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
     m_memo2->setStyleSheet(QStringLiteral("color: #c0392b;"));
     m_memo2->hide();
 
+    m_nyRad = new QPushButton(QStringLiteral("Lägg till en norm"), this);
+    m_nyRad->setObjectName(QStringLiteral("ButtonNyNorm"));
+    m_nyRad->hide();
+    connect(m_nyRad, &QPushButton::clicked, this, &TFormNorm::laggTillRad);
+
+    auto* knappar = new QHBoxLayout;
+    knappar->addWidget(m_lasUpp);
+    knappar->addWidget(m_nyRad);
+    knappar->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(memo1);
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_memo2);
-    layout->addWidget(m_lasUpp, 0, Qt::AlignLeft);
+    layout->addLayout(knappar);
 }
 
 void TFormNorm::skapa()
@@ -96,6 +108,18 @@ void TFormNorm::skapa()
 
 void TFormNorm::valjRad(int rad)
 {
+    if (rad < 0 || rad >= m_modell->rowCount())
+        return;
+    // Edits of an unlocked table are stored before a row becomes the norm, so it is what the grid shows.
+    const int nr = m_modell->index(rad, 0).data().toInt();
+    if (m_modell->isDirty() && !m_modell->submitAll())
+        return;
+    for (int r = 0; r < m_modell->rowCount(); ++r) {
+        if (m_modell->index(r, 0).data().toInt() == nr) {
+            rad = r;
+            break;
+        }
+    }
     const QSqlRecord post = m_modell->record(rad);
     TNormrad normrad;
     normrad.Nr = post.value(0).toInt();
@@ -121,9 +145,54 @@ void TFormNorm::lasUpp()
         }
     }
     m_upplast = true;
-    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+    m_grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_memo2->show();
     m_lasUpp->hide();
+    m_nyRad->show();
+}
+
+void TFormNorm::laggTillRad()
+{
+    while (m_modell->canFetchMore())
+        m_modell->fetchMore();
+    if (m_modell->isDirty() && !m_modell->submitAll())
+        return;
+    int nr = 0;
+    for (int r = 0; r < m_modell->rowCount(); ++r)
+        nr = std::max(nr, m_modell->index(r, 0).data().toInt());
+    QSqlRecord post = m_modell->record();
+    post.setValue(0, nr + 1);
+    post.setValue(KOLUMN_NORM, QStringLiteral("Ny norm"));
+    for (int k = FORSTA_NV_KOLUMN; k < FORSTA_NV_KOLUMN + ANTAL_NV; ++k)
+        post.setValue(k, 0.0);
+    // The new row is stored at once; the user then names it and types its values.
+    if (!m_modell->insertRecord(-1, post) || (m_modell->isDirty() && !m_modell->submitAll())) {
+        m_program.dialoger().visaMeddelande(QStringLiteral("Kan ej lägga till en norm: ") +
+                                                m_modell->lastError().text(),
+                                            Dialoger::Ikon::Fel);
+        m_modell->revertAll();
+        return;
+    }
+    while (m_modell->canFetchMore())
+        m_modell->fetchMore();
+    for (int r = m_modell->rowCount() - 1; r >= 0; --r) {
+        if (m_modell->index(r, 0).data().toInt() == nr + 1) {
+            const QModelIndex namn = m_modell->index(r, KOLUMN_NORM);
+            m_grid->setFocus();
+            m_grid->setCurrentIndex(namn);
+            m_grid->scrollTo(namn);
+            m_grid->edit(namn);
+            break;
+        }
+    }
+}
+
+void TFormNorm::hideEvent(QHideEvent* event)
+{
+    // Closing the window leaves the row as well: what was typed is stored, not lost.
+    if (m_modell->isDirty())
+        m_modell->submitAll();
+    QWidget::hideEvent(event);
 }

@@ -22,13 +22,19 @@ public:
     void valjRad(int rad);
     bool upplast() const { return m_upplast; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void lasUpp();
+    // A new row after the last Nr, stored at once, with its name ready to be typed.
+    void laggTillRad();
 
     Program& m_program;
     QSqlTableModel* m_modell = nullptr;
     QTableView* m_grid = nullptr;
     QPushButton* m_lasUpp = nullptr;
+    QPushButton* m_nyRad = nullptr;
     QLabel* m_memo2 = nullptr;
     bool m_upplast = false;
 };

@@ -29,7 +29,7 @@ const std::pair<int, const char*> RUTOR[] = {
     {64, "folacin ug"}, {65, "selen ug"}, {66, "ILE mg"}, {67, "LEU mg"}, {68, "LYS mg"}, {69, "MET mg"},
     {70, "CYS mg"}, {71, "PHE mg"}, {72, "TYR mg"}, {73, "THR mg"}, {74, "TRP mg"}, {75, "VAL mg"},
     {76, "ARG mg"}, {77, "HIS mg"}, {78, "ALA mg"}, {79, "ASP mg"}, {80, "GLU mg"}, {81, "GLY mg"},
-    {82, "PRO mg"}, {83, "SER mg"}, {84, "Reserv 1"}, {85, "Reserv 2"}, {86, "Reserv 3"}};
+    {82, "PRO mg"}, {83, "SER mg"}, {84, "jod ug"}, {85, "fullkorn g"}, {86, "tillsatt socker g"}};
 
 QString rutnamn(int falt)
 {
@@ -120,8 +120,12 @@ void Tformnvval::skapa()
 {
     m_program.visningsval().LasStartval();
     visaVal();
-    for (int falt = 66; falt <= 83; ++falt)
-        m_rutor[falt]->setText(m_program.NvKatalog.Namn(falt - NV_KATALOG_FORSKJUTNING));
+    // The amino acids and the three nutrients after them carry the catalogue's own names.
+    for (int falt = 66; falt <= 86; ++falt) {
+        const QString namn = m_program.NvKatalog.Namn(falt - NV_KATALOG_FORSKJUTNING);
+        if (!namn.trimmed().isEmpty() || falt <= 83)
+            m_rutor[falt]->setText(namn);
+    }
     m_aminosyror->setVisible(m_program.NvKatalog.Namn(66 - NV_KATALOG_FORSKJUTNING).contains(QStringLiteral("ILE")));
 }
 

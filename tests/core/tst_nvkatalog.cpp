@@ -149,6 +149,8 @@ void TstNvKatalog::levereradKatalog()
         QVERIFY2(namn.size() - katalog.Kortnamn(k).size() - 1 >= katalog.Enhet(k).size(), qPrintable(namn));
     }
     QCOMPARE(katalog.Namn(NV_ENERGI_KJ), QStringLiteral("Energi kJ"));
+    QCOMPARE(katalog.Namn(NV_ENERGI_KCAL), QStringLiteral("Energi kcal"));
+    QCOMPARE(katalog.Enhet(NV_ENERGI_KCAL), QStringLiteral("kc")); // a bar label's unit: "883kc"
     QCOMPARE(katalog.Kortnamn(21), QString::fromUtf8("Järn"));
     QCOMPARE(katalog.Enhet(NV_JOD), QString::fromUtf8("µg"));
     QCOMPARE(katalog.Enhet(NV_FULLKORN), QStringLiteral("g"));

@@ -31,7 +31,10 @@ int main(int argc, char* argv[])
     }
     TForm1* form = fonster.form1.get();
     form->show();
-    QTest::qWaitForWindowExposed(form);
+    if (!QTest::qWaitForWindowExposed(form))
+        return 1;
+    QTest::qWait(100);
+    form->grab().save(ut + QStringLiteral("/TForm1-start.png"));
     auto* sok = form->findChild<QLineEdit*>("Edit1");
     auto* livs = form->findChild<QListWidget*>("ListBoxLivs");
     for (const char* ord : {"mjölk", "banan", "smör"}) {
@@ -57,6 +60,8 @@ int main(int argc, char* argv[])
     form->grab().save(ut + QStringLiteral("/TForm1-dag.png"));
     klicka("SpeedButtonDagar");
     form->grab().save(ut + QStringLiteral("/TForm1-dagar.png"));
+    QTest::qWait(100);
+    fonster.formDagFarger->grab().save(ut + QStringLiteral("/TFormDagFarger.png"));
     klicka("SpeedButtonMaltid");
     klicka("SpeedButtonEnergicirklar");
     form->grab().save(ut + QStringLiteral("/TForm1-cirklar.png"));
@@ -80,5 +85,28 @@ int main(int argc, char* argv[])
     fonster.formNvval->show();
     QTest::qWait(100);
     fonster.formNvval->grab().save(ut + QStringLiteral("/Tformnvval.png"));
+    fonster.formNvval->hide();
+    // The single-food energy circle of the last row (butter: thin slices).
+    program.berakning.AktuellRad = 3;
+    klicka("ButtonEnergiCirkel");
+    QTest::qWait(100);
+    fonster.formEnergiCirkel->grab().save(ut + QStringLiteral("/TFormEnergiCirkel.png"));
+    klicka("ButtonEnklare");
+    form->grab().save(ut + QStringLiteral("/TForm1-enklare.png"));
+    klicka("ButtonEnklare");
+    program.ValjHeldagsLage(true);
+    QApplication::processEvents();
+    form->grab().save(ut + QStringLiteral("/TForm1-heldag.png"));
+    program.ValjHeldagsLage(false);
+    form->menyPost(QStringLiteral("Standardnormer1"))->trigger();
+    QTest::qWait(100);
+    fonster.formNorm->grab().save(ut + QStringLiteral("/TFormNorm.png"));
+    dialoger.inmatningar.enqueue(QStringLiteral("tallrik"));
+    if (auto* k = fonster.formNorm->findChild<QAbstractButton*>(QStringLiteral("Button1")))
+        k->click();
+    if (auto* k = fonster.formNorm->findChild<QAbstractButton*>(QStringLiteral("ButtonNyNorm")))
+        k->click();
+    QTest::qWait(100);
+    fonster.formNorm->grab().save(ut + QStringLiteral("/TFormNorm-upplast.png"));
     return 0;
 }

@@ -52,6 +52,8 @@ private slots:
     void upplasning_data();
     void upplasning();
     void andringSparasNarRadenLamnas();
+    void valEfterUpplasning();
+    void tillagdRadValjs();
 };
 
 void TstNormfonster::dubbelklickValjerNorm()
@@ -81,8 +83,9 @@ void TstNormfonster::dubbelklickValjerNorm()
     QCOMPARE(i.dialoger.visade, QStringList{"Vald " + rubrik});
     QVERIFY(!norm->isVisible());
     QCOMPARE(norm->windowTitle(), rubrik);
-    QCOMPARE(i.fonster.form1->windowTitle(), i.program->Fonsterrubrik());
-    QVERIFY(i.fonster.form1->windowTitle().startsWith("   " + rubrik + QString(9, u' ')));
+    const QString titel = i.fonster.form1->windowTitle().remove(QStringLiteral("[*]")); // the modified marker
+    QCOMPARE(titel, i.program->Fonsterrubrik());
+    QVERIFY(titel.startsWith("   " + rubrik + QString(9, u' ')));
     QCOMPARE(i.program->AktivNorm.Normtyp, QStringLiteral("standarnorm"));
     QCOMPARE(i.program->summor().DagProcent[0][NV_ENERGI_KJ], 1000.0f * 100 / kj);
 }
@@ -140,6 +143,73 @@ void TstNormfonster::andringSparasNarRadenLamnas()
     QCOMPARE(HamtaNormrad(i.program->tabeller(), 13)->Varden[NV_PROTEIN] == 99.5f, false); // not before leaving
     grid->setCurrentIndex(grid->model()->index(rad == 0 ? 1 : rad - 1, 1));
     QCOMPARE(HamtaNormrad(i.program->tabeller(), 13)->Varden[NV_PROTEIN], 99.5f);
+}
+
+void TstNormfonster::valEfterUpplasning()
+{
+    Igang i(QByteArray("FRIA\r\n"));
+    TFormNorm* norm = i.visaNormfonstret();
+    QVERIFY(QTest::qWaitForWindowExposed(norm));
+    QTest::mouseClick(norm->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QVERIFY(norm->upplast());
+    auto* grid = norm->findChild<QTableView*>("DBISAMDBGridNorm");
+    i.dialoger.tillatMeddelanden = true; // the choice's own messages are tested above
+    for (int nr : {14, 12}) { // every choice, not only the first after unlocking
+        if (!norm->isVisible())
+            norm->show();
+        const int rad = radMedNr(grid, nr);
+        const QRect cell = grid->visualRect(grid->model()->index(rad, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(i.program->AktivNorm.Namn, grid->model()->index(rad, 1).data().toString());
+        QVERIFY(!norm->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(!grid->findChild<QLineEdit*>()); // the double-click opened no editor
+    }
+}
+
+void TstNormfonster::tillagdRadValjs()
+{
+    Igang i(QByteArray("FRIA\r\n"));
+    TFormNorm* norm = i.visaNormfonstret();
+    QVERIFY(QTest::qWaitForWindowExposed(norm));
+    auto* ny = norm->findChild<QPushButton*>("ButtonNyNorm");
+    QVERIFY(ny->isHidden()); // only once unlocked
+    QTest::mouseClick(norm->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QVERIFY(ny->isVisible());
+    auto* grid = norm->findChild<QTableView*>("DBISAMDBGridNorm");
+    int sista = 0;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        sista = std::max(sista, grid->model()->index(r, 0).data().toInt());
+
+    QTest::mouseClick(ny, Qt::LeftButton);
+    // The new row follows the last Nr, is stored at once and waits with its name in an editor.
+    QVERIFY(HamtaNormrad(i.program->tabeller(), sista + 1));
+    auto* namn = grid->findChild<QLineEdit*>();
+    QVERIFY(namn);
+    namn->selectAll();
+    QTest::keyClicks(namn, "Egen norm");
+    QTest::keyClick(namn, Qt::Key_Return);
+    const int rad = radMedNr(grid, sista + 1);
+    grid->setCurrentIndex(grid->model()->index(rad, 14 + NV_NATRIUM));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed name editor
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* natrium = grid->findChild<QLineEdit*>();
+    QVERIFY(natrium);
+    natrium->selectAll();
+    QTest::keyClicks(natrium, "2300");
+    QTest::keyClick(natrium, Qt::Key_Return);
+
+    i.dialoger.forvanta("Vald Norm: Egen norm   0 kcal/dag");
+    grid->scrollTo(grid->model()->index(rad, 1));
+    const QRect cell = grid->visualRect(grid->model()->index(rad, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(i.program->AktivNorm.Namn, QStringLiteral("Egen norm"));
+    QCOMPARE(i.program->AktivNorm.Varden[NV_NATRIUM], 2300.0f);
+    const auto lagrad = HamtaNormrad(i.program->tabeller(), sista + 1);
+    QCOMPARE(lagrad->Norm, QStringLiteral("Egen norm"));
+    QCOMPARE(lagrad->Varden[NV_NATRIUM], 2300.0f);
 }
 
 QTEST_MAIN(TstNormfonster)

@@ -1,4 +1,5 @@
 #include "Fonsterfixtur.h"
+#include "Resultatpanel.h"
 #include "Stapeldiagram.h"
 
 #include <QCheckBox>
@@ -29,12 +30,64 @@ struct Igang : Fonsterfixtur {
 class TstResultatvisning : public QObject {
     Q_OBJECT
 private slots:
+    void forstaSidanFullOchUppifran();
+    void sidbyteUppifranOchKortSista();
     void staplarEfterLivsmedel();
     void procentknappenTvaGanger();
     void naringsvalOk();
     void dagfargerValjerDagar();
     void hjalptexterAvOchPa();
 };
+
+void TstResultatvisning::forstaSidanFullOchUppifran()
+{
+    Igang i;
+    QVERIFY(QTest::qWaitForWindowExposed(i.form1()));
+    Stapeldiagram* staplar = i.staplar();
+    auto* panel = i.form1()->findChild<Resultatpanel*>("PanelResultat");
+    const int antal = i.program->NvKatalog.AntalValda();
+    const int sida = SidStorlek(staplar->height(), antal);
+    QVERIFY2(sida > 1, "the chart has its laid-out height");
+    QCOMPARE(panel->sidStorlek(), sida);
+    QCOMPARE(staplar->etiketter().size(), sida);
+    // The axis lists its categories bottom-up: Energi, the first shown nutrient, is the top one.
+    const QStringList kategorier = staplar->axelkategorier();
+    QCOMPARE(kategorier.size(), sida);
+    QVERIFY(kategorier.last().startsWith("Energi\u00A0"));
+    QVERIFY(staplar->etiketter().first().startsWith("Energi "));
+
+    // A taller window gives a longer page at once.
+    i.form1()->resize(1180, 1000);
+    QTest::qWait(50);
+    QCOMPARE(panel->sidStorlek(), SidStorlek(staplar->height(), antal));
+    QVERIFY(panel->sidStorlek() >= sida);
+}
+
+void TstResultatvisning::sidbyteUppifranOchKortSista()
+{
+    Igang i;
+    for (int k = 0; k < ANTAL_NV; ++k)
+        i.program->NvKatalog.SattVald(k, k != NV_VATTEN && k != NV_ASKA && k < 51); // 49 nutrients
+    i.program->Omrakna();
+    QVERIFY(QTest::qWaitForWindowExposed(i.form1()));
+    Stapeldiagram* staplar = i.staplar();
+    auto* panel = i.form1()->findChild<Resultatpanel*>("PanelResultat");
+    const int sida = panel->sidStorlek();
+    QVERIFY(sida > 1 && sida < 49);
+    auto* ned = i.form1()->findChild<QToolButton*>("SpinButton1Ned");
+    QVERIFY(ned->isVisible());
+    const QString forsta = staplar->etiketter().first(); // before paging
+    QTest::mouseClick(ned, Qt::LeftButton);
+    QCOMPARE(staplar->etiketter().size(), std::min(sida, 49 - sida));
+    QVERIFY(staplar->etiketter().first() != forsta);
+    for (int n = 0; n < 10; ++n)
+        QTest::mouseClick(ned, Qt::LeftButton);
+    // The last page may be short: its bars keep their thickness and start at the top.
+    const int sista = 49 - (49 - 1) / sida * sida;
+    QCOMPARE(staplar->etiketter().size(), sista);
+    QCOMPARE(staplar->axelkategorier().size(), sida);
+    QCOMPARE(staplar->axelkategorier().last().replace(QChar(0x00A0), u' '), staplar->etiketter().first());
+}
 
 void TstResultatvisning::staplarEfterLivsmedel()
 {
@@ -53,8 +106,8 @@ void TstResultatvisning::staplarEfterLivsmedel()
     QVERIFY(protein >= 0);
     // The segment of row 1 in the first series: % of the breakfast share (0.25) of the requirement.
     const float krav = i.program->AktivNorm.Varden[NV_ENERGI_KJ];
-    QCOMPARE(staplar->serie(0)->at(0), qreal(120 * 3.96f * 100 / krav / 0.25f));
-    QCOMPARE(staplar->serie(1)->at(0), 0.0);
+    QCOMPARE(staplar->varde(0, 0), qreal(120 * 3.96f * 100 / krav / 0.25f));
+    QCOMPARE(staplar->varde(1, 0), 0.0);
     QCOMPARE(i.form1()->findChild<QLineEdit*>("EditPris")->text(), QStringLiteral(" Pris Frukost:  0.00 kr"));
 }
 

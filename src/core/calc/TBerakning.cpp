@@ -66,7 +66,8 @@ void TBerakning::RensaRader()
     rensaBlock(&m_rader->r[0][0][0], RADER_I_DOKUMENT);
     AktuellDag = 0;
     AktuellMaltid = 0;
-    AktuellRad = 0;
+    // The current row is the grid's selected row: it stays selected, so the views of the selected row
+    // (numbers window, energy circle) go on showing that row of the new document.
     Andrad = false;
 }
 
