@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 
 QString Arbetsmapp(const QString& programfil, const QString& nuvarandeMapp)
 {
@@ -45,6 +46,9 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     visaVid(&TForm1::visaInfo, fonster.formInfo.get());
     visaVid(&TForm1::visaSalt, fonster.formSalt.get());
     visaVid(&TForm1::visaEnergicirkel, fonster.formEnergiCirkel.get());
+    // Typing notes modifies the calculation: the title's marker follows at once.
+    if (auto* anteckningar = fonster.formInfo->findChild<QPlainTextEdit*>(QStringLiteral("MemoInfo")))
+        QObject::connect(anteckningar, &QPlainTextEdit::textChanged, huvud, &TForm1::visaAndrad);
     TFormDagFarger* dagFarger = fonster.formDagFarger.get();
     QObject::connect(huvud, &TForm1::visaDagFarger, dagFarger, [dagFarger](bool visas) {
         dagFarger->setVisible(visas);

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -39,16 +41,25 @@ void TstBerakningsfil::sparaNyOchHamta()
     const QStringList fore{cell(1, 0), cell(1, 3), cell(2, 0), cell(2, 3)};
     QCOMPARE(fore, (QStringList{"Mjölk", "100", "Banan", "250"}));
     const float energi = i.program->summor().DagSumma[0][NV_ENERGI_KJ];
+    QVERIFY(form->isWindowModified()); // the title marks unsaved changes
+    // The numbers window shows the selected row, before and after the calculation is opened again.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+    QTest::mouseClick(form->findChild<QPushButton*>("ButtonVisaSiffror"), Qt::LeftButton);
+    auto* siffror = i.fonster.formSiffror->findChild<QTableWidget*>("StringGrid1");
+    QCOMPARE(siffror->item(0, 1)->text(), QStringLiteral("Banan  250 gram"));
 
     i.dialoger.filnamn.enqueue(i.f.fil("dag1.diet"));
     form->menyPost("SparaBerkning1")->trigger();
     QVERIFY(QFile::exists(i.f.fil("dag1.diet")));
+    QVERIFY(!form->isWindowModified());
     form->menyPost("Nyberkning1")->trigger(); // saved: no question
     QCOMPARE(cell(1, 0), QString());
     i.dialoger.filnamn.enqueue(i.f.fil("dag1.diet"));
     form->menyPost("Hmtaberkning1")->trigger();
     QCOMPARE((QStringList{cell(1, 0), cell(1, 3), cell(2, 0), cell(2, 3)}), fore);
     QCOMPARE(i.program->summor().DagSumma[0][NV_ENERGI_KJ], energi);
+    QCOMPARE(siffror->item(0, 1)->text(), QStringLiteral("Banan  250 gram"));
+    QVERIFY(!form->isWindowModified());
     QVERIFY(form->windowTitle().startsWith(i.f.fil("dag1.diet")));
     QVERIFY(i.dialoger.visade.isEmpty());
 
