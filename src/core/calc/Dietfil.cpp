@@ -219,7 +219,8 @@ TDietlasning LasGammalDietfil(const TDietdokument& p, const QStringList& rader)
                                            LivsmedelFinnsEj(kod));
                     continue;
                 }
-                TMaltidRad& rad = p.berakning.Rad(d, m, r);
+                // The old layout's 30 rows of a meal go to rows 1..30: row 0 of a meal is never counted.
+                TMaltidRad& rad = p.berakning.Rad(d, m, r + 1);
                 rad.rensa();
                 rad.Kod.tilldela(kod);
                 rad.Namn.tilldela(l->Livsmedel);
