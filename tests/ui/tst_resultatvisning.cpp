@@ -37,6 +37,8 @@ private slots:
     void naringsvalOk();
     void dagfargerValjerDagar();
     void hjalptexterAvOchPa();
+    void enklareVersionOchTillbaka();
+    void alkoholrutanMedCirklarna();
 };
 
 void TstResultatvisning::forstaSidanFullOchUppifran()
@@ -171,6 +173,35 @@ void TstResultatvisning::hjalptexterAvOchPa()
     QVERIFY(livs->toolTip().isEmpty());
     QTest::mouseClick(knapp, Qt::LeftButton);
     QCOMPARE(livs->toolTip(), hjalp);
+}
+
+void TstResultatvisning::enklareVersionOchTillbaka()
+{
+    Igang i;
+    auto* vaxel = i.form1()->findChild<QPushButton*>("ButtonEnklare");
+    QCOMPARE(vaxel->text(), QStringLiteral("Visa enklare version.")); // the full layout at start
+    auto* dabas = i.form1()->findChild<QCheckBox*>("CheckBoxDabas");
+    auto* salt = i.form1()->findChild<QPushButton*>("ButtonSalt");
+    QVERIFY(dabas->isVisible() && salt->isVisible());
+    QTest::mouseClick(vaxel, Qt::LeftButton);
+    QVERIFY(!dabas->isVisible() && !salt->isVisible());
+    QVERIFY(i.form1()->findChild<QListWidget*>("ListBoxLivs")->isVisible());
+    QCOMPARE(vaxel->text(), QStringLiteral("Visa fullständig version."));
+    QTest::mouseClick(vaxel, Qt::LeftButton);
+    QVERIFY(dabas->isVisible() && salt->isVisible());
+    QCOMPARE(vaxel->text(), QStringLiteral("Visa enklare version."));
+}
+
+void TstResultatvisning::alkoholrutanMedCirklarna()
+{
+    Igang i;
+    QVERIFY(QTest::qWaitForWindowExposed(i.form1()));
+    auto* alkohol = i.form1()->findChild<QCheckBox*>("CheckboxAlkohol");
+    QVERIFY(!alkohol->isVisible());
+    QTest::mouseClick(i.form1()->findChild<QToolButton*>("SpeedButtonEnergicirklar"), Qt::LeftButton);
+    QVERIFY(alkohol->isVisible());
+    QTest::mouseClick(i.form1()->findChild<QToolButton*>("SpeedButtonStaplar"), Qt::LeftButton);
+    QVERIFY(!alkohol->isVisible());
 }
 
 QTEST_MAIN(TstResultatvisning)
