@@ -1,8 +1,12 @@
 #include "DialogerQt.h"
 
+#include "base/Sparfildialog.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -53,8 +57,23 @@ QString DialogerQt::oppnaFil(const QString& rubrik, const QString& mapp, const Q
 
 QString DialogerQt::sparaFil(const QString& rubrik, const QString& mapp, const QString& filter, const QString& forslag)
 {
-    return QFileDialog::getSaveFileName(m_foralder, rubrik, forslag.isEmpty() ? mapp : QDir(mapp).filePath(forslag),
-                                        filter);
+    QFileDialog dialog(m_foralder, rubrik, forslag.isEmpty() ? mapp : QDir(mapp).filePath(forslag), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The filter's extension is added to a name typed without one, before the file is looked for; the
+    // question about replacing it is asked here, in the program's language, about that very name.
+    static const QRegularExpression forstaAndelse(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch andelse = forstaAndelse.match(filter);
+    if (andelse.hasMatch())
+        dialog.setDefaultSuffix(andelse.captured(1));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString fil = dialog.selectedFiles().constFirst();
+        if (!QFileInfo::exists(fil) || fragaJaNej(ErsattFraga(fil)) == Svar::Ja)
+            return fil;
+    }
 }
 
 QString DialogerQt::valjMapp(const QString& rubrik, const QString& mapp)

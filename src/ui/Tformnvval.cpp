@@ -1,6 +1,7 @@
 #include "Tformnvval.h"
 
 #include "base/Filnamn.h"
+#include "base/Sparfildialog.h"
 #include "norms/NvVal.h"
 
 #include <QCheckBox>
@@ -155,13 +156,15 @@ void Tformnvval::closeEvent(QCloseEvent* event)
 
 void Tformnvval::spara()
 {
-    const QString fil = m_program.dialoger().sparaFil(QStringLiteral("Spara valda näringsämnen"),
-                                                      m_program.installningar.BerakningsMapp,
-                                                      QStringLiteral("nvval (*.nvval)"));
+    const QString fil = SparaFilMedAndelse(m_program.dialoger(), QStringLiteral("Spara valda näringsämnen"),
+                                           m_program.installningar.BerakningsMapp, QStringLiteral("nvval (*.nvval)"),
+                                           QStringLiteral(".nvval"));
     if (fil.isEmpty())
         return;
     lasRutor();
-    SparaNvVal(MedAndelse(fil, QStringLiteral(".nvval")), m_program.NvKatalog);
+    if (!SparaNvVal(fil, m_program.NvKatalog))
+        m_program.dialoger().visaMeddelande(QStringLiteral("Kan ej spara näringsämnesvalet i ") + fil,
+                                            Dialoger::Ikon::Fel);
 }
 
 void Tformnvval::hamta()

@@ -1,6 +1,7 @@
 #include "Fonsterfixtur.h"
 #include "Resultatpanel.h"
 #include "Stapeldiagram.h"
+#include "base/Sparfildialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -35,6 +36,8 @@ private slots:
     void staplarEfterLivsmedel();
     void procentknappenTvaGanger();
     void naringsvalOk();
+    void naringsvalErsattFragas_data();
+    void naringsvalErsattFragas();
     void dagfargerValjerDagar();
     void hjalptexterAvOchPa();
     void enklareVersionOchTillbaka();
@@ -141,6 +144,33 @@ void TstResultatvisning::naringsvalOk()
     QCOMPARE(i.f.lasFil("nvval.txt"), QByteArray("15\r\n16\r\n19\r\n20\r\n21\r\n28\r\n34\r\n48\r\n65\r\n"));
     QVERIFY(i.staplar()->etiketter().last().startsWith(i.program->NvKatalog.Kortnamn(NV_SELEN)));
     QCOMPARE(i.staplar()->etiketter().size(), 9);
+}
+
+void TstResultatvisning::naringsvalErsattFragas_data()
+{
+    QTest::addColumn<QString>("skrivet"); // the name as typed in the save dialog
+    QTest::addColumn<bool>("ersatt");    // the answer to the question
+    QTest::newRow("utan andelse, ja") << "val" << true;
+    QTest::newRow("utan andelse, nej") << "val" << false;
+    QTest::newRow("annan andelse, nej") << "val.txt" << false;
+}
+
+void TstResultatvisning::naringsvalErsattFragas()
+{
+    QFETCH(QString, skrivet);
+    QFETCH(bool, ersatt);
+    Igang i;
+    const QByteArray fore("15\r\n");
+    i.f.skrivFil("val.nvval", fore);
+    Tformnvval* val = i.fonster.formNvval.get();
+    i.dialoger.filnamn.enqueue(i.f.fil(skrivet));
+    i.dialoger.forvanta(ErsattFraga(i.f.fil("val.nvval")));
+    i.dialoger.svar.enqueue(ersatt ? Dialoger::Svar::Ja : Dialoger::Svar::Nej);
+    // No: the dialog comes again, and is cancelled.
+    QTest::mouseClick(val->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    QCOMPARE(i.dialoger.visade.size(), 1);
+    QCOMPARE(i.f.lasFil("val.nvval") == fore, !ersatt);
+    QVERIFY(!QFile::exists(i.f.fil(skrivet)) || skrivet.endsWith(".nvval"));
 }
 
 void TstResultatvisning::dagfargerValjerDagar()
