@@ -33,6 +33,8 @@ private slots:
     void klistraInDag();
     void heldagslage();
     void nyBerakningFragarNarAndrad();
+    void frukostnamnEfterLand_data();
+    void frukostnamnEfterLand();
 };
 
 void TstBerakning::nyBerakningTommerAllt()
@@ -184,6 +186,29 @@ void TstBerakning::nyBerakningFragarNarAndrad()
     QVERIFY(s.p().dokument().NyBerakning());
     QVERIFY(s.b().Rad(0, 0, 1).ArTom());
     QVERIFY(!s.b().Andrad);
+}
+
+void TstBerakning::frukostnamnEfterLand_data()
+{
+    QTest::addColumn<QByteArray>("land");
+    QTest::addColumn<QString>("rubrik");
+    QTest::newRow("S") << QByteArray("S") << "Frukost";
+    QTest::newRow("D") << QByteArray("D") << "Morgenmad";
+    QTest::newRow("E") << QByteArray("E") << "BreakFast";
+}
+
+void TstBerakning::frukostnamnEfterLand()
+{
+    QFETCH(QByteArray, land);
+    QFETCH(QString, rubrik);
+    Programfixtur s;
+    s.f.skrivFil("country.txt", land + "\r\n");
+    s.starta();
+    // At start and after every reset, the heading and the cost line name breakfast as the country does.
+    QCOMPARE(s.p().texter.MaltidsRubrik, rubrik);
+    s.p().dokument().NyBerakningKommando();
+    QCOMPARE(s.p().texter.MaltidsRubrik, rubrik);
+    QVERIFY(Prisrad(s.p().resultat()).startsWith(" Pris " + rubrik + ":"));
 }
 
 QTEST_GUILESS_MAIN(TstBerakning)

@@ -194,6 +194,8 @@ void TstDietfil::trasigaFiler()
         fyllda += f.b().Rad(0, 0, r).ArTom() ? 0 : 1;
     QCOMPARE(fyllda, rader);
     QCOMPARE(f.f.lasFil("annan.txt"), QByteArray("orörd"));
+    // Only a file read whole names the calculation.
+    QCOMPARE(f.p().texter.Dokumenttitel.startsWith(f.f.fil(fil)), meddelanden.isEmpty());
     if (fil == "utan-snabel-a.diet") {
         QCOMPARE(f.b().Rad(0, 0, 1).Gram, 80.0f);
         QCOMPARE(f.b().Rad(0, 0, 1).Portionsvikt, 40.0f);

@@ -28,6 +28,8 @@ private slots:
     void slappUtanLivsmedel();
     void bekrafta_data();
     void bekrafta();
+    void orimligMangd_data();
+    void orimligMangd();
     void klockslagNerat();
     void pilarTarIngenAngraKopia();
     void plusOchMinus();
@@ -131,6 +133,12 @@ void TstRedigering::slappUtanLivsmedel()
         m_pf->dialoger.forvanta(meddelande);
     p().redigering().LaggTillLivsmedel(3, true);
     QCOMPARE(koder(b(), 1, 6), QStringList({"R1", "R2", "R3", "R4", "R5", "0"}));
+    if (!meddelande.isEmpty()) {
+        // Nothing went into the meal: the pick lists and the modified flag are as they were.
+        QVERIFY(p().picklistor.senasteLivsmedel.synlig.isEmpty());
+        QVERIFY(p().picklistor.maltidslistor[0].synlig.isEmpty());
+        QVERIFY(!b().Andrad);
+    }
 }
 
 void TstRedigering::bekrafta_data()
@@ -163,6 +171,44 @@ void TstRedigering::bekrafta()
     m_pf->dialoger.forvanta("Du kan inte ändra i denna kolumn");
     b().AktuellKolumn = 0;
     p().redigering().BekraftaCell("99", true);
+}
+
+void TstRedigering::orimligMangd_data()
+{
+    QTest::addColumn<int>("kolumn");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meddelande"); // a part of the message or question shown
+    QTest::addColumn<int>("svar");           // answer to a question: 1 yes, 0 no, -1 none asked
+    QTest::addColumn<float>("gram");         // the row's amount afterwards (50 before)
+    QTest::newRow("negativa gram") << 3 << "-50" << "negativ" << -1 << 50.0f;
+    QTest::newRow("negativt antal") << 1 << "-2" << "negativ" << -1 << 50.0f;
+    QTest::newRow("1e11 gram") << 3 << "99999999999" << "för mycket" << -1 << 50.0f;
+    QTest::newRow("1e11 som antal") << 1 << "1000000000" << "för mycket" << -1 << 50.0f;
+    QTest::newRow("15 kg, nej") << 3 << "15000" << "ovanligt mycket" << 0 << 50.0f;
+    QTest::newRow("15 kg, ja") << 3 << "15000" << "ovanligt mycket" << 1 << 15000.0f;
+    QTest::newRow("10 kg utan fraga") << 3 << "10000" << "" << -1 << 10000.0f;
+}
+
+void TstRedigering::orimligMangd()
+{
+    QFETCH(int, kolumn);
+    QFETCH(QString, text);
+    QFETCH(QString, meddelande);
+    QFETCH(int, svar);
+    FyllRad(b().Rad(0, 0, 1), "R1", 50, {}, 100);
+    b().AktuellRad = 1;
+    b().AktuellKolumn = kolumn;
+    m_pf->dialoger.tillatMeddelanden = true;
+    if (svar >= 0)
+        m_pf->dialoger.svar.enqueue(svar ? Dialoger::Svar::Ja : Dialoger::Svar::Nej);
+    p().redigering().BekraftaCell(text, true);
+    QTEST(b().Rad(0, 0, 1).Gram, "gram");
+    const QStringList visade = m_pf->dialoger.visade;
+    QCOMPARE(visade.size(), meddelande.isEmpty() ? 0 : 1);
+    if (!meddelande.isEmpty())
+        QVERIFY2(visade.first().contains(meddelande), qPrintable(visade.first()));
+    // A refused amount modifies nothing.
+    QCOMPARE(b().Andrad, b().Rad(0, 0, 1).Gram != 50.0f);
 }
 
 void TstRedigering::klockslagNerat()

@@ -3,6 +3,7 @@
 
 #include "Dietfil.h"
 #include "base/Filnamn.h"
+#include "base/Sparfildialog.h"
 #include "base/TextFil.h"
 #include "norms/Standardnorm.h"
 
@@ -43,7 +44,8 @@ bool Berakningsfiler::SparaBerakning()
 {
     QString namn = AutoFilnamn;
     if (namn.isEmpty())
-        namn = m_.dialoger.sparaFil(QStringLiteral("Save registration"), m_.installningar.BerakningsMapp, DIET_FILTER);
+        namn = SparaFilMedAndelse(m_.dialoger, QStringLiteral("Save registration"), m_.installningar.BerakningsMapp,
+                                  DIET_FILTER, QStringLiteral(".diet"));
     if (namn.isEmpty())
         return false;
     const QString diet = MedAndelse(fullSokvag(namn), QStringLiteral(".diet"));
@@ -123,7 +125,9 @@ void Berakningsfiler::HamtaBerakning()
                                                      "Det som inte ryms har inte lästs in."),
                                       Dialoger::Ikon::Varning);
         if (las.oppnad && !las.gammal) {
-            m_.texter.Dokumenttitel = diet + QStringLiteral("   ") + las.datum;
+            // A file that failed part-way does not name the calculation: what shows is only part of it.
+            if (las.ok)
+                m_.texter.Dokumenttitel = diet + QStringLiteral("   ") + las.datum;
             emit installningarAndrade();
         }
     }

@@ -14,7 +14,10 @@ void Dokument::RensaDokument()
 {
     m_.berakning.RensaRader();
     m_.texter.Dokumenttitel.clear();
-    m_.texter.MaltidsRubrik = m_.texter.MaltidsRubriker[0];
+    // The heading of meal 0 is the country's long breakfast name ("Morgenmad", "BreakFast") until a
+    // meal button is pressed.
+    m_.texter.MaltidsRubrik =
+        m_.installningar.FrukostLang.isEmpty() ? m_.texter.MaltidsRubriker[0] : m_.installningar.FrukostLang;
     if (!m_.installningar.Startar) {
         m_.diabetes.rensaDagslistor();
         m_.texter.Anteckningar.clear();

@@ -3,6 +3,7 @@
 #include "Maltidsredigering.h"
 
 #include "Berakningsfiler.h"
+#include "Mangdkontroll.h"
 #include "TidTillKvart.h"
 #include "base/TextTillTal.h"
 
@@ -44,24 +45,32 @@ void Maltidsredigering::LaggTillLivsmedel(int r0, bool infoga)
     }
     const QString v = m_.picklistor.livslista.synlig.at(m_.picklistor.livslistaVal);
     const QString h = m_.picklistor.livslista.dold.at(m_.picklistor.livslistaVal);
-    LaggTillOmNy(m_.picklistor.senasteLivsmedel, v, h);
-    LaggTillOmNy(m_.picklistor.maltidslistor[MaltidslistaFor(m_.berakning.AktuellMaltid)], v, h);
-    BegransaPicklista(m_.picklistor.senasteLivsmedel);
-    for (TPicklista& lista : m_.picklistor.maltidslistor)
-        BegransaPicklista(lista);
-    m_.berakning.Andrad = true;
+    // Only what goes into the meal (a found food or a recipe) enters the recent-foods and meal pick
+    // lists and modifies the calculation; a section heading or an unknown code leaves both alone.
+    auto tillPicklistor = [&] {
+        LaggTillOmNy(m_.picklistor.senasteLivsmedel, v, h);
+        LaggTillOmNy(m_.picklistor.maltidslistor[MaltidslistaFor(m_.berakning.AktuellMaltid)], v, h);
+        BegransaPicklista(m_.picklistor.senasteLivsmedel);
+        for (TPicklista& lista : m_.picklistor.maltidslistor)
+            BegransaPicklista(lista);
+        m_.berakning.Andrad = true;
+    };
 
     const int dag = m_.berakning.AktuellDag, maltid = m_.berakning.AktuellMaltid;
     const int r = r0 != 0 ? r0 : m_.berakning.ForstaLedigaRad(dag, maltid);
-    m_.berakning.AktuellRad = r;
     const QString kod = KodUrDoldText(h);
-    if (kod.contains(QStringLiteral("recept")))
+    if (kod.contains(QStringLiteral("recept"))) {
+        tillPicklistor();
+        m_.berakning.AktuellRad = r;
         return; // the recipe's ingredients are loaded by the recipe register
+    }
     const auto fynd = m_.uppslag.HittaLivsmedel(kod);
     if (!fynd) {
         m_.dialoger.visaMeddelande(LivsmedelFinnsEj(kod));
         return;
     }
+    tillPicklistor();
+    m_.berakning.AktuellRad = r;
     if (infoga && r <= SISTA_RAD - 1) {
         TMaltidRad* rader = &m_.berakning.Rad(dag, maltid, 0);
         std::memmove(static_cast<void*>(rader + r + 1), rader + r, sizeof(TMaltidRad) * (SISTA_RAD - r));
@@ -113,14 +122,17 @@ void Maltidsredigering::BekraftaCell(const QString& text, bool medAngraKopia)
     } else {
         const int dag = m_.berakning.AktuellDag, maltid = m_.berakning.AktuellMaltid;
         TMaltidRad& rad = m_.berakning.Rad(dag, maltid, r);
+        bool andrad = true;
         if (kolumn == 1 || kolumn == 3) {
-            if (medAngraKopia)
-                m_.berakning.TaAngraKopia();
             const float t = float(TextTillTal(text));
-            if (kolumn == 1)
-                rad.Gram = rad.Portionsvikt > 0.01f ? t * rad.Portionsvikt : 0.0f;
-            else
-                rad.Gram = t;
+            const float gram = kolumn == 3 ? t : rad.Portionsvikt > 0.01f ? t * rad.Portionsvikt : 0.0f;
+            // A negative count or amount, or an absurd one, is refused and the row keeps its amount.
+            andrad = GodkannMangd(t < 0 ? t : gram, m_.dialoger);
+            if (andrad) {
+                if (medAngraKopia)
+                    m_.berakning.TaAngraKopia();
+                rad.Gram = gram;
+            }
         } else {
             // A time applies to its row and to every row below it.
             FastText<5> klockslag;
@@ -131,7 +143,8 @@ void Maltidsredigering::BekraftaCell(const QString& text, bool medAngraKopia)
                 m_.berakning.Rad(dag, maltid, i).Kvart = kvart;
             }
         }
-        m_.berakning.Andrad = true;
+        if (andrad)
+            m_.berakning.Andrad = true;
     }
     m_omrakna();
     if (medAngraKopia) {
