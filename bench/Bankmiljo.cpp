@@ -46,8 +46,8 @@ QString BankArbetsmapp()
         if (r.ok) {
             std::fprintf(stderr, "benchmark tables: %d foods from the official downloads\n", r.antal);
         } else {
-            std::fprintf(stderr, "benchmark tables: 4700 synthetic foods (%s)\n", qPrintable(r.fel));
-            syntetiska(mapp.path(), 4700);
+            std::fprintf(stderr, "benchmark tables: 6100 synthetic foods (%s)\n", qPrintable(r.fel));
+            syntetiska(mapp.path(), 6100);
         }
         Tabellager tabeller(mapp.path());
         tabeller.oppna(nullptr); // creates the other, empty tables

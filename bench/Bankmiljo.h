@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// A working folder for the benchmarks with both national tables imported (or, where the official
+// A working folder for the benchmarks with the three national tables imported (or, where the official
 // downloads are absent, as many synthetic foods), created once per run.
 QString BankArbetsmapp();

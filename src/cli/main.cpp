@@ -49,15 +49,17 @@ QString standardDatamapp()
 }
 
 
-int importera(const QString& datamapp, const QString& arbetsmapp)
+int importera(const QString& datamapp, const QString& arbetsmapp, const Importval& val)
 {
     QElapsedTimer tid;
     tid.start();
-    const ImportResultat r = ImporteraNationellaTabeller(datamapp, arbetsmapp);
+    const ImportResultat r = ImporteraNationellaTabeller(datamapp, arbetsmapp, val);
     if (!r.ok) {
         fel() << "Importen misslyckades: " << r.fel << Qt::endl;
         return 1;
     }
+    for (const QString& v : r.varningar)
+        fel() << "Obs: " << v << Qt::endl;
     for (const ImportKalla& k : r.kallor)
         ut() << k.antal << " livsmedel från " << k.fil << " (" << k.attribution << ")" << Qt::endl;
     ut() << r.antal << " livsmedel i " << QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db")) << " ("
@@ -176,13 +178,18 @@ int main(int argc, char* argv[])
     tolk.addOption(data);
     tolk.addOption(into);
     tolk.addOption(typ);
+    QCommandLineOption farre(QStringLiteral("allow-fewer-sources"),
+                             QStringLiteral("import: build the table from the downloads found even when the current "
+                                            "table holds a source that is missing now."));
     tolk.addOption(alla);
+    tolk.addOption(farre);
     tolk.process(app);
 
     const QStringList argument = tolk.positionalArguments();
     const QString arbetsmapp = tolk.isSet(into) ? tolk.value(into) : QCoreApplication::applicationDirPath();
     if (argument.value(0) == u"import" && argument.size() == 1)
-        return importera(tolk.isSet(data) ? tolk.value(data) : standardDatamapp(), arbetsmapp);
+        return importera(tolk.isSet(data) ? tolk.value(data) : standardDatamapp(), arbetsmapp,
+                         Importval{tolk.isSet(farre)});
     if (argument.value(0) == u"stats" && argument.size() == 2) {
         bool ok = false;
         const int slag = tolk.value(typ).toInt(&ok);

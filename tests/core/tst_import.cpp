@@ -1,43 +1,86 @@
 #include "Fixtur.h"
+#include "calc/Livsmedelssok.h"
 #include "fooddata/Kallor.h"
 #include "fooddata/Livsmedelslistor.h"
 #include "fooddata/Livsmedelsuppslag.h"
 #include "fooddata/import/NationellImport.h"
 
 #include <QDir>
-#include <QTest>
 #include <QProcess>
+#include <QSqlQuery>
+#include <QTest>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 #include <variant>
 
 namespace {
 
 using Cell = std::variant<std::monostate, QString, double>;
 using Rad = QList<Cell>;
+// One sheet: its name and rows.
+using Blad = std::pair<QString, QList<Rad>>;
 
-// Writes a one-sheet workbook through the libxlsxwriter helper program.
-void skrivXlsx(const QString& sokvag, const char* blad, const QList<Rad>& rader)
+const QString SLV_FIL = QStringLiteral("/livsmedelsverket-se/LivsmedelsDB_202602111823.xlsx");
+const QString MVT_FIL = QStringLiteral("/matvaretabellen-no/matvaretabellen2024.xlsx");
+const QString FRIDA_FIL = QStringLiteral("/frida-dk/clean/frida_5.4_values_wide.csv");
+
+// Writes a workbook through the libxlsxwriter helper program.
+void skrivXlsx(const QString& sokvag, const QList<Blad>& blad)
 {
     QDir().mkpath(QFileInfo(sokvag).absolutePath());
     QByteArray indata;
-    for (const Rad& rad : rader) {
-        QStringList celler;
-        for (const Cell& c : rad) {
-            if (const QString* s = std::get_if<QString>(&c))
-                celler.append(QStringLiteral("s:") + *s);
-            else if (const double* d = std::get_if<double>(&c))
-                celler.append(QStringLiteral("n:") + QString::number(*d, 'g', 17));
-            else
-                celler.append(QString());
+    for (qsizetype b = 0; b < blad.size(); ++b) {
+        if (b > 0)
+            indata += "=blad:" + blad.at(b).first.toUtf8() + '\n';
+        for (const Rad& rad : blad.at(b).second) {
+            QStringList celler;
+            for (const Cell& c : rad) {
+                if (const QString* s = std::get_if<QString>(&c))
+                    celler.append(QStringLiteral("s:") + *s);
+                else if (const double* d = std::get_if<double>(&c))
+                    celler.append(QStringLiteral("n:") + QString::number(*d, 'g', 17));
+                else
+                    celler.append(QString());
+            }
+            indata += celler.join(u'\t').toUtf8() + '\n';
         }
-        indata += celler.join(u'\t').toUtf8() + '\n';
     }
     QProcess p;
-    p.start(QStringLiteral(MATLUND_XLSXFIXTUR), {sokvag, QString::fromLatin1(blad)});
+    p.start(QStringLiteral(MATLUND_XLSXFIXTUR), {sokvag, blad.value(0).first});
     QVERIFY(p.waitForStarted());
     p.write(indata);
     p.closeWriteChannel();
     QVERIFY(p.waitForFinished());
     QCOMPARE(p.exitCode(), 0);
+}
+
+// Replaces a text in one part of a workbook, as a damaged or hand-edited file would have it.
+void andraDel(const QString& sokvag, const QString& del, const QByteArray& fran, const QByteArray& till)
+{
+    QList<std::pair<QString, QByteArray>> delar;
+    {
+        QuaZip zip(sokvag);
+        QVERIFY(zip.open(QuaZip::mdUnzip));
+        for (bool mer = zip.goToFirstFile(); mer; mer = zip.goToNextFile()) {
+            QuaZipFile f(&zip);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QByteArray innehall = f.readAll();
+            if (zip.getCurrentFileName() == del) {
+                QVERIFY(innehall.contains(fran));
+                innehall.replace(fran, till);
+            }
+            delar.append({zip.getCurrentFileName(), innehall});
+        }
+    }
+    QuaZip zip(sokvag);
+    QVERIFY(zip.open(QuaZip::mdCreate));
+    for (const auto& [namn, innehall] : delar) {
+        QuaZipFile f(&zip);
+        QVERIFY(f.open(QIODevice::WriteOnly, QuaZipNewInfo(namn)));
+        f.write(innehall);
+        f.close();
+    }
+    zip.close();
 }
 
 // A row with the given cells by header, in the header's column order.
@@ -46,6 +89,14 @@ Rad radEfter(const QStringList& rubriker, const QMap<QString, Cell>& celler)
     Rad rad;
     for (const QString& r : rubriker)
         rad.append(celler.value(r));
+    return rad;
+}
+
+Rad rubrikrad(const QStringList& rubriker)
+{
+    Rad rad;
+    for (const QString& r : rubriker)
+        rad.append(r);
     return rad;
 }
 
@@ -67,50 +118,111 @@ QStringList mvtRubriker()
     return r;
 }
 
-void skrivSlv(const QString& datamapp, const QString& utanKolumn = {}, bool dubblett = false)
+QStringList fridaRubriker()
 {
-    const QStringList rubriker = slvRubriker(utanKolumn);
-    Rad rubrikrad;
-    for (const QString& r : rubriker)
-        rubrikrad.append(r);
-    QList<Rad> rader{{QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2025-10-29")},
-                     {QStringLiteral("Näringsinnehåll per 100 gram livsmedel")},
-                     rubrikrad,
-                     radEfter(rubriker, {{"Livsmedelsnamn", QStringLiteral("Banan ")},
-                                         {"Livsmedelsnummer", 553.0},
-                                         {"Gruppering", QString::fromUtf8("Frukt, bär")},
-                                         {"Energi (kJ)", 396.0},
-                                         {"Energi (kcal)", 95.0},
-                                         {"Fibrer (g)", 1.4},
-                                         {"Avfall (skal etc.) (%)", 37.0}}),
-                     {},
-                     radEfter(rubriker, {{"Livsmedelsnamn", QString::fromUtf8("Mjölk")},
-                                         {"Livsmedelsnummer", dubblett ? 553.0 : 1.0},
-                                         {"Energi (kcal)", 0.0},
-                                         {"Vitamin C (mg)", QStringLiteral("<0.1")},
-                                         {"Jod, I (µg)", 15.0}})};
-    skrivXlsx(datamapp + "/livsmedelsverket-se/LivsmedelsDB_202602111823.xlsx", "Blad1", rader);
+    QStringList r{"FoodID", "FødevareNavn", "FoodName", "FoodGroupID", "FødevareGruppe", "FoodGroup", "EurofirFoodGroup"};
+    for (const Kolumnkoppling& k : FridaKolumner())
+        r.append(k.rubrik);
+    r += FridaC4TillC10();
+    r.append(FRIDA_SVIND);
+    return r;
 }
 
-void skrivMvt(const QString& datamapp)
+struct SlvVal {
+    QString utanKolumn;
+    Cell kod2 = 1.0;                 // the second food's code
+    QMap<QString, Cell> extra2;      // further cells of the second food
+    bool utanLivsmedel = false;      // the header rows alone
+};
+
+void skrivSlv(const QString& datamapp, const SlvVal& val = {})
+{
+    const QStringList rubriker = slvRubriker(val.utanKolumn);
+    QList<Rad> rader{{QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2025-10-29")},
+                     {QStringLiteral("Näringsinnehåll per 100 gram livsmedel")},
+                     rubrikrad(rubriker)};
+    if (!val.utanLivsmedel) {
+        QMap<QString, Cell> mjolk{{"Livsmedelsnamn", QString::fromUtf8("Mjölk")},
+                                  {"Livsmedelsnummer", val.kod2},
+                                  {"Energi (kcal)", 0.0},
+                                  {"Vitamin C (mg)", QStringLiteral("<0.1")},
+                                  {"Jod, I (µg)", 15.0}};
+        mjolk.insert(val.extra2);
+        rader += {radEfter(rubriker, {{"Livsmedelsnamn", QStringLiteral("Banan ")},
+                                      {"Livsmedelsnummer", 553.0},
+                                      {"Gruppering", QString::fromUtf8("Frukt, bär")},
+                                      {"Energi (kJ)", 396.0},
+                                      {"Energi (kcal)", 95.0},
+                                      {"Fibrer (g)", 1.4},
+                                      {"Avfall (skal etc.) (%)", 37.0}}),
+                  {},
+                  radEfter(rubriker, mjolk)};
+    }
+    skrivXlsx(datamapp + SLV_FIL, {{"Blad1", rader}});
+}
+
+QList<Rad> mvtRader(const QString& namn = QString::fromUtf8("Banan, rå"), const QString& grupp = "Frukt og bær")
 {
     const QStringList rubriker = mvtRubriker();
-    Rad rubrikrad;
+    return {rubrikrad(rubriker),
+            {grupp},
+            radEfter(rubriker, {{"Matvare ID", QStringLiteral("06.525")},
+                                {"Matvare", namn},
+                                {"Spiselig del (%)", QStringLiteral("66")},
+                                {"Kilojoule (kJ)", QStringLiteral("374")},
+                                {"Fett (g)", QStringLiteral("0.2")},
+                                {"Jod (I) (µg)", QStringLiteral("")}}),
+            {QStringLiteral("Meieriprodukter")},
+            radEfter(rubriker, {{"Matvare ID", QStringLiteral("01.001")},
+                                {"Matvare", QStringLiteral("Melk")},
+                                {"Kilojoule (kJ)", QStringLiteral("270")}})};
+}
+
+void skrivMvt(const QString& datamapp, const QList<Blad>& blad = {{"Matvarer", mvtRader()}})
+{
+    skrivXlsx(datamapp + MVT_FIL, blad);
+}
+
+// A CSV field, quoted as the download quotes names with commas.
+QString csvFalt(const QString& s)
+{
+    return s.contains(u',') || s.contains(u'"') ? u'"' + QString(s).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"' : s;
+}
+
+QByteArray fridaRad(const QStringList& rubriker, const QMap<QString, QString>& celler)
+{
+    QStringList falt;
     for (const QString& r : rubriker)
-        rubrikrad.append(r);
-    QList<Rad> rader{rubrikrad,
-                     {QString::fromUtf8("Frukt og bær")},
-                     radEfter(rubriker, {{"Matvare ID", QStringLiteral("06.525")},
-                                         {"Matvare", QString::fromUtf8("Banan, rå")},
-                                         {"Spiselig del (%)", QStringLiteral("66")},
-                                         {"Kilojoule (kJ)", QStringLiteral("374")},
-                                         {"Fett (g)", QStringLiteral("0.2")},
-                                         {"Jod (I) (µg)", QStringLiteral("")}}),
-                     {QStringLiteral("Meieriprodukter")},
-                     radEfter(rubriker, {{"Matvare ID", QStringLiteral("01.001")},
-                                         {"Matvare", QStringLiteral("Melk")},
-                                         {"Kilojoule (kJ)", QStringLiteral("270")}})};
-    skrivXlsx(datamapp + "/matvaretabellen-no/matvaretabellen2024.xlsx", "Matvarer", rader);
+        falt.append(csvFalt(celler.value(r)));
+    return falt.join(u',').toUtf8() + '\n';
+}
+
+// Three foods: an apple without amino acids or iodine, a rye bread with them and all of C4:0-C10:0,
+// and a spread with the published fat of 162 g per 100 g.
+void skrivFrida(const QString& datamapp, const QByteArray& extraRad = {})
+{
+    const QStringList r = fridaRubriker();
+    QByteArray csv = r.join(u',').toUtf8() + '\n';
+    csv += fridaRad(r, {{"FoodID", "2"},     {"FødevareNavn", "Æble, rå"}, {"FoodName", "Apple, raw"},
+                        {"FødevareGruppe", "Kernefrugt"}, {"137", "220.5"}, {"356", "52.7"},
+                        {"141", "0.1"},      {"172", "11.3"},  {"252", "8"}, {"103", "0"}, {"48", "0.01"}});
+    csv += fridaRad(r, {{"FoodID", "140"},  {"FødevareNavn", "Rugbrød, fuldkorn"}, {"FødevareGruppe", "Brød"},
+                        {"137", "900.25"},  {"218", "6.1"}, {"161", "250.5"}, {"231", "300"}, {"163", "2.5"},
+                        {"103", "0.01"},    {"104", "0.02"}, {"105", "0.03"},   {"48", "0.04"}});
+    csv += fridaRad(r, {{"FoodID", "1737"}, {"FødevareNavn", "Minarine, 40%"}, {"FødevareGruppe", "Margarine"},
+                        {"141", "162.2"},   {"268", "55"}});
+    csv += extraRad;
+    QDir().mkpath(datamapp + "/frida-dk/clean");
+    QFile fil(datamapp + FRIDA_FIL);
+    QVERIFY(fil.open(QIODevice::WriteOnly));
+    fil.write(csv);
+}
+
+std::optional<TLivsmedel> hitta(Tabellager& tabeller, const QString& kod)
+{
+    Livsmedelsuppslag uppslag(tabeller);
+    const auto fynd = uppslag.HittaLivsmedel(kod);
+    return fynd ? std::optional(fynd->livsmedel) : std::nullopt;
 }
 
 } // namespace
@@ -118,120 +230,373 @@ void skrivMvt(const QString& datamapp)
 class TstImport : public QObject {
     Q_OBJECT
 private slots:
-    void bada();
+    void treKallor();
+    void danskaMarkeringar();
     void felaktigaFiler_data();
     void felaktigaFiler();
+    void vardebladetEfterNamn();
+    void kallaSomSaknas();
+    void orimligaVardenLamnasTomma();
+    void langaNorskaNamn();
+    void omimportGerNyaMarkeringar();
     void verkligaTabeller();
 };
 
-void TstImport::bada()
+void TstImport::treKallor()
 {
     QTemporaryDir data;
     skrivSlv(data.path());
     skrivMvt(data.path());
+    skrivFrida(data.path());
     Fixtur f;
     const ImportResultat r = ImporteraNationellaTabeller(data.path(), f.mapp());
     QVERIFY2(r.ok, qPrintable(r.fel));
-    QCOMPARE(r.antal, 4);
+    QCOMPARE(r.antal, 7);
 
     Tabellager tabeller(f.mapp());
     QVERIFY(tabeller.oppna(nullptr));
-    Livsmedelsuppslag uppslag(tabeller);
-    const auto banan = uppslag.HittaLivsmedel("553");
-    QVERIFY(banan);
-    const TLivsmedel& b = banan->livsmedel;
-    QCOMPARE(b.Livsmedel, QStringLiteral("Banan"));
-    QCOMPARE(b.Varden[NV_ENERGI_KJ], 396.0);
-    QCOMPARE(b.Varden[NV_FIBRER], 1.4);
-    QCOMPARE(b.Varden[NV_JOD], SAKNAS);     // empty cell
-    QCOMPARE(b.Varden[NV_SACKAROS], SAKNAS); // not a column of the source
-    QCOMPARE(b.Avfall, 37.0);
-    QCOMPARE(b.Portionsstorlek, 100.0);
-    QCOMPARE(b.Enhet, QStringLiteral("100g"));
+    const auto b = hitta(tabeller, "553");
+    QVERIFY(b);
+    QCOMPARE(b->Livsmedel, QStringLiteral("Banan"));
+    QCOMPARE(b->Varden[NV_ENERGI_KJ], 396.0);
+    QCOMPARE(b->Varden[NV_FIBRER], 1.4);
+    QCOMPARE(b->Varden[NV_JOD], SAKNAS);     // empty cell
+    QCOMPARE(b->Varden[NV_SACKAROS], SAKNAS); // not a column of the source
+    QCOMPARE(b->Avfall, 37.0);
+    QCOMPARE(b->Portionsstorlek, 100.0);
+    QCOMPARE(b->Enhet, QStringLiteral("100g"));
+    const auto mjolk = hitta(tabeller, "1");
+    QCOMPARE(mjolk->Varden[NV_ENERGI_KCAL], 0.0);
+    QCOMPARE(mjolk->Varden[13], SAKNAS); // a text cell is no value
+    QCOMPARE(mjolk->Varden[NV_JOD], 15.0);
 
-    const auto mjolk = uppslag.HittaLivsmedel("1");
-    QVERIFY(mjolk);
-    QCOMPARE(mjolk->livsmedel.Varden[NV_ENERGI_KCAL], 0.0);
-    QCOMPARE(mjolk->livsmedel.Varden[13], SAKNAS); // a text cell is no value
-    QCOMPARE(mjolk->livsmedel.Varden[NV_JOD], 15.0);
-
-    const auto norsk = uppslag.HittaLivsmedel("06.525");
+    const auto norsk = hitta(tabeller, "06.525");
     QVERIFY(norsk);
-    QCOMPARE(norsk->livsmedel.Livsmedel, QString::fromUtf8("Banan, rå /NO"));
-    QCOMPARE(norsk->livsmedel.Varden[NV_ENERGI_KJ], 374.0);
-    QCOMPARE(norsk->livsmedel.Varden[NV_FETT], 0.2);
-    QCOMPARE(norsk->livsmedel.Varden[NV_JOD], SAKNAS);
-    QCOMPARE(norsk->livsmedel.Varden[NV_ASKA], SAKNAS);
-    QCOMPARE(norsk->livsmedel.Avfall, 34.0);
-    QCOMPARE(uppslag.HittaLivsmedel("01.001")->livsmedel.Avfall, 0.0); // no edible share given
+    QCOMPARE(norsk->Livsmedel, QString::fromUtf8("Banan, rå /No"));
+    QCOMPARE(norsk->Varden[NV_ENERGI_KJ], 374.0);
+    QCOMPARE(norsk->Varden[NV_FETT], 0.2);
+    QCOMPARE(norsk->Varden[NV_JOD], SAKNAS);
+    QCOMPARE(norsk->Varden[NV_ASKA], SAKNAS);
+    QCOMPARE(norsk->Avfall, 34.0);
+    QCOMPARE(hitta(tabeller, "01.001")->Avfall, 0.0); // no edible share given
+
+    // Danish values as published, unrounded; what Frida lacks or leaves empty stays missing.
+    const auto aeble = hitta(tabeller, "DK2");
+    QVERIFY(aeble);
+    QCOMPARE(aeble->Livsmedel, QString::fromUtf8("Æble, rå /Dk"));
+    QCOMPARE(aeble->Varden[NV_ENERGI_KJ], 220.5);
+    QCOMPARE(aeble->Varden[NV_KOLHYDRAT], 11.3);
+    QCOMPARE(aeble->Varden[NV_PROTEIN], SAKNAS);
+    QCOMPARE(aeble->Varden[NV_FULLKORN], SAKNAS);
+    QCOMPARE(aeble->Varden[35], SAKNAS); // C4:0 and C10:0 alone make no C4-C10
+    QCOMPARE(aeble->Avfall, 8.0);
+    const auto rug = hitta(tabeller, "DK140");
+    QCOMPARE(rug->Livsmedel, QString::fromUtf8("Rugbrød, fuldkorn* /Dk")); // * : it has amino acids
+    QCOMPARE(rug->Varden[NV_FORSTA_AMINOSYRA], 250.5);
+    QCOMPARE(rug->Varden[NV_SISTA_AMINOSYRA], 300.0);
+    QCOMPARE(rug->Varden[NV_JOD], 2.5);
+    QCOMPARE(rug->Varden[35], 0.1);
+    QCOMPARE(rug->Avfall, 0.0); // no waste given
+    QCOMPARE(hitta(tabeller, "DK1737")->Varden[NV_FETT], 162.2);
+    QCOMPARE(r.varningar.size(), 1);
+    QVERIFY2(r.varningar.first().contains("DK1737") && r.varningar.first().contains("fett 162,2 g"),
+             qPrintable(r.varningar.first()));
 
     Livsmedelslistor listor;
     QVERIFY(ByggLivsmedelslistor(tabeller, listor));
-    QVERIFY(listor.Livsmedelsgrupper.contains(QString::fromUtf8("Frukt og bær /No")));
-    QVERIFY(listor.Livsmedelsgrupper.contains("Meieriprodukter /No"));
+    for (const QString& g : {QString::fromUtf8("Frukt og bær /No"), QStringLiteral("Meieriprodukter /No"),
+                             QStringLiteral("Kernefrugt /Dk"), QString::fromUtf8("Brød /Dk")})
+        QVERIFY2(listor.Livsmedelsgrupper.contains(g), qPrintable(g));
 
     const QVector<TKalla> kallor = LasKallor(tabeller);
-    QCOMPARE(kallor.size(), 2);
+    QCOMPARE(kallor.size(), 3);
     QCOMPARE(kallor.at(0).rubrik(), QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2025-10-29"));
     QCOMPARE(kallor.at(0).antal, 2);
     QCOMPARE(kallor.at(1).rubrik(), QStringLiteral("Matvaretabellen 2024"));
+    // Without the download's Readme beside it the version comes from the file name.
+    QCOMPARE(kallor.at(2).rubrik(), QString::fromUtf8("Fødevaredata (frida.fooddata.dk), version 5.4, DTU Fødevareinstituttet"));
+    QCOMPARE(kallor.at(2).antal, 3);
+}
+
+// The markers as the search (upper-cased "/DK"), the top list (case-sensitive "/Dk") and the
+// recipe printout (the name before "/Dk") read them.
+void TstImport::danskaMarkeringar()
+{
+    QTemporaryDir data;
+    skrivFrida(data.path());
+    skrivMvt(data.path());
+    Fixtur f;
+    QVERIFY(ImporteraNationellaTabeller(data.path(), f.mapp()).ok);
+    Tabellager tabeller(f.mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    Livsmedelslistor listor;
+    QVERIFY(ByggLivsmedelslistor(tabeller, listor));
+
+    auto sok = [&](const QString& text, bool svensk, bool norsk, bool dansk) {
+        TPicklista ut;
+        SokLivsmedel(listor, text, TSokfilter{svensk, norsk, dansk, false, false}, ut);
+        QStringList livs;
+        for (const QString& rad : ut.synlig) {
+            if (rad.startsWith(u' '))
+                break; // the first heading ends the national foods
+            livs.append(rad);
+        }
+        return livs;
+    };
+    QCOMPARE(sok(QString::fromUtf8("æble"), true, true, true), QStringList{QString::fromUtf8("Æble, rå /Dk")});
+    QCOMPARE(sok(QString::fromUtf8("æble"), true, true, false), QStringList{});
+    QCOMPARE(sok("banan", false, false, true), QStringList{});
+    QCOMPARE(sok("banan", false, true, false), QStringList{QString::fromUtf8("Banan, rå /No")});
+
+    for (const TLivsmedelPost& p : listor.LivsLista) {
+        const bool dansk = p.Kod.startsWith("DK");
+        QCOMPARE(p.NamnVersal.contains("/DK"), dansk);
+        QCOMPARE(p.Namn.contains("/Dk"), dansk);
+        QCOMPARE(p.Namn.contains("/No"), !dansk);
+    }
+    const QString namn = hitta(tabeller, "DK2")->Livsmedel;
+    QCOMPARE(namn.left(namn.indexOf("/Dk")).trimmed(), QString::fromUtf8("Æble, rå"));
 }
 
 void TstImport::felaktigaFiler_data()
 {
     QTest::addColumn<QString>("fall");
-    QTest::addColumn<QString>("iMeddelandet");
-    QTest::newRow("kolumn saknas") << "kolumn" << "Vitamin C (mg)";
-    QTest::newRow("inte en xlsx-fil") << "skrap" << "LivsmedelsDB_202602111823.xlsx";
-    QTest::newRow("dubblett") << "dubblett" << "553";
-    QTest::newRow("inga filer") << "tom" << "Inga nationella";
+    QTest::addColumn<QStringList>("iMeddelandet");
+    QTest::newRow("kolumn saknas") << "kolumn" << QStringList{"Vitamin C (mg)"};
+    QTest::newRow("inte en xlsx-fil") << "skrap" << QStringList{"LivsmedelsDB_202602111823.xlsx", "kan inte läsas"};
+    QTest::newRow("dubblett") << "dubblett" << QStringList{"553"};
+    QTest::newRow("inga filer") << "tom" << QStringList{"Inga nationella"};
+    QTest::newRow("bara rubriker") << "inga livsmedel" << QStringList{"LivsmedelsDB_202602111823.xlsx", "inga livsmedel"};
+    QTest::newRow("kod *17") << "kod:*17" << QStringList{"\"*17\"", "beräkningsfilen"};
+    QTest::newRow("kod 12:30") << "kod:12:30" << QStringList{"\"12:30\"", "beräkningsfilen"};
+    QTest::newRow("kod 0") << "kod:0" << QStringList{"\"0\"", "beräkningsfilen"};
+    QTest::newRow("kod med {") << "kod:a{b" << QStringList{"\"a{b\""};
+    QTest::newRow("inget blad Matvarer") << "utan Matvarer" << QStringList{"matvaretabellen2024.xlsx", "\"Matvarer\"", "Kilder"};
+    QTest::newRow("kolumn ZZZZZZ") << "ref:ZZZZZZ" << QStringList{"ZZZZZZ4", "XFD"};
+    QTest::newRow("kolumn ZZZZZZZZ") << "ref:ZZZZZZZZ" << QStringList{"ZZZZZZZZ4", "XFD"};
+    QTest::newRow("kolumn XFE") << "ref:XFE" << QStringList{"XFE4", "XFD"};
+    QTest::newRow("dansk trasig") << "dansk trasig" << QStringList{"frida_5.4_values_wide.csv", "rad 5"};
+    QTest::newRow("dansk främmande") << "dansk främmande" << QStringList{"frida_5.4_values_wide.csv", "UTF-8"};
+    QTest::newRow("dansk fel kolumner") << "dansk rubriker" << QStringList{"frida_5.4_values_wide.csv", "\"141\""};
+    QTest::newRow("dansk tom") << "dansk tom" << QStringList{"frida_5.4_values_wide.csv", "inga livsmedel"};
 }
 
 void TstImport::felaktigaFiler()
 {
     QFETCH(QString, fall);
     QTemporaryDir data;
+    const QString d = data.path();
     if (fall == "kolumn")
-        skrivSlv(data.path(), "Vitamin C (mg)");
+        skrivSlv(d, {"Vitamin C (mg)"});
     else if (fall == "dubblett")
-        skrivSlv(data.path(), {}, true);
+        skrivSlv(d, {{}, 553.0});
+    else if (fall == "inga livsmedel")
+        skrivSlv(d, {{}, 1.0, {}, true});
+    else if (fall.startsWith("kod:"))
+        skrivSlv(d, {{}, fall.mid(4)});
     else if (fall == "skrap") {
-        QDir().mkpath(data.path() + "/livsmedelsverket-se");
-        QFile fil(data.path() + "/livsmedelsverket-se/LivsmedelsDB_202602111823.xlsx");
+        QDir().mkpath(d + "/livsmedelsverket-se");
+        QFile fil(d + SLV_FIL);
         QVERIFY(fil.open(QIODevice::WriteOnly));
         fil.write("detta är ingen arbetsbok");
+    } else if (fall == "utan Matvarer") {
+        skrivMvt(d, {{"Kilder", mvtRader()}});
+    } else if (fall.startsWith("ref:")) {
+        skrivSlv(d);
+        andraDel(d + SLV_FIL, "xl/worksheets/sheet1.xml", "r=\"B4\"", "r=\"" + fall.mid(4).toLatin1() + "4\"");
+    } else if (fall == "dansk trasig") {
+        skrivFrida(d, "99,Ost\n");
+    } else if (fall == "dansk främmande") {
+        QDir().mkpath(d + "/frida-dk/clean");
+        QFile fil(d + FRIDA_FIL);
+        QVERIFY(fil.open(QIODevice::WriteOnly));
+        fil.write(QByteArray("PK\x03\x04\xff\xfe\x00\x01", 8));
+    } else if (fall == "dansk rubriker") {
+        skrivFrida(d);
+        QFile fil(d + FRIDA_FIL);
+        QVERIFY(fil.open(QIODevice::ReadOnly));
+        QByteArray csv = fil.readAll();
+        fil.close();
+        csv.replace(",141,", ",1410,");
+        QVERIFY(fil.open(QIODevice::WriteOnly));
+        fil.write(csv);
+    } else if (fall == "dansk tom") {
+        QDir().mkpath(d + "/frida-dk/clean");
+        QFile fil(d + FRIDA_FIL);
+        QVERIFY(fil.open(QIODevice::WriteOnly));
+        fil.write(fridaRubriker().join(u',').toUtf8() + '\n');
     }
     Fixtur f;
     f.skrivFil("livdb100.db", "tidigare tabell");
-    const ImportResultat r = ImporteraNationellaTabeller(data.path(), f.mapp());
+    const ImportResultat r = ImporteraNationellaTabeller(d, f.mapp());
     QVERIFY(!r.ok);
-    QFETCH(QString, iMeddelandet);
-    QVERIFY2(r.fel.contains(iMeddelandet), qPrintable(r.fel));
+    QFETCH(QStringList, iMeddelandet);
+    for (const QString& text : iMeddelandet)
+        QVERIFY2(r.fel.contains(text), qPrintable(r.fel));
     QCOMPARE(f.lasFil("livdb100.db"), QByteArray("tidigare tabell"));
     QVERIFY(!QFile::exists(f.fil("livdb100.db.ny")));
+}
+
+// "Kilder" has the same headers as "Matvarer", with source references in the cells; it comes first here.
+void TstImport::vardebladetEfterNamn()
+{
+    QTemporaryDir data;
+    QList<Rad> kilder = mvtRader();
+    kilder[2] = radEfter(mvtRubriker(), {{"Matvare ID", QStringLiteral("06.525")},
+                                         {"Matvare", QString::fromUtf8("Banan, rå")},
+                                         {"Kilojoule (kJ)", QStringLiteral("114")},
+                                         {"Fett (g)", QStringLiteral("MI0142")}});
+    skrivMvt(data.path(), {{"Kilder", kilder}, {"Matvarer", mvtRader()}});
+    Fixtur f;
+    const ImportResultat r = ImporteraNationellaTabeller(data.path(), f.mapp());
+    QVERIFY2(r.ok, qPrintable(r.fel));
+    Tabellager tabeller(f.mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    QCOMPARE(hitta(tabeller, "06.525")->Varden[NV_ENERGI_KJ], 374.0);
+    QCOMPARE(hitta(tabeller, "06.525")->Varden[NV_FETT], 0.2);
+}
+
+// A source the table holds and whose download is gone stops the import, unless asked for.
+void TstImport::kallaSomSaknas()
+{
+    QTemporaryDir data;
+    skrivSlv(data.path());
+    skrivMvt(data.path());
+    Fixtur f;
+    QVERIFY(ImporteraNationellaTabeller(data.path(), f.mapp()).ok);
+    const QByteArray fore = f.lasFil("livdb100.db");
+
+    QVERIFY(QFile::remove(data.path() + MVT_FIL));
+    ImportResultat r = ImporteraNationellaTabeller(data.path(), f.mapp());
+    QVERIFY(!r.ok);
+    QVERIFY2(r.fel.contains("Matvaretabellen") && r.fel.contains("--allow-fewer-sources"), qPrintable(r.fel));
+    QCOMPARE(f.lasFil("livdb100.db"), fore);
+
+    r = ImporteraNationellaTabeller(data.path(), f.mapp(), Importval{true});
+    QVERIFY2(r.ok, qPrintable(r.fel));
+    QCOMPARE(r.antal, 2);
+    QCOMPARE(KallorITabell(f.fil("livdb100.db")), QStringList{KALLA_SLV});
+}
+
+void TstImport::orimligaVardenLamnasTomma()
+{
+    QTemporaryDir data;
+    skrivSlv(data.path(), {{}, 1.0,
+                           {{"Protein (g)", 1e39},
+                            {"Fett, totalt (g)", -5.0},
+                            {"Kolesterol (mg)", -1.0},
+                            {"Natrium, Na (mg)", QStringLiteral("inf")},
+                            {"Kalium, K (mg)", QStringLiteral("1e400")},
+                            {"Fibrer (g)", -0.0},
+                            {"Avfall (skal etc.) (%)", 140.0}}});
+    Fixtur f;
+    const ImportResultat r = ImporteraNationellaTabeller(data.path(), f.mapp());
+    QVERIFY2(r.ok, qPrintable(r.fel));
+    Tabellager tabeller(f.mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    const auto mjolk = hitta(tabeller, "1");
+    for (NvIndex nv : {NV_PROTEIN, NV_FETT, 29, NV_NATRIUM, 24})
+        QCOMPARE(mjolk->Varden[nv], SAKNAS);
+    QCOMPARE(mjolk->Varden[NV_FIBRER], 0.0);
+    QCOMPARE(mjolk->Varden[NV_JOD], 15.0);
+    QCOMPARE(mjolk->Avfall, 0.0);
+    QCOMPARE(r.varningar.size(), 6);
+    for (const char* rubrik :
+         {"Protein (g)", "Fett, totalt (g)", "Kolesterol (mg)", "Natrium, Na (mg)", "Kalium, K (mg)", "Avfall"}) {
+        const QStringList rader = r.varningar.filter(rubrik);
+        QVERIFY2(rader.size() == 1 && rader.first().contains("rad 6"), qPrintable(r.varningar.join('\n')));
+    }
+}
+
+// Cut first, then mark: a Norwegian name longer than a food list keeps is still Norwegian.
+void TstImport::langaNorskaNamn()
+{
+    QTemporaryDir data;
+    const QString langt = QString::fromUtf8("Laks, oppdrett, filet, med skinn, røkt, kaldrøkt, i skiver, "
+                                            "uten tilsatt salt, fra butikk");
+    const QString langGrupp = QString::fromUtf8("Fisk og skalldyr, fra oppdrett og fangst");
+    QVERIFY(langt.size() > NAMNLANGD && langGrupp.size() > GRUPPLANGD);
+    skrivMvt(data.path(), {{"Matvarer", mvtRader(langt, langGrupp)}});
+    Fixtur f;
+    QVERIFY(ImporteraNationellaTabeller(data.path(), f.mapp()).ok);
+    Tabellager tabeller(f.mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    Livsmedelslistor listor;
+    QVERIFY(ByggLivsmedelslistor(tabeller, listor));
+    const auto post = std::find_if(listor.LivsLista.cbegin(), listor.LivsLista.cend(),
+                                   [](const TLivsmedelPost& p) { return p.Kod == "06.525"; });
+    QVERIFY(post != listor.LivsLista.cend());
+    QCOMPARE(post->Namn, langt.left(NAMNLANGD - 4).trimmed() + " /No");
+    QCOMPARE(post->Grupp, langGrupp.left(GRUPPLANGD - 4).trimmed() + " /No");
+    QCOMPARE(hitta(tabeller, "06.525")->Livsmedel, post->Namn);
+    TPicklista ut;
+    QCOMPARE(SokLivsmedel(listor, "laks", TSokfilter{true, false, false, false, false}, ut), 0);
+    QCOMPARE(SokLivsmedel(listor, "laks", TSokfilter{false, true, false, false, false}, ut), 1);
+}
+
+// A table written with the old " /NO" markers gets the new ones from the next import.
+void TstImport::omimportGerNyaMarkeringar()
+{
+    Fixtur f;
+    InlastKalla gammal;
+    gammal.kalla = {KALLA_MATVARETABELLEN, "2024", "", "", "matvaretabellen2024.xlsx", 1};
+    ImportPost p;
+    p.kod = "06.525";
+    p.namn = QString::fromUtf8("Banan, rå /NO");
+    p.grupp = QString::fromUtf8("Frukt og bær /No");
+    gammal.poster.append(p);
+    QString fel;
+    QVERIFY2(SkrivLivdb100(f.fil("livdb100.db"), {gammal}, &fel), qPrintable(fel));
+
+    QTemporaryDir data;
+    skrivMvt(data.path());
+    const ImportResultat r = ImporteraNationellaTabeller(data.path(), f.mapp());
+    QVERIFY2(r.ok, qPrintable(r.fel));
+    Tabellager tabeller(f.mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    QSqlQuery q(tabeller.db());
+    QCOMPARE(hitta(tabeller, "06.525")->Livsmedel, QString::fromUtf8("Banan, rå /No"));
+    QVERIFY(q.exec("SELECT COUNT(*) FROM livdb100.livdb100 WHERE instr(Livsmedel, '/NO') > 0"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
 }
 
 void TstImport::verkligaTabeller()
 {
     const QString data = QStringLiteral(MATLUND_NATIONELL_DATA);
-    if (HittaNationellaFiler(data).slv.isEmpty())
+    const NationellaFiler filer = HittaNationellaFiler(data);
+    if (filer.slv.isEmpty() || filer.matvaretabellen.isEmpty() || filer.frida.isEmpty())
         QSKIP("the official downloads are not beside this checkout");
     Fixtur f;
     const ImportResultat r = ImporteraNationellaTabeller(data, f.mapp());
     QVERIFY2(r.ok, qPrintable(r.fel));
     Tabellager tabeller(f.mapp());
     QVERIFY(tabeller.oppna(nullptr));
-    Livsmedelsuppslag uppslag(tabeller);
-    const auto banan = uppslag.HittaLivsmedel("553");
+    const auto banan = hitta(tabeller, "553");
     QVERIFY(banan);
-    QCOMPARE(banan->livsmedel.Livsmedel, QStringLiteral("Banan"));
-    QCOMPARE(banan->livsmedel.Varden[NV_ENERGI_KJ], 396.0);
-    QCOMPARE(banan->livsmedel.Varden[NV_ENERGI_KCAL], 95.0);
-    QCOMPARE(banan->livsmedel.Avfall, 37.0);
-    const auto norsk = uppslag.HittaLivsmedel("06.525");
+    QCOMPARE(banan->Livsmedel, QStringLiteral("Banan"));
+    QCOMPARE(banan->Varden[NV_ENERGI_KJ], 396.0);
+    QCOMPARE(banan->Varden[NV_ENERGI_KCAL], 95.0);
+    QCOMPARE(banan->Avfall, 37.0);
+    const auto norsk = hitta(tabeller, "06.525");
     QVERIFY(norsk);
-    QVERIFY(norsk->livsmedel.Livsmedel.endsWith(" /NO"));
-    QCOMPARE(norsk->livsmedel.Avfall, 34.0);
+    QVERIFY(norsk->Livsmedel.endsWith(" /No"));
+    QCOMPARE(norsk->Avfall, 34.0);
+    // Frida's banana as its documentation lists it.
+    const auto dansk = hitta(tabeller, "DK3");
+    QVERIFY(dansk);
+    QVERIFY(dansk->Livsmedel.startsWith(QString::fromUtf8("Banan, rå")) && dansk->Livsmedel.endsWith(" /Dk"));
+    QCOMPARE(dansk->Varden[NV_ENERGI_KJ], 396.194565656566);
+    QCOMPARE(dansk->Varden[12], 0.0398636363636364);
+    QCOMPARE(dansk->Varden[NV_FULLKORN], SAKNAS);
+    QCOMPARE(dansk->Avfall, 40.72);
+    const QVector<TKalla> kallor = LasKallor(tabeller);
+    QCOMPARE(kallor.size(), 3);
+    QCOMPARE(kallor.at(2).rubrik(),
+             QString::fromUtf8("Fødevaredata (frida.fooddata.dk), version 5.4, Maj 2025, DTU Fødevareinstituttet"));
+    QCOMPARE(kallor.at(2).antal, 1370);
+    // The outliers of the Danish table are reported, one line each.
+    QVERIFY(!r.varningar.filter("DK1737").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstImport)

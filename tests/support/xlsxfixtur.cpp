@@ -1,7 +1,7 @@
 // Writes a one-sheet .xlsx workbook for the importer's tests with libxlsxwriter.
 //   xlsxfixtur OUT.xlsx SHEET < rows
 // One row per input line, cells separated by tabs: "n:12.5" is a number, "s:text" a string and an
-// empty field no cell at all. It is a program of its own because libxlsxwriter and QuaZip both
+// empty field no cell at all. A line "=blad:NAME" starts a further sheet. It is a program of its own because libxlsxwriter and QuaZip both
 // carry a minizip and cannot share one process.
 #include <iostream>
 #include <string>
@@ -18,6 +18,11 @@ int main(int argc, char* argv[])
     std::string rad;
     lxw_row_t r = 0;
     while (std::getline(std::cin, rad)) {
+        if (rad.rfind("=blad:", 0) == 0) {
+            ark = workbook_add_worksheet(bok, rad.substr(6).c_str());
+            r = 0;
+            continue;
+        }
         lxw_col_t k = 0;
         std::size_t start = 0;
         while (start <= rad.size()) {

@@ -8,6 +8,9 @@ QString TKalla::rubrik() const
         return namn;
     if (namn.startsWith(QStringLiteral("Matvaretabellen")))
         return namn + u' ' + version;
+    // As the publisher asks to be credited.
+    if (namn.startsWith(QStringLiteral("Fødevaredata")))
+        return namn + QStringLiteral(", version ") + version + QStringLiteral(", DTU Fødevareinstituttet");
     return namn + QStringLiteral(" version ") + version;
 }
 

@@ -13,7 +13,8 @@ struct TKalla {
     QString licens;
     int antal = 0;
 
-    // "Livsmedelsverkets livsmedelsdatabas version 2025-10-29"
+    // "Livsmedelsverkets livsmedelsdatabas version 2025-10-29", "Matvaretabellen 2024",
+    // "Fødevaredata (frida.fooddata.dk), version 5.4, Maj 2025, DTU Fødevareinstituttet"
     QString rubrik() const;
 };
 

@@ -5,6 +5,7 @@
 #include "fooddata/NvIndex.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 #include <optional>
@@ -32,10 +33,40 @@ struct ImportKalla {
 struct InlastKalla {
     ImportKalla kalla;
     QVector<ImportPost> poster;
+    // Cells left out and published values that look wrong: one line each, for the user.
+    QStringList varningar;
 };
+
+// The names the sources are recorded under; a re-import compares them with what the table holds.
+inline const QString KALLA_SLV = QStringLiteral("Livsmedelsverkets livsmedelsdatabas");
+inline const QString KALLA_MATVARETABELLEN = QStringLiteral("Matvaretabellen");
+inline const QString KALLA_FRIDA = QStringLiteral("Fødevaredata (frida.fooddata.dk)");
+
+// Country markers, written so that a case-blind search ("/NO", "/DK"), a case-sensitive comparison
+// ("/No", "/Dk") and a cut before the marker all recognise them.
+inline const QString MARKERING_NORSK = QStringLiteral(" /No");
+inline const QString MARKERING_DANSK = QStringLiteral(" /Dk");
+// What the food lists and meal rows keep of a name and a group: a marker must fit inside.
+inline constexpr int NAMNLANGD = 80;
+inline constexpr int GRUPPLANGD = 30;
+inline constexpr int KODLANGD = 12;
+
+// The name cut to leave room for the suffix, then the suffix, so the marker is never cut away.
+QString NamnMedMarkering(const QString& namn, const QString& suffix, int langd = NAMNLANGD);
 
 // A cell's number: "." or "," as decimal sign; an empty or non-numeric cell is missing.
 std::optional<double> CellTal(const QString& text);
+
+// No nutrient reaches 100 g per 100 g, which is 1e8 in the smallest unit of the catalogue (µg).
+inline constexpr double STORSTA_NARINGSVARDE = 1e8;
+
+// A value cell: a number from 0 to storsta is kept; any other number (negative, too large, not
+// finite) is left out and *varning says why. Text that is no number is missing without a word,
+// as the downloads write "<0.1" and similar.
+std::optional<double> GranskatTal(const QString& text, double storsta, QString* varning);
+
+// Why a code cannot be kept in a calculation file or a pick list, or empty when it can.
+QString Kodfel(const QString& kod);
 
 // Header text -> column index of a header row; the texts are trimmed.
 QHash<QString, int> Rubrikindex(const QStringList& rubrikrad);
@@ -44,7 +75,13 @@ QHash<QString, int> Rubrikindex(const QStringList& rubrikrad);
 bool KontrolleraRubriker(const QString& fil, const QHash<QString, int>& index, const QVector<Kolumnkoppling>& karta,
                          const QStringList& ovriga, QString* fel);
 
+// Published values that cannot be right (more than 100 g of one thing, or macronutrients, water
+// and ash above 102 g per 100 g): one line per food. They are imported as published.
+QStringList Rimlighetskontroll(const InlastKalla& kalla);
+
 // Livsmedelsverket's export: LivsmedelsDB_*.xlsx.
 bool LasSlv(const QString& sokvag, InlastKalla& resultat, QString* fel);
-// Matvaretabellen: matvaretabellen*.xlsx. Names get " /NO", groups " /No".
+// Matvaretabellen: matvaretabellen*.xlsx, sheet "Matvarer". Names and groups get " /No".
 bool LasMatvaretabellen(const QString& sokvag, InlastKalla& resultat, QString* fel);
+// Frida (DTU Fødevareinstituttet): frida_*_values_wide.csv. Names and groups get " /Dk".
+bool LasFrida(const QString& sokvag, InlastKalla& resultat, QString* fel);

@@ -113,3 +113,94 @@ const QVector<Kolumnkoppling>& MatvaretabellenKolumner()
     };
     return k;
 }
+
+// Where Frida offers variants of a nutrient, the one that matches the catalogue (and the Swedish
+// column) is taken: the energies of the table, not those for labelling (316, 359); protein 218, not
+// from amino acids (421) or for labelling (317); available carbohydrate 172, not by difference (170)
+// or for labelling (318); vitamin A as retinol equivalents (12); vitamin E as alpha-tocopherol
+// equivalents (135, as Matvaretabellen); thiamin 37 (36 is a duplicate for six foods); total folate
+// 143, not free folate (145); oleic acid C18:1 n-9 (67), the one the catalogue's C18:1 means; added
+// sugar 417, not free sugars (418). Frida has no wholegrain: it stays missing.
+const QVector<Kolumnkoppling>& FridaKolumner()
+{
+    static const QVector<Kolumnkoppling> k{
+        {QStringLiteral("137"), NV_ENERGI_KJ},
+        {QStringLiteral("356"), NV_ENERGI_KCAL},
+        {QStringLiteral("268"), NV_VATTEN},
+        {QStringLiteral("33"), NV_ASKA},
+        {QStringLiteral("218"), NV_PROTEIN},
+        {QStringLiteral("141"), NV_FETT},
+        {QStringLiteral("172"), NV_KOLHYDRAT},
+        {QStringLiteral("225"), 7},  // retinol
+        {QStringLiteral("303"), 8},  // beta-carotene
+        {QStringLiteral("12"), 9},   // vitamin A, RE
+        {QStringLiteral("126"), 10}, // vitamin D
+        {QStringLiteral("135"), 11}, // vitamin E, alpha-TE
+        {QStringLiteral("37"), 12},  // thiamin
+        {QStringLiteral("47"), 13},  // vitamin C
+        {QStringLiteral("39"), 14},  // riboflavin
+        {QStringLiteral("294"), 15}, // niacin
+        {QStringLiteral("203"), 16}, // niacin equivalents
+        {QStringLiteral("40"), 17},  // B6
+        {QStringLiteral("38"), 18},  // B12
+        {QStringLiteral("108"), 19}, // calcium
+        {QStringLiteral("214"), 20}, // phosphorus
+        {QStringLiteral("162"), 21}, // iron
+        {QStringLiteral("184"), 22}, // magnesium
+        {QStringLiteral("201"), NV_NATRIUM},
+        {QStringLiteral("165"), 24}, // potassium
+        {QStringLiteral("274"), 25}, // zinc
+        {QStringLiteral("248"), NV_MATTAT},
+        {QStringLiteral("247"), NV_ENKELOMATTAT},
+        {QStringLiteral("251"), NV_FLEROMATTAT},
+        {QStringLiteral("115"), 29}, // cholesterol
+        {QStringLiteral("191"), 30}, // sum of monosaccharides
+        {QStringLiteral("18"), 31},  // sum of disaccharides
+        {QStringLiteral("228"), NV_SACKAROS},
+        {QStringLiteral("168"), NV_FIBRER},
+        {QStringLiteral("19"), NV_ALKOHOL},
+        {QStringLiteral("49"), 36},  // C12:0
+        {QStringLiteral("51"), 37},  // C14:0
+        {QStringLiteral("58"), 38},  // C16:0
+        {QStringLiteral("65"), 39},  // C18:0
+        {QStringLiteral("77"), 40},  // C20:0
+        {QStringLiteral("59"), 41},  // C16:1 n-7, palmitoleic acid
+        {QStringLiteral("67"), 42},  // C18:1 n-9, oleic acid
+        {QStringLiteral("71"), NV_C18_2},
+        {QStringLiteral("74"), NV_C18_3},
+        {QStringLiteral("86"), NV_C20_4},
+        {QStringLiteral("87"), NV_C20_5},
+        {QStringLiteral("98"), NV_C22_5},
+        {QStringLiteral("99"), NV_C22_6},
+        {QStringLiteral("143"), NV_FOLAT},
+        {QStringLiteral("230"), NV_SELEN},
+        // Amino acids in mg, in the catalogue's order ILE … SER.
+        {QStringLiteral("161"), 51},
+        {QStringLiteral("180"), 52},
+        {QStringLiteral("183"), 53},
+        {QStringLiteral("189"), 54},
+        {QStringLiteral("124"), 55},
+        {QStringLiteral("211"), 56},
+        {QStringLiteral("264"), 57},
+        {QStringLiteral("258"), 58},
+        {QStringLiteral("262"), 59},
+        {QStringLiteral("266"), 60},
+        {QStringLiteral("31"), 61},
+        {QStringLiteral("159"), 62},
+        {QStringLiteral("17"), 63},
+        {QStringLiteral("34"), 64},
+        {QStringLiteral("150"), 65},
+        {QStringLiteral("153"), 66},
+        {QStringLiteral("216"), 67},
+        {QStringLiteral("231"), 68},
+        {QStringLiteral("163"), NV_JOD},
+        {QStringLiteral("417"), NV_TILLSATT_SOCKER},
+    };
+    return k;
+}
+
+const QStringList& FridaC4TillC10()
+{
+    static const QStringList k{QStringLiteral("103"), QStringLiteral("104"), QStringLiteral("105"), QStringLiteral("48")};
+    return k;
+}

@@ -8,8 +8,7 @@ namespace {
 const QString ID = QStringLiteral("Matvare ID");
 const QString NAMN = QStringLiteral("Matvare");
 const QString SPISELIG = QStringLiteral("Spiselig del (%)");
-const QString NORSK_NAMN = QStringLiteral(" /NO");
-const QString NORSK_GRUPP = QStringLiteral(" /No");
+const QString VARDEBLAD = QStringLiteral("Matvarer");
 
 bool arTom(const QStringList& celler, int fran)
 {
@@ -27,10 +26,16 @@ bool LasMatvaretabellen(const QString& sokvag, InlastKalla& resultat, QString* f
     if (!bok.oppna(sokvag, fel))
         return false;
     const QString fil = QFileInfo(sokvag).fileName();
-    int blad = int(bok.bladnamn().indexOf(QStringLiteral("Matvarer")));
-    if (blad < 0)
-        blad = 0;
+    // The values sheet by its name: "Kilder" has the same headers with source references in the cells.
+    const int blad = int(bok.bladnamn().indexOf(VARDEBLAD));
+    if (blad < 0) {
+        if (fel)
+            *fel = QStringLiteral("%1: arbetsboken har inget blad \"%2\" med näringsvärdena (bladen heter \"%3\")")
+                       .arg(fil, VARDEBLAD, bok.bladnamn().join(QStringLiteral("\", \"")));
+        return false;
+    }
     resultat.poster.clear();
+    resultat.varningar.clear();
     QHash<QString, int> index;
     QSet<QString> koder;
     QString grupp;
@@ -48,8 +53,8 @@ bool LasMatvaretabellen(const QString& sokvag, InlastKalla& resultat, QString* f
                 grupp = id;
             return true;
         }
-        if (id.isEmpty() || id.size() > 12) {
-            radfel = QStringLiteral("%1, rad %2: ogiltigt Matvare ID \"%3\"").arg(fil).arg(rad).arg(id);
+        if (const QString varfor = Kodfel(id); !varfor.isEmpty()) {
+            radfel = QStringLiteral("%1, rad %2: Matvare ID \"%3\" kan inte användas: %4").arg(fil).arg(rad).arg(id, varfor);
             return false;
         }
         if (koder.contains(id)) {
@@ -59,12 +64,19 @@ bool LasMatvaretabellen(const QString& sokvag, InlastKalla& resultat, QString* f
         koder.insert(id);
         ImportPost p;
         p.kod = id;
-        p.namn = namn.left(100 - NORSK_NAMN.size()) + NORSK_NAMN;
-        p.grupp = grupp.isEmpty() ? QString() : grupp.left(30 - NORSK_GRUPP.size()) + NORSK_GRUPP;
-        if (const auto spiselig = CellTal(celler.value(index.value(SPISELIG))))
+        p.namn = NamnMedMarkering(namn, MARKERING_NORSK);
+        p.grupp = grupp.isEmpty() ? QString() : NamnMedMarkering(grupp, MARKERING_NORSK, GRUPPLANGD);
+        auto tal = [&](const QString& rubrik, double storsta) {
+            QString varning;
+            const auto v = GranskatTal(celler.value(index.value(rubrik)), storsta, &varning);
+            if (!varning.isEmpty())
+                resultat.varningar.append(QStringLiteral("%1, rad %2 (%3), kolumn \"%4\": %5").arg(fil).arg(rad).arg(id, rubrik, varning));
+            return v;
+        };
+        if (const auto spiselig = tal(SPISELIG, 100.0))
             p.avfall = 100.0 - *spiselig;
         for (const Kolumnkoppling& k : MatvaretabellenKolumner())
-            p.varden[k.nv] = CellTal(celler.value(index.value(k.rubrik)));
+            p.varden[k.nv] = tal(k.rubrik, STORSTA_NARINGSVARDE);
         resultat.poster.append(std::move(p));
         return true;
     }, fel);
@@ -78,7 +90,7 @@ bool LasMatvaretabellen(const QString& sokvag, InlastKalla& resultat, QString* f
 
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d{4})")).match(fil);
     ImportKalla& k = resultat.kalla;
-    k.namn = QStringLiteral("Matvaretabellen");
+    k.namn = KALLA_MATVARETABELLEN;
     k.version = m.hasMatch() ? m.captured(1) : QString();
     k.attribution = QStringLiteral("Matvaretabellen%1. Mattilsynet. www.matvaretabellen.no")
                         .arg(k.version.isEmpty() ? QString() : u' ' + k.version);

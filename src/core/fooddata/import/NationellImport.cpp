@@ -5,6 +5,7 @@
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
@@ -13,19 +14,29 @@ NationellaFiler HittaNationellaFiler(const QString& datamapp)
 {
     NationellaFiler filer;
     const QDir data(datamapp);
-    auto senaste = [](const QDir& mapp, const QString& monster) {
+    auto senaste = [&](const QString& undermapp, const QString& monster) {
+        const QDir mapp(data.filePath(undermapp));
+        if (mapp.exists() && !mapp.isReadable())
+            filer.olasbara.append(mapp.path());
         const QStringList namn = mapp.entryList({monster}, QDir::Files, QDir::Name);
         return namn.isEmpty() ? QString() : mapp.filePath(namn.last());
     };
-    filer.slv = senaste(QDir(data.filePath(QStringLiteral("livsmedelsverket-se"))), QStringLiteral("LivsmedelsDB_*.xlsx"));
-    filer.matvaretabellen =
-        senaste(QDir(data.filePath(QStringLiteral("matvaretabellen-no"))), QStringLiteral("matvaretabellen*.xlsx"));
+    filer.slv = senaste(QStringLiteral("livsmedelsverket-se"), QStringLiteral("LivsmedelsDB_*.xlsx"));
+    filer.matvaretabellen = senaste(QStringLiteral("matvaretabellen-no"), QStringLiteral("matvaretabellen*.xlsx"));
+    filer.frida = senaste(QStringLiteral("frida-dk/clean"), QStringLiteral("frida_*_values_wide.csv"));
     return filer;
 }
 
 namespace {
 
 QAtomicInteger<int> nastaImport{0};
+
+struct Kallfil {
+    QString namn;     // as recorded in livdb100's kallor
+    QString sokvag;   // the download, empty when none was found
+    QString forvantad; // where it is looked for
+    bool (*las)(const QString&, InlastKalla&, QString*);
+};
 
 bool skrivPoster(QSqlDatabase& db, const QVector<InlastKalla>& kallor, QString* fel)
 {
@@ -111,27 +122,83 @@ bool SkrivLivdb100(const QString& sokvag, const QVector<InlastKalla>& kallor, QS
     return ok;
 }
 
-ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QString& arbetsmapp)
+QStringList KallorITabell(const QString& livdb100)
+{
+    QStringList namn;
+    if (!QFileInfo(livdb100).isFile())
+        return namn;
+    const QString anslutning = QStringLiteral("matlund-kallor-%1").arg(nastaImport.fetchAndAddRelaxed(1));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), anslutning);
+        db.setDatabaseName(livdb100);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT Namn FROM kallor")))
+                while (q.next())
+                    namn.append(q.value(0).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase(anslutning);
+    return namn;
+}
+
+ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QString& arbetsmapp, const Importval& val)
 {
     ImportResultat r;
     const NationellaFiler filer = HittaNationellaFiler(datamapp);
-    if (filer.slv.isEmpty() && filer.matvaretabellen.isEmpty()) {
-        r.fel = QStringLiteral("Inga nationella livsmedelstabeller hittades i %1 (väntade "
-                               "livsmedelsverket-se/LivsmedelsDB_*.xlsx och matvaretabellen-no/matvaretabellen*.xlsx)")
-                    .arg(QDir(datamapp).absolutePath());
+    const QString data = QDir(datamapp).absolutePath();
+    const QVector<Kallfil> kallfiler{
+        {KALLA_SLV, filer.slv, QStringLiteral("livsmedelsverket-se/LivsmedelsDB_*.xlsx"), &LasSlv},
+        {KALLA_MATVARETABELLEN, filer.matvaretabellen, QStringLiteral("matvaretabellen-no/matvaretabellen*.xlsx"),
+         &LasMatvaretabellen},
+        {KALLA_FRIDA, filer.frida, QStringLiteral("frida-dk/clean/frida_*_values_wide.csv"), &LasFrida},
+    };
+    QStringList forvantade;
+    bool nagon = false;
+    for (const Kallfil& k : kallfiler) {
+        forvantade.append(k.forvantad);
+        nagon = nagon || !k.sokvag.isEmpty();
+    }
+    if (!nagon && filer.olasbara.isEmpty()) {
+        r.fel = QStringLiteral("Inga nationella livsmedelstabeller hittades i %1 (väntade %2)")
+                    .arg(data, forvantade.join(QStringLiteral(", ")));
         return r;
     }
-    QVector<InlastKalla> kallor;
-    if (!filer.slv.isEmpty()) {
-        InlastKalla k;
-        if (!LasSlv(filer.slv, k, &r.fel))
+
+    // A source that the current table holds and whose download is gone (or cannot be read) would
+    // silently shrink the table: only on the user's express wish.
+    QDir().mkpath(arbetsmapp);
+    const QString mal = QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db"));
+    if (!val.farreKallor) {
+        const QStringList nuvarande = KallorITabell(mal);
+        QStringList saknas;
+        for (const Kallfil& k : kallfiler) {
+            if (k.sokvag.isEmpty() && nuvarande.contains(k.namn))
+                saknas.append(QStringLiteral("%1 finns i den nuvarande tabellen, men ingen fil hittades (%2)")
+                                  .arg(k.namn, QDir(data).filePath(k.forvantad)));
+        }
+        for (const QString& mapp : filer.olasbara)
+            saknas.append(QStringLiteral("mappen %1 kan inte läsas").arg(mapp));
+        if (!saknas.isEmpty()) {
+            r.fel = QStringLiteral("%1. Tabellen är oförändrad. Ska den byggas utan den källan, importera med "
+                                   "--allow-fewer-sources.")
+                        .arg(saknas.join(QStringLiteral("; ")));
             return r;
-        kallor.append(std::move(k));
+        }
     }
-    if (!filer.matvaretabellen.isEmpty()) {
+
+    QVector<InlastKalla> kallor;
+    for (const Kallfil& kf : kallfiler) {
+        if (kf.sokvag.isEmpty())
+            continue;
         InlastKalla k;
-        if (!LasMatvaretabellen(filer.matvaretabellen, k, &r.fel))
+        if (!kf.las(kf.sokvag, k, &r.fel))
             return r;
+        if (k.poster.isEmpty()) {
+            r.fel = QStringLiteral("%1: filen har inga livsmedel; tabellen är oförändrad").arg(k.kalla.fil);
+            return r;
+        }
         kallor.append(std::move(k));
     }
     // Codes must be unique across the sources too.
@@ -146,8 +213,6 @@ ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QStrin
         }
     }
 
-    QDir().mkpath(arbetsmapp);
-    const QString mal = QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db"));
     const QString ny = mal + QStringLiteral(".ny");
     if (!SkrivLivdb100(ny, kallor, &r.fel)) {
         QFile::remove(ny);
@@ -163,6 +228,8 @@ ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QStrin
     for (const InlastKalla& k : kallor) {
         r.kallor.append(k.kalla);
         r.antal += k.kalla.antal;
+        r.varningar += k.varningar;
+        r.varningar += Rimlighetskontroll(k);
     }
     r.ok = true;
     return r;

@@ -10,19 +10,34 @@ struct ImportResultat {
     QString fel;
     QVector<ImportKalla> kallor;
     int antal = 0;
+    // Cells left out and implausible published values, one line each.
+    QStringList varningar;
 };
 
-// The official downloads found in a data folder: the Swedish export and Matvaretabellen.
+// The official downloads found in a data folder: the Swedish export, Matvaretabellen and Frida.
+// A source folder that exists but cannot be listed is named in olasbara.
 struct NationellaFiler {
     QString slv;
     QString matvaretabellen;
+    QString frida;
+    QStringList olasbara;
 };
 NationellaFiler HittaNationellaFiler(const QString& datamapp);
 
+struct Importval {
+    // Build the table from the sources found even when the current table holds one more.
+    bool farreKallor = false;
+};
+
 // Reads the downloads and replaces livdb100 in the working folder. The new table is built in a
 // file of its own and moved over the old one only when everything was read and written, so a
-// wrong file leaves the existing table store untouched.
-ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QString& arbetsmapp);
+// wrong file leaves the existing table store untouched. A source the current table holds whose
+// download is missing stops the import unless val.farreKallor.
+ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QString& arbetsmapp,
+                                           const Importval& val = {});
+
+// The source names recorded in a livdb100 file; empty when there is none or it cannot be read.
+QStringList KallorITabell(const QString& livdb100);
 
 // Writes the foods and their sources as a complete livdb100 table file.
 bool SkrivLivdb100(const QString& sokvag, const QVector<InlastKalla>& kallor, QString* fel);

@@ -30,6 +30,7 @@ bool LasSlv(const QString& sokvag, InlastKalla& resultat, QString* fel)
         return false;
     const QString fil = QFileInfo(sokvag).fileName();
     resultat.poster.clear();
+    resultat.varningar.clear();
     QString titel;
     QHash<QString, int> index;
     QSet<QString> koder;
@@ -47,8 +48,8 @@ bool LasSlv(const QString& sokvag, InlastKalla& resultat, QString* fel)
         const QString kod = kodText(celler.value(index.value(NUMMER)));
         if (namn.isEmpty() && kod.isEmpty())
             return true; // an empty row
-        if (kod.isEmpty() || kod.size() > 12) {
-            radfel = QStringLiteral("%1, rad %2: ogiltigt livsmedelsnummer \"%3\"").arg(fil).arg(rad).arg(kod);
+        if (const QString varfor = Kodfel(kod); !varfor.isEmpty()) {
+            radfel = QStringLiteral("%1, rad %2: livsmedelsnummer \"%3\" kan inte användas: %4").arg(fil).arg(rad).arg(kod, varfor);
             return false;
         }
         if (koder.contains(kod)) {
@@ -59,10 +60,17 @@ bool LasSlv(const QString& sokvag, InlastKalla& resultat, QString* fel)
         ImportPost p;
         p.kod = kod;
         p.namn = namn.left(100);
-        p.grupp = celler.value(index.value(GRUPP)).trimmed().left(30);
-        p.avfall = CellTal(celler.value(index.value(AVFALL)));
+        p.grupp = celler.value(index.value(GRUPP)).trimmed().left(GRUPPLANGD);
+        auto tal = [&](const QString& rubrik, double storsta) {
+            QString varning;
+            const auto v = GranskatTal(celler.value(index.value(rubrik)), storsta, &varning);
+            if (!varning.isEmpty())
+                resultat.varningar.append(QStringLiteral("%1, rad %2 (%3), kolumn \"%4\": %5").arg(fil).arg(rad).arg(kod, rubrik, varning));
+            return v;
+        };
+        p.avfall = tal(AVFALL, 100.0);
         for (const Kolumnkoppling& k : SlvKolumner())
-            p.varden[k.nv] = CellTal(celler.value(index.value(k.rubrik)));
+            p.varden[k.nv] = tal(k.rubrik, STORSTA_NARINGSVARDE);
         resultat.poster.append(std::move(p));
         return true;
     }, fel);
@@ -82,7 +90,7 @@ bool LasSlv(const QString& sokvag, InlastKalla& resultat, QString* fel)
     // "Livsmedelsverkets livsmedelsdatabas version 2025-10-29"
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("version\\s+(\\S+)")).match(titel);
     ImportKalla& k = resultat.kalla;
-    k.namn = QStringLiteral("Livsmedelsverkets livsmedelsdatabas");
+    k.namn = KALLA_SLV;
     k.version = m.hasMatch() ? m.captured(1) : QString();
     k.attribution = QStringLiteral("Källa: Livsmedelsverkets livsmedelsdatabas%1, Livsmedelsverket")
                         .arg(k.version.isEmpty() ? QString() : QStringLiteral(" version ") + k.version);

@@ -1,5 +1,6 @@
 #include "XlsxBok.h"
 
+#include <QFile>
 #include <QXmlStreamReader>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -11,10 +12,14 @@ int KolumnIndex(const QString& cellreferens)
     for (const QChar c : cellreferens) {
         if (c < u'A' || c > u'Z')
             break;
+        // Three letters reach XFD; stopping there keeps the sum from growing without bound.
+        if (++bokstaver > 3)
+            return KOLUMN_UTANFOR;
         index = index * 26 + (c.unicode() - u'A' + 1);
-        ++bokstaver;
     }
-    return bokstaver == 0 ? -1 : index - 1;
+    if (bokstaver == 0)
+        return KOLUMN_SAKNAS;
+    return index > XLSX_KOLUMNER ? KOLUMN_UTANFOR : index - 1;
 }
 
 namespace {
@@ -65,10 +70,20 @@ bool XlsxBok::oppna(const QString& sokvag, QString* felText)
     m_bladfiler.clear();
     m_delade.clear();
 
+    {
+        QFile fil(sokvag);
+        if (!fil.open(QIODevice::ReadOnly)) {
+            if (felText)
+                *felText = fel(sokvag, QStringLiteral("filen kan inte läsas (%1)").arg(fil.errorString()));
+            return false;
+        }
+    }
     QuaZip zip(sokvag);
     if (!zip.open(QuaZip::mdUnzip)) {
         if (felText)
-            *felText = fel(sokvag, QStringLiteral("filen kan inte öppnas som en xlsx-fil (zip-fel %1)").arg(zip.getZipError()));
+            *felText = fel(sokvag, QStringLiteral("filen kan inte läsas som en xlsx-arbetsbok; den är skadad eller av "
+                                                  "annat slag (zip-fel %1)")
+                                       .arg(zip.getZipError()));
         return false;
     }
     for (bool mer = zip.goToFirstFile(); mer; mer = zip.goToNextFile()) {
@@ -153,9 +168,18 @@ bool XlsxBok::lasBlad(int index, const Radmottagare& rad, QString* felText) cons
                 nastaKolumn = 0;
             } else if (xml.name() == u"c") {
                 const auto attr = xml.attributes();
-                int kolumn = KolumnIndex(attr.value(QLatin1String("r")).toString());
-                if (kolumn < 0)
+                const QString referens = attr.value(QLatin1String("r")).toString();
+                int kolumn = KolumnIndex(referens);
+                if (kolumn == KOLUMN_SAKNAS)
                     kolumn = nastaKolumn;
+                if (kolumn == KOLUMN_UTANFOR || kolumn >= XLSX_KOLUMNER) {
+                    if (felText)
+                        *felText = fel(m_sokvag, QStringLiteral("rad %1: cellen %2 ligger utanför bladets sista "
+                                                                "kolumn XFD; filen är skadad")
+                                                     .arg(radnummer)
+                                                     .arg(referens.isEmpty() ? QStringLiteral("utan referens") : referens));
+                    return false;
+                }
                 nastaKolumn = kolumn + 1;
                 const QString typ = attr.value(QLatin1String("t")).toString();
                 QString varde;

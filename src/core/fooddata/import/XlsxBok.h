@@ -26,5 +26,11 @@ private:
     QString m_sokvag;
 };
 
-// "A" -> 0, "Z" -> 25, "AA" -> 26; the letters of a cell reference such as "BJ12".
+// A sheet has at most the columns A to XFD.
+inline constexpr int XLSX_KOLUMNER = 16384;
+inline constexpr int KOLUMN_SAKNAS = -1;
+inline constexpr int KOLUMN_UTANFOR = -2;
+
+// "A" -> 0, "Z" -> 25, "AA" -> 26; the letters of a cell reference such as "BJ12". KOLUMN_SAKNAS
+// without letters, KOLUMN_UTANFOR past XFD.
 int KolumnIndex(const QString& cellreferens);
