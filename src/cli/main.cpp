@@ -49,8 +49,16 @@ QString standardDatamapp()
 }
 
 
-int importera(const QString& datamapp, const QString& arbetsmapp, const Importval& val)
+int importera(const QString& datamapp, const QString& arbetsmapp, const Importval& val, bool omNodvandigt)
 {
+    if (omNodvandigt) {
+        const QStringList nya = NyaKallor(datamapp, arbetsmapp);
+        if (nya.isEmpty()) {
+            ut() << "Livsmedelstabellen har redan alla källor som finns i " << datamapp << Qt::endl;
+            return 0;
+        }
+        ut() << "Nya källor: " << nya.join(QStringLiteral(", ")) << Qt::endl;
+    }
     QElapsedTimer tid;
     tid.start();
     const ImportResultat r = ImporteraNationellaTabeller(datamapp, arbetsmapp, val);
@@ -181,15 +189,18 @@ int main(int argc, char* argv[])
     QCommandLineOption farre(QStringLiteral("allow-fewer-sources"),
                              QStringLiteral("import: build the table from the downloads found even when the current "
                                             "table holds a source that is missing now."));
+    QCommandLineOption behov(QStringLiteral("if-needed"),
+                             QStringLiteral("import: only when the data folder holds a source the table lacks."));
     tolk.addOption(alla);
     tolk.addOption(farre);
+    tolk.addOption(behov);
     tolk.process(app);
 
     const QStringList argument = tolk.positionalArguments();
     const QString arbetsmapp = tolk.isSet(into) ? tolk.value(into) : QCoreApplication::applicationDirPath();
     if (argument.value(0) == u"import" && argument.size() == 1)
         return importera(tolk.isSet(data) ? tolk.value(data) : standardDatamapp(), arbetsmapp,
-                         Importval{tolk.isSet(farre)});
+                         Importval{tolk.isSet(farre)}, tolk.isSet(behov));
     if (argument.value(0) == u"stats" && argument.size() == 2) {
         bool ok = false;
         const int slag = tolk.value(typ).toInt(&ok);

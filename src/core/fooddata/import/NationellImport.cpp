@@ -143,6 +143,19 @@ QStringList KallorITabell(const QString& livdb100)
     return namn;
 }
 
+QStringList NyaKallor(const QString& datamapp, const QString& arbetsmapp)
+{
+    const NationellaFiler filer = HittaNationellaFiler(datamapp);
+    const QStringList nuvarande = KallorITabell(QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db")));
+    QStringList nya;
+    for (const auto& [namn, sokvag] : {std::pair{KALLA_SLV, filer.slv}, std::pair{KALLA_MATVARETABELLEN, filer.matvaretabellen},
+                                       std::pair{KALLA_FRIDA, filer.frida}}) {
+        if (!sokvag.isEmpty() && !nuvarande.contains(namn))
+            nya.append(namn);
+    }
+    return nya;
+}
+
 ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QString& arbetsmapp, const Importval& val)
 {
     ImportResultat r;

@@ -39,5 +39,8 @@ ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QStrin
 // The source names recorded in a livdb100 file; empty when there is none or it cannot be read.
 QStringList KallorITabell(const QString& livdb100);
 
+// The names of the sources whose downloads the data folder holds and the working folder's table lacks.
+QStringList NyaKallor(const QString& datamapp, const QString& arbetsmapp);
+
 // Writes the foods and their sources as a complete livdb100 table file.
 bool SkrivLivdb100(const QString& sokvag, const QVector<InlastKalla>& kallor, QString* fel);
