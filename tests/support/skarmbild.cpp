@@ -3,6 +3,8 @@
 // It searches and adds a few foods as a user would, then saves TForm1.png and friends.
 #include "FakeDialoger.h"
 #include "Starta.h"
+#include "TFormLaddar.h"
+#include "fooddata/Kallor.h"
 #include "Tangenter.h"
 
 #include <QAbstractButton>
@@ -108,5 +110,10 @@ int main(int argc, char* argv[])
         k->click();
     QTest::qWait(100);
     fonster.formNorm->grab().save(ut + QStringLiteral("/TFormNorm-upplast.png"));
+
+    TFormLaddar laddar(LasKallor(program.tabeller()));
+    laddar.show();
+    QTest::qWait(100);
+    laddar.grab().save(ut + QStringLiteral("/TFormLaddar.png"));
     return 0;
 }
