@@ -354,6 +354,13 @@ void TstImport::danskaMarkeringar()
         QCOMPARE(p.Namn.contains("/Dk"), dansk);
         QCOMPARE(p.Namn.contains("/No"), !dansk);
     }
+    // Danish groups only while "Dansk mat" is ticked, never among the Swedish ones.
+    const QStringList danska = FyllGrupplista(listor, TSokfilter{true, true, true, false, false}, " Livsmedelsgrupper");
+    QVERIFY(danska.contains("Kernefrugt /Dk") && danska.contains("Meieriprodukter /No"));
+    QCOMPARE(FyllGrupplista(listor, TSokfilter{true, true, false, false, false}, " Livsmedelsgrupper").filter("/Dk"),
+             QStringList{});
+    QCOMPARE(FyllGrupplista(listor, TSokfilter{false, false, true, false, false}, " Livsmedelsgrupper"),
+             (QStringList{" Livsmedelsgrupper", QString::fromUtf8("Brød /Dk"), "Kernefrugt /Dk", "Margarine /Dk"}));
     const QString namn = hitta(tabeller, "DK2")->Livsmedel;
     QCOMPARE(namn.left(namn.indexOf("/Dk")).trimmed(), QString::fromUtf8("Æble, rå"));
 }

@@ -111,6 +111,16 @@ int main(int argc, char* argv[])
     QTest::qWait(100);
     fonster.formNorm->grab().save(ut + QStringLiteral("/TFormNorm-upplast.png"));
 
+    // Danish food with "Dansk mat" ticked, and the group list it then offers.
+    if (auto* dansk = form->findChild<QAbstractButton*>(QStringLiteral("CheckBoxDansk")); dansk && !dansk->isChecked())
+        dansk->click();
+    sok->setFocus();
+    sok->selectAll();
+    Skriv(sok, QString::fromUtf8("æble"));
+    QTest::qWait(600);
+    QTest::keyClick(sok, Qt::Key_Return);
+    form->grab().save(ut + QStringLiteral("/TForm1-dansk.png"));
+
     TFormLaddar laddar(LasKallor(program.tabeller()));
     laddar.show();
     QTest::qWait(100);

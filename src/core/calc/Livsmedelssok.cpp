@@ -113,8 +113,11 @@ QStringList FyllGrupplista(const Livsmedelslistor& listor, const TSokfilter& fil
         const QString& g = listor.Livsmedelsgrupper.at(i);
         if (g.isEmpty())
             continue;
+        // Danish groups follow "Dansk mat" as Norwegian ones follow "Norsk mat", so that they are
+        // never offered as Swedish.
         const bool norsk = g.contains(u"/No");
-        if ((norsk && !filter.Norsk) || (!norsk && !filter.Svensk))
+        const bool dansk = g.contains(u"/Dk");
+        if ((norsk && !filter.Norsk) || (dansk && !filter.Dansk) || (!norsk && !dansk && !filter.Svensk))
             continue;
         LaggTillSorterat(sorterad, g, QString());
     }

@@ -19,7 +19,8 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
 // Every national food whose group equals (one or two characters) or contains the line.
 void SokGrupp(const Livsmedelslistor& listor, const QString& grupp, TPicklista& ut);
 
-// The food-group list as shown: the heading, then the groups the country boxes allow, sorted.
+// The food-group list as shown: the heading, then the groups the country boxes allow (" /No" and
+// " /Dk" groups by their boxes, the rest by "Svensk mat"), sorted.
 QStringList FyllGrupplista(const Livsmedelslistor& listor, const TSokfilter& filter, const QString& rubrik);
 
 // The section headings of a search: visible text and hidden twin.
