@@ -1,5 +1,7 @@
 // matlund-cli: builds the national food table from the official downloads and looks foods up.
+#include "app/Arbetsmapp.h"
 #include "app/Program.h"
+#include "app/Versionstext.h"
 #include "base/TextFil.h"
 #include "base/TystaDialoger.h"
 #include "surveys/Statistik.h"
@@ -175,7 +177,8 @@ int main(int argc, char* argv[])
     QCommandLineParser tolk;
     tolk.setApplicationDescription(QStringLiteral("Matlund: import of the national food tables and lookups by code."));
     tolk.addHelpOption();
-    tolk.addVersionOption();
+    QCommandLineOption version(QStringLiteral("version"), QStringLiteral("The version and the imported tables."));
+    tolk.addOption(version);
     tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE | sources | stats DIR"));
     QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the official downloads."), QStringLiteral("DIR"));
     QCommandLineOption into(QStringLiteral("into"), QStringLiteral("Working folder (default: the program's folder)."),
@@ -197,7 +200,20 @@ int main(int argc, char* argv[])
     tolk.process(app);
 
     const QStringList argument = tolk.positionalArguments();
-    const QString arbetsmapp = tolk.isSet(into) ? tolk.value(into) : QCoreApplication::applicationDirPath();
+    QString arbetsmapp = tolk.value(into);
+    if (!tolk.isSet(into)) {
+        TArbetsmappVal val;
+        QString meddelande;
+        if (!OrdnaArbetsmapp(QCoreApplication::applicationFilePath(), val, &meddelande)) {
+            fel() << meddelande << Qt::endl;
+            return 2;
+        }
+        arbetsmapp = val.mapp;
+    }
+    if (tolk.isSet(version)) {
+        ut() << Versionstext(QStringLiteral("matlund-cli"), arbetsmapp);
+        return 0;
+    }
     if (argument.value(0) == u"import" && argument.size() == 1)
         return importera(tolk.isSet(data) ? tolk.value(data) : standardDatamapp(), arbetsmapp,
                          Importval{tolk.isSet(farre)}, tolk.isSet(behov));

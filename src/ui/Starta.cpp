@@ -1,18 +1,11 @@
 #include "Starta.h"
 
 #include "TFormLaddar.h"
+#include "app/Arbetsmapp.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-
-QString Arbetsmapp(const QString& programfil, const QString& nuvarandeMapp)
-{
-    const QFileInfo info(programfil);
-    if (info.fileName() == u"matlund" || info.fileName() == u"matlund.exe")
-        return info.absolutePath();
-    return nuvarandeMapp;
-}
 
 bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
 {
@@ -89,8 +82,13 @@ int Starta(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("Matlund"));
     QApplication::setApplicationDisplayName(QStringLiteral("Matlund"));
     QApplication::setApplicationVersion(QStringLiteral(MATLUND_VERSION));
-    const QString mapp = Arbetsmapp(QCoreApplication::applicationFilePath(), QDir::currentPath());
-    QDir::setCurrent(mapp);
     DialogerQt dialoger;
-    return Starta(app, mapp, dialoger);
+    TArbetsmappVal val;
+    QString fel;
+    if (!OrdnaArbetsmapp(QCoreApplication::applicationFilePath(), val, &fel)) {
+        dialoger.visaMeddelande(fel, Dialoger::Ikon::Fel);
+        return 1;
+    }
+    QDir::setCurrent(val.mapp);
+    return Starta(app, val.mapp, dialoger);
 }

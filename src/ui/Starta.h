@@ -47,9 +47,6 @@ struct Fonster {
 // cannot go on.
 bool SkapaFonster(Program& program, Fonster& fonster, QString* fel);
 
-// The working folder: the program's folder when the program file is named exactly "matlund",
-// otherwise the current folder.
-QString Arbetsmapp(const QString& programfil, const QString& nuvarandeMapp);
 
 // The program entry: loading window, the windows, then the event loop until the main window closes.
 int Starta(QApplication& app);
