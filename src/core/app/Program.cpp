@@ -45,12 +45,19 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_statistik = std::make_unique<Statistik>(Statistik::Delar{berakning, diabetes, installningar, texter, *m_summor,
                                                                NvKatalog, *m_uppslag, *m_dokument},
                                               omrakna);
+    m_aterstallning = std::make_unique<Aterstallning>(
+        Aterstallning::Delar{berakning, diabetes, installningar, AktivNorm, texter, *m_uppslag, *m_dokument, m_dialoger},
+        m_arbetsmapp, omrakna);
+    // Every change ends in a recalculation; a save ends in a new title.
+    connect(this, &Program::omraknad, m_aterstallning.get(), &Aterstallning::BerakningAndrad);
+    connect(this, &Program::huvudrubrikAndrad, m_aterstallning.get(), &Aterstallning::BerakningAndrad);
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
 }
 
 Program::~Program()
 {
+    m_aterstallning.reset();
     m_statistik.reset();
     m_standardnorm.reset();
     m_visningsval.reset();
@@ -160,6 +167,7 @@ void Program::AvslutaStart()
     emit m_sokning->grupplistaAndrad();
     m_sokning->SokLivsmedel(QStringLiteral("banan"));
     Omrakna();
+    m_aterstallning->ErbjudVidStart();
 }
 
 void Program::TillampaInstallningar()

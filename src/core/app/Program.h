@@ -6,6 +6,7 @@
 #include "base/Installningsfiler.h"
 #include "calc/Berakningsfiler.h"
 #include "calc/Dokument.h"
+#include "calc/Aterstallning.h"
 #include "calc/Dokumenttexter.h"
 #include "calc/Maltidsredigering.h"
 #include "calc/Picklistor.h"
@@ -99,6 +100,7 @@ public:
     Visningsval& visningsval() { return *m_visningsval; }
     Standardnorm& standardnorm() { return *m_standardnorm; }
     Statistik& statistik() { return *m_statistik; }
+    Aterstallning& aterstallning() { return *m_aterstallning; }
 
 signals:
     void omraknad();
@@ -120,4 +122,5 @@ private:
     std::unique_ptr<Visningsval> m_visningsval;
     std::unique_ptr<Standardnorm> m_standardnorm;
     std::unique_ptr<Statistik> m_statistik;
+    std::unique_ptr<Aterstallning> m_aterstallning;
 };
