@@ -1,5 +1,6 @@
 // Calculation files: save and open of a typical 7-day calculation <= 10 ms each; a full 21-day one
-// <= 100 ms to save and <= 300 ms to open (opening looks up every code).
+// <= 100 ms to save and <= 300 ms to open (opening looks up every code). The crash-recovery copy of a
+// typical calculation <= 5 ms.
 #include "Bankmiljo.h"
 #include "app/Program.h"
 #include "base/TystaDialoger.h"
@@ -59,6 +60,13 @@ void hamta(benchmark::State& state, bool full)
     state.counters["AntalDagar"] = m.program.summor().AntalDagar;
 }
 
+void BM_SparaAterstallning(benchmark::State& state)
+{
+    Filmiljo m(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.program.aterstallning().Spara());
+}
+
 void BM_SparaTypical(benchmark::State& state) { spara(state, false); }
 void BM_HamtaTypical(benchmark::State& state) { hamta(state, false); }
 void BM_SparaFull(benchmark::State& state) { spara(state, true); }
@@ -67,5 +75,6 @@ BENCHMARK(BM_SparaTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HamtaTypical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SparaFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HamtaFull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SparaAterstallning)->Unit(benchmark::kMillisecond);
 
 } // namespace
