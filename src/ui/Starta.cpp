@@ -1,6 +1,8 @@
 #include "Starta.h"
 
+#include "TFormForstaImport.h"
 #include "TFormLaddar.h"
+#include "fooddata/import/NationellImport.h"
 #include "app/Arbetsmapp.h"
 
 #include <QDir>
@@ -90,5 +92,10 @@ int Starta(QApplication& app)
         return 1;
     }
     QDir::setCurrent(val.mapp);
+    // Without a national table there is nothing to calculate with: offer the import of the downloads.
+    if (KallorITabell(QDir(val.mapp).filePath(QStringLiteral("livdb100.db"))).isEmpty()) {
+        TFormForstaImport import(val.mapp, QDir::toNativeSeparators(qEnvironmentVariable("MATLUND_DATA")));
+        import.exec();
+    }
     return Starta(app, val.mapp, dialoger);
 }

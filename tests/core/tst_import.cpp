@@ -236,6 +236,7 @@ private slots:
     void felaktigaFiler();
     void vardebladetEfterNamn();
     void kallaSomSaknas();
+    void framstegOchAvbrott();
     void orimligaVardenLamnasTomma();
     void langaNorskaNamn();
     void omimportGerNyaMarkeringar();
@@ -483,6 +484,33 @@ void TstImport::kallaSomSaknas()
     QVERIFY2(r.ok, qPrintable(r.fel));
     QCOMPARE(r.antal, 2);
     QCOMPARE(KallorITabell(f.fil("livdb100.db")), QStringList{KALLA_SLV});
+}
+
+// The first-start dialog follows the steps and may cancel: a cancelled import leaves the table whole.
+void TstImport::framstegOchAvbrott()
+{
+    QTemporaryDir data;
+    skrivSlv(data.path());
+    skrivMvt(data.path());
+    Fixtur f;
+    QStringList steg;
+    Importval val;
+    val.framsteg = [&](const QString& text, int klara, int antal) {
+        steg.append(QStringLiteral("%1 %2/%3").arg(text).arg(klara).arg(antal));
+        return true;
+    };
+    QVERIFY(ImporteraNationellaTabeller(data.path(), f.mapp(), val).ok);
+    QCOMPARE(steg, (QStringList{"Läser " + KALLA_SLV + " 0/3", "Läser Matvaretabellen 1/3",
+                                "Skriver livsmedelstabellen 2/3", "Klart 3/3"}));
+    const QByteArray fore = f.lasFil("livdb100.db");
+
+    for (const int avbrytVid : {1, 2}) { // while reading the second source; before writing the table
+        val.framsteg = [&](const QString&, int klara, int) { return klara < avbrytVid; };
+        const ImportResultat r = ImporteraNationellaTabeller(data.path(), f.mapp(), val);
+        QVERIFY(!r.ok && r.avbruten);
+        QCOMPARE(f.lasFil("livdb100.db"), fore);
+        QVERIFY(!QFile::exists(f.fil("livdb100.db.ny")));
+    }
 }
 
 void TstImport::orimligaVardenLamnasTomma()

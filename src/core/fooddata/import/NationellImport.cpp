@@ -201,10 +201,24 @@ ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QStrin
         }
     }
 
+    int antalSteg = 1; // the sources found and the writing of the table
+    for (const Kallfil& kf : kallfiler)
+        antalSteg += kf.sokvag.isEmpty() ? 0 : 1;
+    int klara = 0;
+    auto fortsatt = [&](const QString& steg) {
+        if (!val.framsteg || val.framsteg(steg, klara++, antalSteg))
+            return true;
+        r.avbruten = true;
+        r.fel = QStringLiteral("Importen avbröts; tabellen är oförändrad.");
+        return false;
+    };
+
     QVector<InlastKalla> kallor;
     for (const Kallfil& kf : kallfiler) {
         if (kf.sokvag.isEmpty())
             continue;
+        if (!fortsatt(QStringLiteral("Läser %1").arg(kf.namn)))
+            return r;
         InlastKalla k;
         if (!kf.las(kf.sokvag, k, &r.fel))
             return r;
@@ -226,6 +240,8 @@ ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QStrin
         }
     }
 
+    if (!fortsatt(QStringLiteral("Skriver livsmedelstabellen")))
+        return r;
     const QString ny = mal + QStringLiteral(".ny");
     if (!SkrivLivdb100(ny, kallor, &r.fel)) {
         QFile::remove(ny);
@@ -245,5 +261,7 @@ ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QStrin
         r.varningar += Rimlighetskontroll(k);
     }
     r.ok = true;
+    if (val.framsteg)
+        val.framsteg(QStringLiteral("Klart"), antalSteg, antalSteg);
     return r;
 }

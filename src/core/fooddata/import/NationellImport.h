@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 
 struct ImportResultat {
     bool ok = false;
+    bool avbruten = false; // cancelled through Importval::framsteg
     QString fel;
     QVector<ImportKalla> kallor;
     int antal = 0;
@@ -27,6 +29,9 @@ NationellaFiler HittaNationellaFiler(const QString& datamapp);
 struct Importval {
     // Build the table from the sources found even when the current table holds one more.
     bool farreKallor = false;
+    // Told before each step (reading a source, writing the table) what it is, how many steps are done
+    // and how many there are; false cancels the import and leaves the existing table as it was.
+    std::function<bool(const QString& steg, int klara, int antal)> framsteg;
 };
 
 // Reads the downloads and replaces livdb100 in the working folder. The new table is built in a
