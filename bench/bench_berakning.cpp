@@ -75,17 +75,28 @@ void BM_Memcpy22MB(benchmark::State& state)
 }
 BENCHMARK(BM_Memcpy22MB)->Unit(benchmark::kMillisecond);
 
-void BM_TaAngraKopia(benchmark::State& state)
+// The undo copy costs in proportion to the rows in use: a typical 7-day plan (<= 0.2 ms) and a full
+// document.
+void angraKopia(benchmark::State& state, bool fullt)
 {
-    const auto b = dokument(true);
+    const auto b = dokument(fullt);
+    std::int64_t rader = 0;
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            rader += b->RaderIBruk(d, m);
     for (auto _ : state) {
         b->TaAngraKopia();
         benchmark::ClobberMemory();
     }
-    state.counters["dokument_MB"] = double(sizeof(TDokumentblock)) / 1e6;
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sizeof(TDokumentblock)));
+    state.counters["kopierat_MB"] = double(rader * std::int64_t(sizeof(TMaltidRad))) / 1e6;
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * rader * std::int64_t(sizeof(TMaltidRad)));
 }
+
+void BM_TaAngraKopia(benchmark::State& state) { angraKopia(state, false); }
 BENCHMARK(BM_TaAngraKopia)->Unit(benchmark::kMillisecond);
+
+void BM_TaAngraKopia_Full(benchmark::State& state) { angraKopia(state, true); }
+BENCHMARK(BM_TaAngraKopia_Full)->Unit(benchmark::kMillisecond);
 
 void BM_Angra(benchmark::State& state)
 {

@@ -13,7 +13,7 @@
 namespace {
 
 
-// Resident memory of the process in MB, from /proc.
+// Resident memory of the process in MiB, from /proc.
 double residentMB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -42,6 +42,20 @@ void BM_Starta(benchmark::State& state)
         benchmark::DoNotOptimize(program->listor.AntalLivs());
         state.PauseTiming();
         state.counters["RSS_MB"] = residentMB();
+        // A typical 7-day plan (5 meals of 7 foods a day) with its undo copy taken.
+        const TLivsmedelLista& lista = program->listor.LivsLista;
+        for (int d = 0, n = 0; d < 7; ++d)
+            for (int m = 0; m < 5; ++m)
+                for (int r = 1; r <= 7; ++r, ++n) {
+                    if (auto fynd = program->uppslag().HittaLivsmedel(lista.at((n * 31) % lista.size()).Kod)) {
+                        TMaltidRad& rad = program->berakning.Rad(d, m, r);
+                        rad.fyllFran(fynd->livsmedel);
+                        rad.Gram = 100;
+                    }
+                }
+        program->berakning.TaAngraKopia();
+        program->Omrakna();
+        state.counters["RSS_7dagar_MB"] = residentMB();
         fonster.reset();
         program.reset();
         state.ResumeTiming();

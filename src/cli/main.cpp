@@ -153,11 +153,18 @@ int statistik(const QString& mapp, const QString& arbetsmapp, int typ, bool alla
     QStringList filer;
     for (const QString& namn : dir.entryList({QStringLiteral("*.diet")}, QDir::Files, QDir::Name))
         filer.append(dir.filePath(namn));
-    const TStatistik s = program.statistik().SkapaStatistik(filer, typ);
+    // Streamed into a file that replaces statistik.skv only when it is whole.
+    textfil::Radskrivare skrivare(dir.filePath(QStringLiteral("statistik.skv")));
+    QString skrivfel;
+    if (!skrivare.oppna(&skrivfel)) {
+        fel() << "Kan inte skriva statistik.skv: " << skrivfel << Qt::endl;
+        return 2;
+    }
+    const TStatistik s =
+        program.statistik().SkapaStatistik(filer, typ, false, [&skrivare](const QString& rad) { skrivare.skriv(rad); });
     for (const QString& f : s.fel)
         fel() << "Kan inte läsa filen: " << f << Qt::endl;
-    QString skrivfel;
-    if (!textfil::skrivRader(dir.filePath(QStringLiteral("statistik.skv")), s.rader, &skrivfel)) {
+    if (!skrivare.spara(&skrivfel)) {
         fel() << "Kan inte skriva statistik.skv: " << skrivfel << Qt::endl;
         return 2;
     }

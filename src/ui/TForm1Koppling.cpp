@@ -20,7 +20,7 @@ void TForm1::koppla()
 {
     Program& p = m_program;
     m_soktimer.setSingleShot(true);
-    m_soktimer.setInterval(500);
+    m_soktimer.setInterval(150); // the search takes under a millisecond: answer as soon as typing pauses
     connect(&m_soktimer, &QTimer::timeout, this, [this] { m_program.sokning().SokLivsmedel(m_sokruta->text()); });
 
     connect(&p, &Program::omraknad, this, &TForm1::visaResultat);

@@ -35,6 +35,8 @@ private slots:
     void nyBerakningFragarNarAndrad();
     void frukostnamnEfterLand_data();
     void frukostnamnEfterLand();
+    void oanvandaMaltider();
+    void rensningEfterFulltDokument();
 };
 
 void TstBerakning::nyBerakningTommerAllt()
@@ -209,6 +211,83 @@ void TstBerakning::frukostnamnEfterLand()
     s.p().dokument().NyBerakningKommando();
     QCOMPARE(s.p().texter.MaltidsRubrik, rubrik);
     QVERIFY(Prisrad(s.p().resultat()).startsWith(" Pris " + rubrik + ":"));
+}
+
+// Only the rows a meal has used are kept: undo and the clipboards must treat every other row as empty.
+void TstBerakning::oanvandaMaltider()
+{
+    TBerakning b;
+    for (int r = 1; r <= 3; ++r)
+        FyllRad(b.Rad(0, 0, r), QStringLiteral("A%1").arg(r), 10);
+    FyllRad(b.Rad(4, 7, 5), "X", 10);
+    b.TaAngraKopia();
+
+    // A meal pasted into a meal never used, and a meal never used pasted after entries.
+    b.KopieraMaltid();
+    b.AktuellDag = 3;
+    b.AktuellMaltid = 5;
+    b.KlistraInMaltid();
+    QCOMPARE(koder(b, 3, 5, 1, 5), QStringList({"A1", "A2", "A3", "0", "0"}));
+    b.AktuellDag = 2;
+    b.KopieraMaltid();
+    b.AktuellDag = 0;
+    b.AktuellMaltid = 0;
+    b.KlistraInMaltid();
+    QCOMPARE(koder(b, 0, 0, 1, 5), QStringList({"A1", "A2", "A3", "0", "0"}));
+
+    // A day with one meal pasted over a day whose other meal held an entry.
+    b.KopieraDag();
+    b.AktuellDag = 4;
+    b.KlistraInDag();
+    QCOMPARE(koder(b, 4, 0, 1, 4), QStringList({"A1", "A2", "A3", "0"}));
+    QCOMPARE(koder(b, 4, 7, 1, 6), QStringList({"0", "0", "0", "0", "0", "0"}));
+
+    // Undo brings back the state of the copy, meals never used then included.
+    b.Angra();
+    QCOMPARE(koder(b, 3, 5, 1, 2), QStringList({"0", "0"}));
+    QCOMPARE(koder(b, 4, 7, 4, 6), QStringList({"0", "X", "0"}));
+    QCOMPARE(koder(b, 4, 0, 1, 1), QStringList({"0"}));
+    b.Angra();
+    QCOMPARE(koder(b, 3, 5, 1, 3), QStringList({"A1", "A2", "A3"}));
+    QCOMPARE(koder(b, 4, 7, 5, 5), QStringList({"0"}));
+
+    // Rows inserted and removed at the end of what a meal uses.
+    b.FlyttaNer(3, 5, 2);
+    FyllRad(b.Rad(3, 5, 2), "I", 10);
+    QCOMPARE(koder(b, 3, 5, 1, 5), QStringList({"A1", "I", "A2", "A3", "0"}));
+    b.TaBortRad(3, 5, 1);
+    b.TaBortRad(3, 5, 9);
+    QCOMPARE(koder(b, 3, 5, 1, 4), QStringList({"I", "A2", "A3", "0"}));
+}
+
+// A reset leaves nothing of a full document behind: not in the rows read, nor in rows written later.
+void TstBerakning::rensningEfterFulltDokument()
+{
+    TBerakning b;
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            for (int r = 1; r < ANTAL_RADER; ++r) {
+                TMaltidRad& rad = b.Rad(d, m, r);
+                FyllRad(rad, "F", 10, {{NV_ENERGI_KJ, 100}});
+                rad.Klockslag.tilldela(QStringLiteral("08:00"));
+                rad.Kvart = 32;
+            }
+    b.RensaRader();
+    b.TaAngraKopia();
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            QCOMPARE(b.RaderIBruk(d, m), 0);
+            QVERIFY(b.Rad(d, m, 1).ArTom());
+            QVERIFY(b.AngraRad(d, m, SISTA_RAD).ArTom());
+        }
+    // Writing row 5 brings back none of the old rows 0 to 5.
+    TMaltidRad& femte = b.Rad(20, 8, 5);
+    QVERIFY(femte.ArTom());
+    QVERIFY(femte.Klockslag.tom());
+    QCOMPARE(femte.Kvart, INGEN_KVART);
+    QCOMPARE(femte.Naring[NV_ENERGI_KJ], 0.0f);
+    QCOMPARE(koder(b, 20, 8, 0, 5), QStringList({"0", "0", "0", "0", "0", "0"}));
+    QCOMPARE(b.ForstaLedigaRad(20, 8), 1);
 }
 
 QTEST_GUILESS_MAIN(TstBerakning)

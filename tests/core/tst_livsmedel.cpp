@@ -5,6 +5,7 @@
 #include "fooddata/Livsmedelsuppslag.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 class TstLivsmedel : public QObject {
@@ -17,6 +18,7 @@ private slots:
     void listorISvenskOrdning();
     void grupplistan();
     void nyaTabeller();
+    void andradTabellSesVidNastaUppslag();
     void trasigTabellfil();
     void dabasLasesEnGang();
 
@@ -127,6 +129,41 @@ void TstLivsmedel::grupplistan()
     QCOMPARE(listor.LivsLista.at(0).Grupp, QString::fromUtf8("Frukt, bär"));
     QVERIFY(listor.FabrikantLista.at(0).Grupp.isEmpty());
     QCOMPARE(listor.AntalDabas(), 0); // built on first use only
+}
+
+// Lookups are kept in memory: a change to a table, from this connection or another program, must
+// still be seen by the next lookup.
+void TstLivsmedel::andradTabellSesVidNastaUppslag()
+{
+    Fixtur f;
+    f.laggTill(Livsmedelstabell::Egna, {{"100", "Mjölk", "", {}}});
+    Tabellager tabeller(f.mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    Livsmedelsuppslag uppslag(tabeller);
+    auto namn = [&uppslag] {
+        const auto fynd = uppslag.HittaLivsmedel(QStringLiteral("100"));
+        return fynd ? fynd->livsmedel.Livsmedel : QString();
+    };
+    QCOMPARE(namn(), QStringLiteral("Mjölk"));
+
+    QSqlQuery q(tabeller.db());
+    QVERIFY(q.prepare(QStringLiteral("UPDATE egna.egna SET Livsmedel = ? WHERE Kod = ?")));
+    q.addBindValue(QStringLiteral("Lättmjölk"));
+    q.addBindValue(QStringLiteral("100"));
+    QVERIFY(q.exec());
+    QCOMPARE(namn(), QStringLiteral("Lättmjölk"));
+
+    {
+        Tabellager annat(f.mapp()); // another program's connection to the same files
+        QVERIFY(annat.oppna(nullptr));
+        QSqlQuery r(annat.db());
+        QVERIFY(r.prepare(QStringLiteral("UPDATE egna.egna SET Livsmedel = ? WHERE Kod = ?")));
+        r.addBindValue(QStringLiteral("Mellanmjölk"));
+        r.addBindValue(QStringLiteral("100"));
+        QVERIFY(r.exec());
+    }
+    QCOMPARE(namn(), QStringLiteral("Mellanmjölk"));
+    QCOMPARE(uppslag.HittaLivsmedelForFil(QStringLiteral("100"))->livsmedel.Livsmedel, QStringLiteral("Mellanmjölk"));
 }
 
 void TstLivsmedel::nyaTabeller()

@@ -83,7 +83,7 @@ void TstRedigering::laggTillEnPortion()
     QCOMPARE(position.at(0), (QVariantList{1, 3}));
     QCOMPARE(p().summor().DagSumma[0][NV_ENERGI_KJ], 1200.0f);
     QVERIFY(b().Andrad);
-    QVERIFY(b().AngraKopia().r[0][0][1].ArTom()); // the undo copy was taken before
+    QVERIFY(b().AngraRad(0, 0, 1).ArTom()); // the undo copy was taken before
     p().redigering().LaggTillLivsmedel(0, false);
     QCOMPARE(tips.count(), 1); // the hint once per run
     QCOMPARE(p().picklistor.senasteLivsmedel.synlig, QStringList{"Fralla"});
@@ -164,7 +164,7 @@ void TstRedigering::bekrafta()
     QSignalSpy fokus(&p().redigering(), &Maltidsredigering::fokusBegard);
     p().redigering().BekraftaCell(text, true);
     QTEST(b().Rad(0, 0, 1).Gram, "gram");
-    QCOMPARE(b().AngraKopia().r[0][0][1].Gram, 50.0f);
+    QCOMPARE(b().AngraRad(0, 0, 1).Gram, 50.0f);
     QCOMPARE(b().AktuellKolumn, 4);
     QCOMPARE(fokus.last().at(0).value<Fokus>(), Fokus::Sokruta);
 
@@ -235,7 +235,7 @@ void TstRedigering::pilarTarIngenAngraKopia()
     QSignalSpy fokus(&p().redigering(), &Maltidsredigering::fokusBegard);
     p().redigering().BekraftaCell("90", false);
     QCOMPARE(b().Rad(0, 0, 2).Gram, 90.0f);
-    QCOMPARE(b().AngraKopia().r[0][0][2].Gram, 10.0f);
+    QCOMPARE(b().AngraRad(0, 0, 2).Gram, 10.0f);
     QCOMPARE(fokus.count(), 0); // the focus stays in the grid
     m_pf->dialoger.forvanta("Du kan inte ändra i denna kolumn");
     b().AktuellKolumn = 0;

@@ -9,7 +9,7 @@
 Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     : QObject(parent), m_arbetsmapp(QDir(arbetsmapp).absolutePath()), m_dialoger(dialoger),
       m_tabeller(std::make_unique<Tabellager>(m_arbetsmapp)),
-      m_uppslag(std::make_unique<Livsmedelsuppslag>(*m_tabeller)), m_summor(std::make_unique<TSummor>())
+      m_uppslag(std::make_unique<Livsmedelsuppslag>(*m_tabeller)), m_summor(ReserveraRader<TSummor>())
 {
     installningar.Startmapp = m_arbetsmapp;
     texter.Maltidsnamn = {QStringLiteral("Frukost"),    QStringLiteral("Lunch"),      QStringLiteral("Middag"),

@@ -112,7 +112,7 @@ private:
     Dialoger& m_dialoger;
     std::unique_ptr<Tabellager> m_tabeller;
     std::unique_ptr<Livsmedelsuppslag> m_uppslag;
-    std::unique_ptr<TSummor> m_summor;
+    Radminne<TSummor> m_summor; // its per-row part costs memory only for the rows in use
     QString m_huvudrubrik;
 
     std::unique_ptr<Dokument> m_dokument;

@@ -73,6 +73,50 @@ bool skrivAtomiskt(const QString& sokvag, const QByteArray& innehall, QString* f
     return true;
 }
 
+Radskrivare::Radskrivare(const QString& sokvag) : m_fil(std::make_unique<QSaveFile>(sokvag)) {}
+
+Radskrivare::~Radskrivare() = default;
+
+bool Radskrivare::oppna(QString* fel)
+{
+    m_ok = m_fil->open(QIODevice::WriteOnly);
+    if (!m_ok && fel)
+        *fel = m_fil->errorString();
+    return m_ok;
+}
+
+void Radskrivare::skriv(const QString& rad)
+{
+    m_buffert += tillWin1252(rad);
+    m_buffert += "\r\n";
+    if (m_buffert.size() >= 1 << 16)
+        tom(nullptr);
+}
+
+bool Radskrivare::tom(QString* fel)
+{
+    if (m_ok && !m_buffert.isEmpty() && m_fil->write(m_buffert) != m_buffert.size())
+        m_ok = false;
+    m_buffert.clear();
+    if (!m_ok && fel)
+        *fel = m_fil->errorString();
+    return m_ok;
+}
+
+bool Radskrivare::spara(QString* fel)
+{
+    if (!tom(fel)) {
+        m_fil->cancelWriting();
+        return false;
+    }
+    if (!m_fil->commit()) {
+        if (fel)
+            *fel = m_fil->errorString();
+        return false;
+    }
+    return true;
+}
+
 bool skrivRader(const QString& sokvag, const QStringList& rader, QString* fel)
 {
     QString text;

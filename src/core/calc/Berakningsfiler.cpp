@@ -75,7 +75,7 @@ void Berakningsfiler::byggMaltidslistor()
         lista = TPicklista{};
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
-            for (int r = 0; r < ANTAL_RADER; ++r) {
+            for (int r = 0; r < m_.berakning.RaderIBruk(d, m); ++r) {
                 const TMaltidRad& rad = m_.berakning.Rad(d, m, r);
                 if (rad.ArTom())
                     continue;

@@ -31,12 +31,8 @@ bool heltal(const QString& text, int& tal)
     return ok;
 }
 
-// A calculation names the same foods again and again: each code is looked up once per reading.
-using Uppslagsminne = QHash<QString, std::optional<TLivsmedelsfynd>>;
-
 // One food row from a code line and its row line.
-void lasRad(Livsmedelsuppslag& uppslag, Uppslagsminne& minne, TMaltidRad& rad, const QString& kod,
-            const QString& radrad)
+void lasRad(Livsmedelsuppslag& uppslag, TMaltidRad& rad, const QString& kod, const QString& radrad)
 {
     QString mangd = radrad, vikt, enhet, tid;
     bool medTid = false;
@@ -64,10 +60,7 @@ void lasRad(Livsmedelsuppslag& uppslag, Uppslagsminne& minne, TMaltidRad& rad, c
         rad.Klockslag.tilldela(tid.left(5));
         return;
     }
-    auto traff = minne.find(kod);
-    if (traff == minne.end())
-        traff = minne.insert(kod, uppslag.HittaLivsmedelForFil(kod));
-    const std::optional<TLivsmedelsfynd>& fynd = traff.value();
+    const TLivsmedelsfynd* fynd = uppslag.FyndForFil(kod); // kept in memory by the lookup
     if (!fynd) {
         rad.Kvart = INGEN_KVART;
         return; // an empty row at its place
@@ -103,7 +96,7 @@ QStringList SkrivDietfil(const TBerakning& b, const TDiabetesdata& dia, bool hel
         ut.append(QStringLiteral("reserv"));
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
-            for (int r = 0; r < ANTAL_RADER; ++r) {
+            for (int r = 0; r < b.RaderIBruk(d, m); ++r) {
                 const TMaltidRad& rad = b.Rad(d, m, r);
                 if (rad.ArTom())
                     continue;
@@ -132,13 +125,13 @@ QStringList SkrivDietfil(const TBerakning& b, const TDiabetesdata& dia, bool hel
 
 TDietlasning LasDietfil(const TDietdokument& p, const QStringList& rader)
 {
+    const Livsmedelsuppslag::Omgang omgang(p.uppslag); // one read transaction for every row
     TDietlasning las;
     las.datum = rader.value(1);
     p.heldagsLage = rader.value(2) == HELDAG;
     TBerakning& b = p.berakning;
     int d = 0, m = 0, r = 0;
     int glukosDag = -1, glukosRad = 0, insulinDag = -1, insulinRad = 0;
-    Uppslagsminne minne;
     for (qsizetype i = HUVUDRADER; i < rader.size(); ++i) {
         const QString& rad = rader.at(i);
         if (rad.startsWith(u'*')) {
@@ -189,13 +182,14 @@ TDietlasning LasDietfil(const TDietdokument& p, const QStringList& rader)
             las.forMycket = true;
             continue;
         }
-        lasRad(p.uppslag, minne, b.Rad(d, m, r), rad, radrad);
+        lasRad(p.uppslag, b.Rad(d, m, r), rad, radrad);
     }
     return las;
 }
 
 TDietlasning LasGammalDietfil(const TDietdokument& p, const QStringList& rader)
 {
+    const Livsmedelsuppslag::Omgang omgang(p.uppslag); // one read transaction for every row
     TDietlasning las;
     las.gammal = true;
     qsizetype i = 0;

@@ -7,7 +7,6 @@
 #include "TidTillKvart.h"
 #include "base/TextTillTal.h"
 
-#include <cstring>
 
 namespace {
 
@@ -71,10 +70,8 @@ void Maltidsredigering::LaggTillLivsmedel(int r0, bool infoga)
     }
     tillPicklistor();
     m_.berakning.AktuellRad = r;
-    if (infoga && r <= SISTA_RAD - 1) {
-        TMaltidRad* rader = &m_.berakning.Rad(dag, maltid, 0);
-        std::memmove(static_cast<void*>(rader + r + 1), rader + r, sizeof(TMaltidRad) * (SISTA_RAD - r));
-    }
+    if (infoga && r <= SISTA_RAD - 1)
+        m_.berakning.FlyttaNer(dag, maltid, r);
     if (fynd->kalla == Livsmedelstabell::Fabrikant) {
         if (fynd->livsmedel.Enhet == u"tablett")
             m_.dialoger.visaMeddelande(QStringLiteral("Skriv 100 gram för en tablett, 200 gram för två osv."));
@@ -189,9 +186,7 @@ void Maltidsredigering::TaBortRad()
     if (r < 1) // row 0 holds no entry: moving rows into it would lose row 1
         return;
     m_.berakning.TaAngraKopia();
-    TMaltidRad* rader = &m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, 0);
-    std::memmove(static_cast<void*>(rader + r), rader + r + 1, sizeof(TMaltidRad) * (SISTA_RAD - r));
-    rader[SISTA_RAD].rensa();
+    m_.berakning.TaBortRad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
     m_.berakning.Andrad = true;
     m_omrakna();
     emit fokusBegard(Fokus::Sokruta);
@@ -271,7 +266,8 @@ void Maltidsredigering::DelaNerMaltid()
         m_.dialoger.visaMeddelande(QStringLiteral("Fel antal portioner"));
         return;
     }
-    for (int r = 1; r <= SISTA_RAD; ++r) {
+    const int iBruk = m_.berakning.RaderIBruk(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid);
+    for (int r = 1; r < iBruk; ++r) {
         TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
         if (!rad.ArTom())
             rad.Gram /= n;
@@ -305,7 +301,7 @@ void Maltidsredigering::BytAlla()
     ny.tilldela(KodUrDoldText(m_.picklistor.livslista.dold.at(m_.picklistor.livslistaVal)));
     for (int d = 0; d < ANTAL_DAGAR; ++d)
         for (int m = 0; m < MALTIDER_PER_DAG; ++m)
-            for (int rad = 1; rad < ANTAL_RADER; ++rad) {
+            for (int rad = 1; rad < m_.berakning.RaderIBruk(d, m); ++rad) {
                 TMaltidRad& t = m_.berakning.Rad(d, m, rad);
                 if (!t.ArTom() && t.Kod == gammal)
                     t.Kod = ny;

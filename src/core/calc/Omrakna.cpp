@@ -72,7 +72,8 @@ void BeraknaSummor(const TOmraknaIndata& in, TSummor& s)
             alignas(32) float summa[ANTAL_NV] = {};
             alignas(32) float saknas[ANTAL_NV] = {}; // counted in float: exact far beyond 199 rows
             float pris = 0;
-            for (int r = 1; r < ANTAL_RADER; ++r) {
+            const int iBruk = b.RaderIBruk(d, m); // every later row is empty
+            for (int r = 1; r < iBruk; ++r) {
                 const TMaltidRad& rad = b.Rad(d, m, r);
                 if (rad.ArTom())
                     continue;

@@ -1,5 +1,6 @@
 #include "TBerakning.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -24,32 +25,41 @@ void TMaltidRad::fyllFran(const TLivsmedel& l)
         Naring[k] = float(l.Varden[k]);
 }
 
+const TMaltidRad TOM_RAD = [] {
+    TMaltidRad rad;
+    rad.rensa();
+    return rad;
+}();
+
 namespace {
 
-// An empty row is all zeros but for its code "0" and its slot "no time": clear the block in one go.
-void rensaBlock(TMaltidRad* rader, std::size_t antal)
+void kopiera(TMaltidRad* till, const TMaltidRad* fran, int antal)
 {
-    std::memset(static_cast<void*>(rader), 0, sizeof(TMaltidRad) * antal);
-    for (std::size_t i = 0; i < antal; ++i) {
-        rader[i].Kod.langd = 1;
-        rader[i].Kod.tecken[0] = '0';
-        rader[i].Kvart = INGEN_KVART;
-    }
+    if (antal > 0)
+        std::memcpy(static_cast<void*>(till), fran, sizeof(TMaltidRad) * std::size_t(antal));
 }
 
-constexpr std::size_t RADER_I_DOKUMENT = std::size_t(ANTAL_DAGAR) * MALTIDER_PER_DAG * ANTAL_RADER;
+void flytta(TMaltidRad* till, const TMaltidRad* fran, int antal)
+{
+    if (antal > 0)
+        std::memmove(static_cast<void*>(till), fran, sizeof(TMaltidRad) * std::size_t(antal));
+}
 
 } // namespace
 
 TBerakning::TBerakning()
-    : m_rader(std::make_unique<TDokumentblock>()), m_angra(std::make_unique<TDokumentblock>()),
-      m_maltidsUrklipp(std::make_unique<TMaltidsblock>()), m_dagsUrklipp(std::make_unique<TDagsblock>())
+    : m_rader(ReserveraRader<TDokumentblock>()), m_angra(ReserveraRader<TDokumentblock>()),
+      m_maltidsUrklipp(ReserveraRader<TMaltidsblock>()), m_dagsUrklipp(ReserveraRader<TDagsblock>())
 {
     DagMed.fill(true);
-    rensaBlock(&m_rader->r[0][0][0], RADER_I_DOKUMENT);
-    std::memcpy(static_cast<void*>(m_angra.get()), m_rader.get(), sizeof(TDokumentblock));
-    rensaBlock(&m_maltidsUrklipp->r[0], ANTAL_RADER);
-    rensaBlock(&m_dagsUrklipp->r[0][0], std::size_t(MALTIDER_PER_DAG) * ANTAL_RADER);
+}
+
+void TBerakning::taIBruk(int dag, int maltid, int rad)
+{
+    TMaltidRad* rader = m_rader->r[dag][maltid];
+    for (int r = m_iBruk[dag][maltid]; r <= rad; ++r)
+        kopiera(&rader[r], &TOM_RAD, 1);
+    m_iBruk[dag][maltid] = std::uint8_t(rad + 1);
 }
 
 int TBerakning::ForstaLedigaRad(int dag, int maltid) const
@@ -61,9 +71,29 @@ int TBerakning::ForstaLedigaRad(int dag, int maltid) const
     return SISTA_RAD;
 }
 
+void TBerakning::FlyttaNer(int dag, int maltid, int rad)
+{
+    const int iBruk = m_iBruk[dag][maltid];
+    if (rad >= iBruk)
+        return; // only empty rows below
+    TMaltidRad* rader = m_rader->r[dag][maltid];
+    flytta(&rader[rad + 1], &rader[rad], std::min(iBruk, int(SISTA_RAD)) - rad);
+    m_iBruk[dag][maltid] = std::uint8_t(std::min(iBruk + 1, ANTAL_RADER));
+}
+
+void TBerakning::TaBortRad(int dag, int maltid, int rad)
+{
+    const int iBruk = m_iBruk[dag][maltid];
+    if (rad >= iBruk)
+        return; // the row and every row below it are empty
+    TMaltidRad* rader = m_rader->r[dag][maltid];
+    flytta(&rader[rad], &rader[rad + 1], iBruk - rad - 1);
+    m_iBruk[dag][maltid] = std::uint8_t(iBruk - 1);
+}
+
 void TBerakning::RensaRader()
 {
-    rensaBlock(&m_rader->r[0][0][0], RADER_I_DOKUMENT);
+    m_iBruk = {};
     AktuellDag = 0;
     AktuellMaltid = 0;
     // The current row is the grid's selected row: it stays selected, so the views of the selected row
@@ -73,38 +103,50 @@ void TBerakning::RensaRader()
 
 void TBerakning::TaAngraKopia()
 {
-    std::memcpy(static_cast<void*>(m_angra.get()), m_rader.get(), sizeof(TDokumentblock));
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            kopiera(m_angra->r[d][m], m_rader->r[d][m], m_iBruk[d][m]);
+    m_angraIBruk = m_iBruk;
 }
 
 void TBerakning::Angra()
 {
     std::swap(m_rader, m_angra);
+    std::swap(m_iBruk, m_angraIBruk);
 }
 
 void TBerakning::KopieraMaltid()
 {
-    std::memcpy(static_cast<void*>(&m_maltidsUrklipp->r[1]), &Rad(AktuellDag, AktuellMaltid, 1),
-                sizeof(TMaltidRad) * (ANTAL_RADER - 1));
+    const int iBruk = m_iBruk[AktuellDag][AktuellMaltid];
+    kopiera(&m_maltidsUrklipp->r[1], &m_rader->r[AktuellDag][AktuellMaltid][1], iBruk - 1);
+    m_maltidsUrklippIBruk = std::max(iBruk, 1);
     m_maltidsUrklippFinns = true;
 }
 
 void TBerakning::KlistraInMaltid()
 {
     const int forsta = ForstaLedigaRad(AktuellDag, AktuellMaltid);
-    const int antal = ANTAL_RADER - forsta;
-    std::memcpy(static_cast<void*>(&Rad(AktuellDag, AktuellMaltid, forsta)), &m_maltidsUrklipp->r[1],
-                sizeof(TMaltidRad) * antal);
+    // The clipboard's rows 1.. land from the first free row on; every row after them is empty.
+    const int antal = std::min(m_maltidsUrklippIBruk - 1, ANTAL_RADER - forsta);
+    if (forsta > m_iBruk[AktuellDag][AktuellMaltid])
+        taIBruk(AktuellDag, AktuellMaltid, forsta - 1);
+    kopiera(&m_rader->r[AktuellDag][AktuellMaltid][forsta], &m_maltidsUrklipp->r[1], antal);
+    m_iBruk[AktuellDag][AktuellMaltid] = std::uint8_t(forsta + antal);
     Andrad = true;
 }
 
 void TBerakning::KopieraDag()
 {
-    std::memcpy(static_cast<void*>(m_dagsUrklipp.get()), &m_rader->r[AktuellDag], sizeof(TDagsblock));
+    for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+        kopiera(m_dagsUrklipp->r[m], m_rader->r[AktuellDag][m], m_iBruk[AktuellDag][m]);
+    m_dagsUrklippIBruk = m_iBruk[AktuellDag];
     m_dagsUrklippFinns = true;
 }
 
 void TBerakning::KlistraInDag()
 {
-    std::memcpy(static_cast<void*>(&m_rader->r[AktuellDag]), m_dagsUrklipp.get(), sizeof(TDagsblock));
+    for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+        kopiera(m_rader->r[AktuellDag][m], m_dagsUrklipp->r[m], m_dagsUrklippIBruk[m]);
+    m_iBruk[AktuellDag] = m_dagsUrklippIBruk;
     Andrad = true;
 }

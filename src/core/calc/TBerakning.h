@@ -1,9 +1,10 @@
 #pragma once
 
 #include "TMaltidRad.h"
+#include "base/Radminne.h"
 
 #include <array>
-#include <memory>
+#include <cstdint>
 
 inline constexpr int ANTAL_DAGAR = 21;
 inline constexpr int ANTAL_RADER = 200; // row 0 never holds an entry
@@ -22,20 +23,43 @@ struct TDokumentblock {
 
 enum class Visning { Maltid = 0, Dag = 1, Dagar = 2 };
 
-// The calculation document: 21 days x 9 meals x 200 rows in one fixed block, with its undo copy and
-// clipboards. The blocks are allocated once; every copy is a whole-block memory copy.
+// The empty row every row is before it is written.
+extern const TMaltidRad TOM_RAD;
+
+// The calculation document: 21 days x 9 meals x 200 rows, with its undo copy and clipboards. Each
+// meal knows how many of its rows are in use (row 0 counted): every row from there on is empty, so
+// untouched meals and days are never written, copied or cleared, and their memory is never taken.
 class TBerakning {
+    using TRaderIBruk = std::array<std::array<std::uint8_t, MALTIDER_PER_DAG>, ANTAL_DAGAR>;
+
 public:
     TBerakning();
 
-    TMaltidRad& Rad(int dag, int maltid, int rad) { return m_rader->r[dag][maltid][rad]; }
-    const TMaltidRad& Rad(int dag, int maltid, int rad) const { return m_rader->r[dag][maltid][rad]; }
-    TDokumentblock& Rader() { return *m_rader; }
-    const TDokumentblock& Rader() const { return *m_rader; }
-    const TDokumentblock& AngraKopia() const { return *m_angra; }
+    // A row to change: rows of the meal not in use up to this one become empty rows first.
+    TMaltidRad& Rad(int dag, int maltid, int rad)
+    {
+        if (rad >= m_iBruk[dag][maltid])
+            taIBruk(dag, maltid, rad);
+        return m_rader->r[dag][maltid][rad];
+    }
+    const TMaltidRad& Rad(int dag, int maltid, int rad) const
+    {
+        return rad < m_iBruk[dag][maltid] ? m_rader->r[dag][maltid][rad] : TOM_RAD;
+    }
+    // Rows 0 .. RaderIBruk - 1 of a meal may hold entries; every later row is empty.
+    int RaderIBruk(int dag, int maltid) const { return m_iBruk[dag][maltid]; }
+    // A row of the undo copy.
+    const TMaltidRad& AngraRad(int dag, int maltid, int rad) const
+    {
+        return rad < m_angraIBruk[dag][maltid] ? m_angra->r[dag][maltid][rad] : TOM_RAD;
+    }
 
     // The first free row 1..199 of a meal; 199 when the meal is full (its last entry is replaced).
     int ForstaLedigaRad(int dag, int maltid) const;
+    // Moves rows rad..198 one row down, dropping row 199; row rad keeps its content.
+    void FlyttaNer(int dag, int maltid, int rad);
+    // Removes row rad: the rows below move up one and row 199 becomes empty.
+    void TaBortRad(int dag, int maltid, int rad);
 
     // Every row of every meal empty; selection back to day 0, meal 0.
     void RensaRader();
@@ -61,10 +85,16 @@ public:
     bool Andrad = false;
 
 private:
-    std::unique_ptr<TDokumentblock> m_rader;
-    std::unique_ptr<TDokumentblock> m_angra;
-    std::unique_ptr<TMaltidsblock> m_maltidsUrklipp;
-    std::unique_ptr<TDagsblock> m_dagsUrklipp;
+    void taIBruk(int dag, int maltid, int rad);
+
+    Radminne<TDokumentblock> m_rader;
+    Radminne<TDokumentblock> m_angra;
+    Radminne<TMaltidsblock> m_maltidsUrklipp;
+    Radminne<TDagsblock> m_dagsUrklipp;
+    TRaderIBruk m_iBruk{};
+    TRaderIBruk m_angraIBruk{};
+    int m_maltidsUrklippIBruk = 0;
+    std::array<std::uint8_t, MALTIDER_PER_DAG> m_dagsUrklippIBruk{};
     bool m_maltidsUrklippFinns = false;
     bool m_dagsUrklippFinns = false;
 };

@@ -2,6 +2,8 @@
 
 #include "base/TextTillTal.h"
 
+#include <sqlite3.h>
+
 
 QString LivsmedelFinnsEj(const QString& kod)
 {
@@ -30,6 +32,68 @@ TLivsmedel LasLivsmedelspost(const SqliteSats& q)
 
 Livsmedelsuppslag::Livsmedelsuppslag(Tabellager& tabeller) : m_tabeller(tabeller) {}
 
+Livsmedelsuppslag::~Livsmedelsuppslag()
+{
+    for (sqlite3_stmt* sats : m_versioner)
+        sqlite3_finalize(sats);
+}
+
+qint64 Livsmedelsuppslag::dataversion()
+{
+    sqlite3* db = SqliteHandtag(m_tabeller.db());
+    if (!db)
+        return -1;
+    if (m_versioner.empty()) {
+        for (Livsmedelstabell t : AllaLivsmedelstabeller()) {
+            // The schema name is one of our own constants.
+            const QByteArray sql = QStringLiteral("PRAGMA \"%1\".data_version").arg(Tabellnamn(t)).toUtf8();
+            sqlite3_stmt* sats = nullptr;
+            if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &sats, nullptr) ==
+                SQLITE_OK)
+                m_versioner.push_back(sats);
+        }
+    }
+    qint64 summa = 0;
+    for (sqlite3_stmt* sats : m_versioner) {
+        if (sqlite3_step(sats) == SQLITE_ROW)
+            summa = summa * 31 + sqlite3_column_int64(sats, 0);
+        sqlite3_reset(sats);
+    }
+    return summa;
+}
+
+void Livsmedelsuppslag::kontrollera(bool medAndraProgram)
+{
+    sqlite3* db = SqliteHandtag(m_tabeller.db());
+    if (!db)
+        return;
+    const qint64 andringar = sqlite3_total_changes64(db);
+    const qint64 version = medAndraProgram ? dataversion() : m_version;
+    if (andringar == m_andringar && version == m_version)
+        return;
+    m_minne.clear();
+    m_filMinne.clear();
+    m_andringar = andringar;
+    m_version = version;
+}
+
+Livsmedelsuppslag::Omgang::Omgang(Livsmedelsuppslag& uppslag) : m_uppslag(uppslag)
+{
+    if (m_uppslag.m_omgangar++ > 0)
+        return;
+    sqlite3* db = SqliteHandtag(m_uppslag.m_tabeller.db());
+    if (db && sqlite3_get_autocommit(db))
+        m_transaktion = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    m_uppslag.kontrollera(true);
+}
+
+Livsmedelsuppslag::Omgang::~Omgang()
+{
+    --m_uppslag.m_omgangar;
+    if (m_transaktion)
+        sqlite3_exec(SqliteHandtag(m_uppslag.m_tabeller.db()), "COMMIT", nullptr, nullptr, nullptr);
+}
+
 SqliteSats& Livsmedelsuppslag::fraga(Livsmedelstabell t)
 {
     auto it = m_fragor.find(t);
@@ -43,6 +107,16 @@ SqliteSats& Livsmedelsuppslag::fraga(Livsmedelstabell t)
 
 std::optional<TLivsmedel> Livsmedelsuppslag::HittaI(Livsmedelstabell t, const QString& kod)
 {
+    kontrollera(m_omgangar == 0);
+    QHash<QString, std::optional<TLivsmedel>>& minne = m_minne[t];
+    auto traff = minne.constFind(kod);
+    if (traff == minne.cend())
+        traff = minne.insert(kod, lasI(t, kod));
+    return traff.value();
+}
+
+std::optional<TLivsmedel> Livsmedelsuppslag::lasI(Livsmedelstabell t, const QString& kod)
+{
     SqliteSats& q = fraga(t);
     if (!q.forstaRad(kod)) {
         q.aterstall();
@@ -55,6 +129,7 @@ std::optional<TLivsmedel> Livsmedelsuppslag::HittaI(Livsmedelstabell t, const QS
 
 std::optional<TLivsmedelsfynd> Livsmedelsuppslag::HittaLivsmedel(const QString& kod)
 {
+    const Omgang omgang(*this);
     for (Livsmedelstabell t : {Livsmedelstabell::Livdb100, Livsmedelstabell::Fabrikant, Livsmedelstabell::Egna,
                                Livsmedelstabell::Dabas}) {
         if (auto l = HittaI(t, kod))
@@ -65,17 +140,31 @@ std::optional<TLivsmedelsfynd> Livsmedelsuppslag::HittaLivsmedel(const QString& 
 
 std::optional<TLivsmedelsfynd> Livsmedelsuppslag::HittaLivsmedelForFil(const QString& kod)
 {
-    if (!m_grossartnr)
-        m_grossartnr = std::make_unique<SqliteSats>(
-            m_tabeller.db(), QStringLiteral("SELECT Kod FROM livdb100.livdb100 WHERE Grossartnr = ? LIMIT 1"));
-    QString sokkod = kod;
-    if (!kod.isEmpty() && m_grossartnr->forstaRad(kod))
-        sokkod = m_grossartnr->text(0);
-    m_grossartnr->aterstall();
-
-    for (Livsmedelstabell t : AllaLivsmedelstabeller()) {
-        if (auto l = HittaI(t, sokkod))
-            return TLivsmedelsfynd{std::move(*l), t};
-    }
+    if (const TLivsmedelsfynd* fynd = FyndForFil(kod))
+        return *fynd;
     return std::nullopt;
+}
+
+const TLivsmedelsfynd* Livsmedelsuppslag::FyndForFil(const QString& kod)
+{
+    const Omgang omgang(*this);
+    auto traff = m_filMinne.constFind(kod);
+    if (traff == m_filMinne.cend()) {
+        if (!m_grossartnr)
+            m_grossartnr = std::make_unique<SqliteSats>(
+                m_tabeller.db(), QStringLiteral("SELECT Kod FROM livdb100.livdb100 WHERE Grossartnr = ? LIMIT 1"));
+        QString sokkod = kod;
+        if (!kod.isEmpty() && m_grossartnr->forstaRad(kod))
+            sokkod = m_grossartnr->text(0);
+        m_grossartnr->aterstall();
+        std::optional<TLivsmedelsfynd> fynd;
+        for (Livsmedelstabell t : AllaLivsmedelstabeller()) {
+            if (auto l = HittaI(t, sokkod)) {
+                fynd = TLivsmedelsfynd{std::move(*l), t};
+                break;
+            }
+        }
+        traff = m_filMinne.insert(kod, std::move(fynd));
+    }
+    return traff.value() ? &*traff.value() : nullptr;
 }

@@ -9,10 +9,15 @@
 Q_DECLARE_OPAQUE_POINTER(sqlite3*)
 Q_DECLARE_METATYPE(sqlite3*)
 
-SqliteSats::SqliteSats(const QSqlDatabase& db, const QString& sql)
+sqlite3* SqliteHandtag(const QSqlDatabase& db)
 {
     const QVariant handtag = db.driver() ? db.driver()->handle() : QVariant();
-    sqlite3* anslutning = handtag.isValid() ? *static_cast<sqlite3* const*>(handtag.constData()) : nullptr;
+    return handtag.isValid() ? *static_cast<sqlite3* const*>(handtag.constData()) : nullptr;
+}
+
+SqliteSats::SqliteSats(const QSqlDatabase& db, const QString& sql)
+{
+    sqlite3* anslutning = SqliteHandtag(db);
     if (!anslutning) {
         m_fel = QStringLiteral("ingen öppen tabellanslutning");
         return;

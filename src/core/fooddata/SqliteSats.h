@@ -6,6 +6,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The SQLite handle behind a Qt connection; null when the connection is not open.
+sqlite3* SqliteHandtag(const QSqlDatabase& db);
+
 // A prepared statement on the SQLite handle behind a Qt connection. Lookups run thousands of
 // times; Qt's result layer rebuilds the column record on every exec, which costs more than the
 // lookup itself, so the hot paths step the statement directly.

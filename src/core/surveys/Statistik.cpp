@@ -40,33 +40,34 @@ QString dagnamn(int d)
     return QStringLiteral("Dag %1").arg(d + 1);
 }
 
-void typ0(const Statistik::Delar& p, const QString& id, bool baraMaltider, QStringList& ut)
+void typ0(const Statistik::Delar& p, const QString& id, bool baraMaltider, const Statistik::Radut& ut)
 {
     const TSummor& s = p.summor;
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
             if (!baraMaltider) {
-                for (int r = 1; r < ANTAL_RADER; ++r) {
-                    const TMaltidRad& rad = p.berakning.Rad(d, m, r);
+                const TBerakning& b = p.berakning;
+                for (int r = 1; r < b.RaderIBruk(d, m); ++r) {
+                    const TMaltidRad& rad = b.Rad(d, m, r);
                     if (rad.ArTom())
                         continue;
                     float mangd[ANTAL_NV];
                     for (int k = 0; k < ANTAL_NV; ++k)
                         mangd[k] = rad.Naring[k] * rad.Gram / 100;
-                    ut.append(id + u';' + dagnamn(d) + u';' + p.texter.Maltidsnamn[m] + u';' + rad.Kod.text() + u';' +
+                    ut(id + u';' + dagnamn(d) + u';' + p.texter.Maltidsnamn[m] + u';' + rad.Kod.text() + u';' +
                               rad.Namn.text() + u';' + QString::number(std::lround(rad.Gram)) + u';' + varden(p, mangd));
                 }
             }
             if (s.MaltidSumma[d][m][NV_ENERGI_KJ] > 0.1f)
-                ut.append(id + u';' + dagnamn(d) + u';' + p.texter.Maltidsnamn[m] + QStringLiteral(";Maltidsumma;;;") +
+                ut(id + u';' + dagnamn(d) + u';' + p.texter.Maltidsnamn[m] + QStringLiteral(";Maltidsumma;;;") +
                           varden(p, s.MaltidSumma[d][m].data()));
         }
         if (!baraMaltider && s.DagSumma[d][NV_ENERGI_KJ] > 0.1f)
-            ut.append(id + u';' + dagnamn(d) + QStringLiteral(";Dagsumma;;;;") + varden(p, s.DagSumma[d].data()));
+            ut(id + u';' + dagnamn(d) + QStringLiteral(";Dagsumma;;;;") + varden(p, s.DagSumma[d].data()));
     }
 }
 
-void typ2(const Statistik::Delar& p, const QString& id, QStringList& ut)
+void typ2(const Statistik::Delar& p, const QString& id, const Statistik::Radut& ut)
 {
     const TSummor& s = p.summor;
     const TEnergifordelning& e = s.MedelEnergi;
@@ -77,7 +78,7 @@ void typ2(const Statistik::Delar& p, const QString& id, QStringList& ut)
     for (float v : {omega3, omega6, e.Protein, e.Fett, e.Kolhydrat, e.Mattat, e.Enkelomattat, e.Fleromattat, e.Alkohol,
                     e.Omega3, e.Omega6, kvot})
         rad += (v < 0.0001f ? QStringLiteral("0,0") : StatistikTal(v, 1)) + u';';
-    ut.append(rad);
+    ut(rad);
 }
 
 } // namespace
@@ -86,36 +87,46 @@ Statistik::Statistik(const Delar& delar, std::function<void()> omrakna) : m_(del
 
 TStatistik Statistik::SkapaStatistik(const QStringList& filer, int typ, bool baraMaltidssummor)
 {
+    QStringList rader;
+    TStatistik ut = SkapaStatistik(filer, typ, baraMaltidssummor, [&rader](const QString& rad) { rader.append(rad); });
+    ut.rader = std::move(rader);
+    return ut;
+}
+
+TStatistik Statistik::SkapaStatistik(const QStringList& filer, int typ, bool baraMaltidssummor, const Radut& ut)
+{
     const Delar& p = m_;
-    TStatistik ut;
+    TStatistik resultat;
     switch (typ) {
-    case 0: ut.rader.append(QStringLiteral("Identitet;Dag;Måltid;kod;livsmedel;gram;") + rubriker(p)); break;
-    case 1: ut.rader.append(QStringLiteral("Identitet;DAG;") + rubriker(p)); break;
+    case 0: ut(QStringLiteral("Identitet;Dag;Måltid;kod;livsmedel;gram;") + rubriker(p)); break;
+    case 1: ut(QStringLiteral("Identitet;DAG;") + rubriker(p)); break;
     default:
-        ut.rader.append(QStringLiteral("Identitet;DAG;") + rubriker(p) +
-                        QStringLiteral("OMEGA3 g;OMEGA6 g;PROT%;FETT%;KOLH%;SFA%;MUFA%;PUFA%;ALKO%;N3%;N6%;N6/N3;"));
+        ut(QStringLiteral("Identitet;DAG;") + rubriker(p) +
+           QStringLiteral("OMEGA3 g;OMEGA6 g;PROT%;FETT%;KOLH%;SFA%;MUFA%;PUFA%;ALKO%;N3%;N6%;N6/N3;"));
         break;
     }
+    // Each file is read, recomputed and written out before the next, so memory stays flat.
+    const Livsmedelsuppslag::Omgang omgang(m_.uppslag);
     for (const QString& fil : filer) {
         p.berakning.Andrad = false;
         m_.dokument.RensaDokument();
         if (!LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag}, fil).ok) {
-            ut.fel.append(fil);
+            resultat.fel.append(fil);
             continue;
         }
         m_omrakna();
-        ++ut.lastaFiler;
+        ++resultat.lastaFiler;
         const QString id = QFileInfo(fil).fileName();
         if (typ == 0)
-            typ0(p, id, baraMaltidssummor, ut.rader);
+            typ0(p, id, baraMaltidssummor, ut);
         else if (typ == 1) {
             for (int d = 0; d < ANTAL_DAGAR; ++d) {
                 if (p.summor.DagSumma[d][NV_ENERGI_KJ] > 0.1f)
-                    ut.rader.append(id + u';' + dagnamn(d) + u';' + varden(p, p.summor.DagSumma[d].data()));
+                    ut(id + u';' + dagnamn(d) + u';' + varden(p, p.summor.DagSumma[d].data()));
             }
         } else {
-            typ2(p, id, ut.rader);
+            typ2(p, id, ut);
         }
     }
-    return ut;
+    return resultat;
 }

@@ -13,12 +13,12 @@
 // The statistics file over a folder of calculations: kind 0 every food row with meal and day sums,
 // kind 1 one line per day, kind 2 one line per file with its daily average and energy shares.
 struct TStatistik {
-    QStringList rader;   // the lines of statistik.skv
+    QStringList rader;   // the lines of statistik.skv, when collected
     int lastaFiler = 0;  // files read
     QStringList fel;     // files that could not be read (skipped)
 };
 
-// Reads each calculation into the document, recalculates and collects its lines.
+// Reads each calculation into the document, recalculates and hands on its lines.
 class Statistik {
 public:
     struct Delar {
@@ -33,6 +33,10 @@ public:
     };
     Statistik(const Delar& delar, std::function<void()> omrakna);
 
+    // Receives each line of statistik.skv as soon as it is made.
+    using Radut = std::function<void(const QString&)>;
+    TStatistik SkapaStatistik(const QStringList& filer, int typ, bool baraMaltidssummor, const Radut& ut);
+    // The same, with the lines collected in TStatistik::rader.
     TStatistik SkapaStatistik(const QStringList& filer, int typ, bool baraMaltidssummor = false);
 
 private:
