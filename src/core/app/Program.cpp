@@ -3,6 +3,7 @@
 #include "calc/Omrakna.h"
 #include "fooddata/Livsmedelslistor.h"
 #include "norms/Normtabell.h"
+#include "norms/Personnormer.h"
 
 #include <QDir>
 
@@ -47,6 +48,9 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
                                               omrakna);
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
+    m_personnormer = std::make_unique<Personnormer>(Normkoppling{
+        AktivNorm, NormForslag, *m_tabeller, m_dialoger, installningar, installningsceller, NvKatalog, omrakna,
+        sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }});
 }
 
 Program::~Program()
@@ -58,6 +62,7 @@ Program::~Program()
     m_berakningsfiler.reset();
     m_sokning.reset();
     m_dokument.reset();
+    m_personnormer.reset();
     m_uppslag.reset(); // its statements must go before the connection
     m_tabeller.reset();
 }
