@@ -34,7 +34,7 @@ TFormAktiv::TFormAktiv(Program& program, TFormAktskapa& tabellfonster, QWidget* 
 {
     setObjectName(QStringLiteral("TFormAktiv"));
     setWindowTitle(QStringLiteral("Dina aktiviteter"));
-    resize(1060, 700);
+    resize(1180, 720);
 
     auto* meny = new QMenuBar(this);
     QMenu* arkiv = meny->addMenu(QStringLiteral("Arkiv"));
@@ -169,11 +169,12 @@ TFormAktiv::TFormAktiv(Program& program, TFormAktskapa& tabellfonster, QWidget* 
 
     auto* topp = new QHBoxLayout;
     topp->addLayout(person);
-    topp->addLayout(val, 1);
+    m_lista->setMinimumWidth(320);
+    topp->addLayout(val, 2);
     auto* dag = new QVBoxLayout;
     dag->addWidget(m_vyer, 1);
     dag->addLayout(minutknappar);
-    topp->addLayout(dag, 2);
+    topp->addLayout(dag, 3);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(meny);
     layout->addWidget(text);
@@ -221,9 +222,10 @@ QTableWidget* TFormAktiv::skapaGrid(const QString& namn, const QStringList& rubr
     g->verticalHeader()->setDefaultSectionSize(22);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    g->setColumnWidth(0, 300);
+    g->setColumnWidth(0, 250);
+    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int k = 1; k < 4; ++k)
-        g->setColumnWidth(k, 80);
+        g->setColumnWidth(k, 70);
     const QBrush fast = palette().button();
     for (int r = 0; r <= ANTAL_AKTIVITETSRADER; ++r) {
         for (int k = 0; k < 4; ++k) {
@@ -353,8 +355,10 @@ void TFormAktiv::visaDiagram()
     m_basal->append({std::round(m_aktiv.grund * faktor), 0});
     m_aktivitet->append({std::round(m_aktiv.tillagg * faktor), 0});
     auto* axel = qobject_cast<QValueAxis*>(m_diagram->chart()->axes(Qt::Horizontal).value(0));
-    if (axel)
-        axel->setRange(0, std::max({intag, (m_aktiv.grund + m_aktiv.tillagg) * faktor, 100.0}) * 1.1);
+    if (axel) {
+        axel->setRange(0, std::max({intag, (m_aktiv.grund + m_aktiv.tillagg) * faktor, 100.0}) * 1.05);
+        axel->applyNiceNumbers();
+    }
     m_diagram->chart()->setTitle(QStringLiteral("Dagens intag och förbruktning av energi, ") +
                                  (m_aktiv.kj ? QStringLiteral("kJ") : QStringLiteral("kcal")));
 }

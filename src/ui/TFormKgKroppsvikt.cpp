@@ -176,11 +176,18 @@ void TFormKgKroppsvikt::beraknaEnergi()
 {
     if (m_modell->isDirty())
         m_modell->submitAll();
-    const int rad = m_tabell->currentIndex().row();
-    m_kg.BeraknaKgEnergi();
+    // The table is read anew only when an energy changed: a reset between the two clicks of a
+    // double-click would swallow the choice.
+    if (m_kg.BeraknaKgEnergi() > 0)
+        lasOm();
+}
+
+void TFormKgKroppsvikt::lasOm()
+{
+    const QModelIndex aktuell = m_tabell->currentIndex();
     m_modell->select();
-    if (rad >= 0)
-        m_tabell->selectRow(rad);
+    if (aktuell.isValid())
+        m_tabell->setCurrentIndex(m_modell->index(aktuell.row(), aktuell.column()));
 }
 
 void TFormKgKroppsvikt::valjRad(int rad)
@@ -204,12 +211,12 @@ void TFormKgKroppsvikt::valj()
     kgrad.Norm = post.value(1).toString();
     for (int k = 0; k < ANTAL_NV; ++k)
         kgrad.Varden[k] = float(post.value(FORSTA_NV_KOLUMN + k).toDouble());
-    if (m_kg.ValjKgNorm(kgrad)) {
+    const bool vald = m_kg.ValjKgNorm(kgrad);
+    if (vald) {
         VisaNormrad(m_dagsnorm, m_kg.indata.dagsnorm);
         m_aktivera->setText(m_kg.aktiveraText);
     }
-    m_modell->select();
-    m_tabell->selectRow(rad);
+    lasOm();
 }
 
 void TFormKgKroppsvikt::lasUpp()

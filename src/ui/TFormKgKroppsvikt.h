@@ -28,6 +28,7 @@ public:
 private:
     void lasIn();
     void beraknaEnergi();
+    void lasOm();
     void valj();
     void lasUpp();
 

@@ -119,6 +119,7 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
     layout->addLayout(aktivitet);
     layout->addLayout(bmrRad);
     layout->addLayout(sjukRad);
+    layout->addStretch();
     layout->addWidget(m_skala);
     layout->addLayout(knappar);
 
@@ -153,6 +154,7 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
             visaIndata();
     });
     visaIndata();
+    adjustSize();
 }
 
 void TFormPerson::lasIn()

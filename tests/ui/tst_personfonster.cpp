@@ -38,6 +38,8 @@ struct Igang : Fonsterfixtur {
                 if (top->objectName() == QLatin1String(fonster))
                     w = top;
         }
+        if (w)
+            QTest::qWaitForWindowExposed(w);
         return qobject_cast<T*>(w);
     }
     const TNorm& norm() { return program->AktivNorm; }
@@ -53,7 +55,7 @@ template <typename T> T* barn(QWidget* w, const char* namn)
 
 void klicka(QWidget* w, const char* namn)
 {
-    QTest::mouseClick(barn<QAbstractButton>(w, namn), Qt::LeftButton);
+    barn<QAbstractButton>(w, namn)->click();
 }
 
 void skriv(QWidget* w, const char* namn, const QString& text)
@@ -199,7 +201,12 @@ void TstPersonfonster::perKgKroppsvikt()
     auto* alder = barn<QTableWidget>(w, "StringGridalder");
     vikt->item(0, 1)->setText(QStringLiteral("20"));
     alder->item(0, 1)->setText(QStringLiteral("4"));
-    QTest::mouseDClick(tabell->viewport(), Qt::LeftButton, {}, tabell->visualRect(modell->index(0, 1)).center());
+    const QPoint cell = tabell->visualRect(modell->index(0, 1)).center();
+    // A click on another row stores the edited row and computes its energy, then the user chooses it.
+    QTest::mouseClick(tabell->viewport(), Qt::LeftButton, {}, tabell->visualRect(modell->index(2, 1)).center());
+    QCOMPARE(modell->index(0, kolumn + NV_ENERGI_KCAL).data().toDouble(), 79.0);
+    QTest::mouseClick(tabell->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(tabell->viewport(), Qt::LeftButton, {}, cell);
     auto* dagsnorm = barn<QTableWidget>(w, "StringGrid2");
     QCOMPARE(dagsnorm->item(1, NV_ENERGI_KJ)->text(), QStringLiteral("6640"));
     QCOMPARE(modell->index(0, kolumn + NV_ENERGI_KCAL).data().toDouble(), 79.0);

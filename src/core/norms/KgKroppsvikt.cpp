@@ -53,19 +53,20 @@ bool KgKroppsvikt::OppnaTabell(QString* fel)
     return true;
 }
 
-bool KgKroppsvikt::BeraknaKgEnergi()
+int KgKroppsvikt::BeraknaKgEnergi()
 {
     if (!OppnaTabell())
-        return false;
+        return -1;
     const QStringList namn = NvKolumnnamn();
     QSqlDatabase db = m_k.tabeller.db();
     QSqlQuery las(db);
-    if (!las.exec(QStringLiteral("SELECT Nr, \"%1\", \"%2\", \"%3\" FROM normkroppsvikt.normkroppsvikt")
-                      .arg(namn[NV_PROTEIN], namn[NV_FETT], namn[NV_KOLHYDRAT])))
-        return false;
+    if (!las.exec(QStringLiteral("SELECT Nr, \"%1\", \"%2\", \"%3\", \"%4\", \"%5\" FROM normkroppsvikt.normkroppsvikt")
+                      .arg(namn[NV_PROTEIN], namn[NV_FETT], namn[NV_KOLHYDRAT], namn[NV_ENERGI_KJ], namn[NV_ENERGI_KCAL])))
+        return -1;
     QSqlQuery skriv(db);
     skriv.prepare(QStringLiteral("UPDATE normkroppsvikt.normkroppsvikt SET \"%1\" = ?, \"%2\" = ? WHERE Nr = ?")
                       .arg(namn[NV_ENERGI_KJ], namn[NV_ENERGI_KCAL]));
+    int andrade = 0;
     db.transaction();
     while (las.next()) {
         TNormrad rad;
@@ -73,12 +74,17 @@ bool KgKroppsvikt::BeraknaKgEnergi()
         rad.Varden[NV_FETT] = las.value(2).toFloat();
         rad.Varden[NV_KOLHYDRAT] = las.value(3).toFloat();
         ::BeraknaKgEnergi(rad);
+        // Only rows whose energy changes are written, so that an unchanged table stays as it is shown.
+        if (!las.value(4).isNull() && !las.value(5).isNull() && las.value(4).toFloat() == rad.Varden[NV_ENERGI_KJ] &&
+            las.value(5).toFloat() == rad.Varden[NV_ENERGI_KCAL])
+            continue;
         skriv.bindValue(0, double(rad.Varden[NV_ENERGI_KJ]));
         skriv.bindValue(1, double(rad.Varden[NV_ENERGI_KCAL]));
         skriv.bindValue(2, las.value(0));
-        skriv.exec();
+        if (skriv.exec())
+            ++andrade;
     }
-    return db.commit();
+    return db.commit() ? andrade : -1;
 }
 
 bool KgKroppsvikt::ValjKgNorm(const TNormrad& valdRad)

@@ -29,8 +29,9 @@ public:
 
     // Attaches normkroppsvikt; a missing table is created with its empty rows.
     bool OppnaTabell(QString* fel = nullptr);
-    // Rewrites kJ and kcal of every row from its protein, fat and carbohydrate.
-    bool BeraknaKgEnergi();
+    // Rewrites kJ and kcal of every row from its protein, fat and carbohydrate; the number of rows
+    // whose energy changed, or -1 when the table cannot be written.
+    int BeraknaKgEnergi();
 
     TKgIndata indata;
     QString valdNamn; // the chosen per-kg norm's name
