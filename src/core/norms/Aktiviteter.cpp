@@ -26,7 +26,7 @@ double Grundomsattning(bool man, double alder, double vikt, double tidigare)
     return tidigare;
 }
 
-void Aktiviteter::Berakna()
+void Aktiviteter::Berakna(bool installeraNorm)
 {
     grund = Grundomsattning(man, TextTillTal(alder), TextTillTal(vikt), grund);
     perMinut = grund / 1440;
@@ -45,6 +45,8 @@ void Aktiviteter::Berakna()
     }
     behov = grund + tillagg;
     minuterKvar = int(std::lround(1440 - minuter));
+    if (!installeraNorm)
+        return;
     installera();
     m_k.omrakna();
     m_k.norm.Normtyp = normtyp::AKTIV;
@@ -138,7 +140,7 @@ QStringList Aktiviteter::SkrivAktfil() const
     return ut;
 }
 
-bool Aktiviteter::LasAktfil(const QStringList& in)
+bool Aktiviteter::LasAktfil(const QStringList& in, bool installeraNorm)
 {
     if (in.size() < 3)
         return false;
@@ -148,7 +150,7 @@ bool Aktiviteter::LasAktfil(const QStringList& in)
     man = in[2].trimmed() == u"1";
     for (int r = 1, i = 3; r <= ANTAL_AKTIVITETSRADER && i < in.size(); ++r, i += 3)
         rader[r] = TAktivitetsrad{in.value(i), in.value(i + 2), in.value(i + 1)};
-    Berakna();
+    Berakna(installeraNorm);
     return true;
 }
 
@@ -160,10 +162,10 @@ bool Aktiviteter::SparaAktiviteter(const QString& fil)
     return false;
 }
 
-bool Aktiviteter::LasAktiviteter(const QString& fil)
+bool Aktiviteter::LasAktiviteter(const QString& fil, bool installeraNorm)
 {
     const auto in = LasKompanjon(fil);
-    if (in && LasAktfil(*in))
+    if (in && LasAktfil(*in, installeraNorm))
         return true;
     m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej öppna aktivitetslistan"), Dialoger::Ikon::Fel);
     return false;

@@ -41,8 +41,9 @@ public:
     double grund = 0, perMinut = 0, tillagg = 0, behov = 0;
     int minuterKvar = 1440;
 
-    // BeraknaAktiviteter: recomputes the rows, installs the activity norm and recalculates.
-    void Berakna();
+    // BeraknaAktiviteter: recomputes the rows, installs the activity norm and recalculates. Without
+    // installing only the rows and results are computed (a restored calculation keeps its saved norm).
+    void Berakna(bool installeraNorm = true);
     // Puts the activity into the first empty row with 30 minutes; the row, or 0 when all are in use.
     int LaggTill(const TAktivitetsval& val);
     // A minute button on a row that has a per-minute value.
@@ -61,9 +62,9 @@ public:
 
     // The ".akt" file; reading empties the rows first and recomputes. False when it cannot be read.
     QStringList SkrivAktfil() const;
-    bool LasAktfil(const QStringList& rader);
+    bool LasAktfil(const QStringList& rader, bool installeraNorm = true);
     bool SparaAktiviteter(const QString& fil);
-    bool LasAktiviteter(const QString& fil);
+    bool LasAktiviteter(const QString& fil, bool installeraNorm = true);
 
     bool LasTabell(const QString& sokvag);
     bool SparaTabell(const QString& sokvag);

@@ -37,7 +37,8 @@ void Personnormer::LasKompanjon(const QString& diet)
     };
     bool last = false;
     if (typ == normtyp::AKTIV && QFile::exists(fil(".akt"))) {
-        last = aktiv.LasAktiviteter(fil(".akt"));
+        // The list comes back computed; the norm stays the one saved in the ".norm" file.
+        last = aktiv.LasAktiviteter(fil(".akt"), false);
     } else if (typ == normtyp::HARRIS && QFile::exists(fil(".harris"))) {
         last = harris.LasHarris(fil(".harris")); // an unreadable one is ignored
     } else if (typ == normtyp::PERSON && QFile::exists(fil(".pers"))) {
