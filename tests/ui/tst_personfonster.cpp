@@ -175,6 +175,8 @@ void TstPersonfonster::aktiviteter()
     QCOMPARE(serie->barSets().at(1)->at(0), 1417.0);
     klicka(w, "RadioGroupKcal1");
     QVERIFY(barn<QTableWidget>(w, "StringGridAktivKj")->isVisible());
+    QCOMPARE(barn<QChartView>(w, "ChartAktiv")->chart()->title(), QStringLiteral("Dagens intag och förbruktning av energi, kJ"));
+    QCOMPARE(serie->barSets().at(1)->at(0), std::round(1417 * 4.184));
     skarmbild(w, "TFormAktiv");
     klicka(w, "ButtonTabort");
     QCOMPARE(grid->item(1, 0)->text(), QString());
