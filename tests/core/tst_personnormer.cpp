@@ -1,10 +1,13 @@
 #include "Programfixtur.h"
+#include "Rader.h"
+#include "norms/Standardnorm.h"
 #include "app/Program.h"
 #include "base/TextFil.h"
 #include "norms/NvPerKg.h"
 #include "norms/Personnormer.h"
 #include "norms/Personuppgifter.h"
 
+#include <QFile>
 #include <QTest>
 #include <cmath>
 
@@ -56,6 +59,8 @@ private slots:
     void trasigaKompanjonfiler_data();
     void trasigaKompanjonfiler();
     void nvPerKg();
+    void berakningMedNorm_data();
+    void berakningMedNorm();
 };
 
 void TstPersonnormer::personbehov_data()
@@ -490,6 +495,91 @@ void TstPersonnormer::nvPerKg()
     QCOMPARE(protein.value(1).trimmed(), QStringLiteral("0.7"));
     QCOMPARE(protein.value(3).trimmed(), QStringLiteral("0.7"));
     QVERIFY(NvPerKgTabell(s.b(), s.p().summor(), s.p().NvKatalog, {}, {}, 0.1).isEmpty());
+}
+
+void TstPersonnormer::berakningMedNorm_data()
+{
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QString>("andelse");
+    QTest::newRow("personnorm") << "personnorm" << ".pers";
+    QTest::newRow("harrisnorm") << "harrisnorm" << ".harris";
+    QTest::newRow("egennorm") << "egennorm" << ".enorm";
+    QTest::newRow("aktivnorm") << "aktivnorm" << ".akt";
+    QTest::newRow("kgkroppsviktnorm") << "kgkroppsviktnorm" << ".kropp";
+}
+
+// A calculation saved with each kind of norm, reset and opened again, has the same norm and the
+// producer's window gets its inputs back.
+void TstPersonnormer::berakningMedNorm()
+{
+    QFETCH(QString, typ);
+    QFETCH(QString, andelse);
+    Startat s;
+    Personnormer& n = s.n();
+    FyllRad(s.b().Rad(0, 0, 1), "1", 100, {{NV_ENERGI_KCAL, 500}});
+    QString indata;
+    auto las = [&]() -> QString {
+        if (typ == u"personnorm")
+            return n.person.indata.alder + n.person.indata.vikt;
+        if (typ == u"harrisnorm")
+            return n.harris.indata.alder + n.harris.indata.faktor;
+        if (typ == u"egennorm")
+            return n.egen.indata.ovre[0] + n.egen.indata.nedre[NV_FOLAT];
+        if (typ == u"aktivnorm")
+            return n.aktiv.alder + n.aktiv.rader[1].text + n.aktiv.rader[1].minuter;
+        return n.kg.indata.vikt + n.kg.indata.dagsnorm[NV_ENERGI_KJ];
+    };
+    if (typ == u"personnorm") {
+        n.person.indata = {true, QStringLiteral("25"), QStringLiteral("90"), QStringLiteral("180"), 2, 3};
+        QVERIFY(n.person.Installera());
+    } else if (typ == u"harrisnorm") {
+        n.harris.indata = {true, QStringLiteral("30"), QStringLiteral("80"), QStringLiteral("180"),
+                           QStringLiteral("1.3"), false};
+        QVERIFY(n.harris.Installera());
+    } else if (typ == u"egennorm") {
+        n.egen.indata.ovre[0] = QStringLiteral("1800");
+        QVERIFY(n.egen.Berakna());
+        n.egen.indata.nedre[NV_FOLAT] = QStringLiteral("444");
+        n.egen.Installera();
+    } else if (typ == u"aktivnorm") {
+        n.aktiv.alder = QStringLiteral("40");
+        n.aktiv.LaggTill({QStringLiteral("Cykla (6)"), 6});
+        n.aktiv.SattMinuter(1, QStringLiteral("75"));
+    } else {
+        TNormrad rad;
+        rad.Norm = QStringLiteral("Barn");
+        rad.Varden[NV_PROTEIN] = 1.5f;
+        n.kg.indata.vikt = QStringLiteral("18");
+        n.kg.indata.alder = QStringLiteral("5");
+        QVERIFY(n.kg.ValjKgNorm(rad));
+        s.dialoger.forvanta(QStringLiteral("Normen Barn vald"));
+        n.kg.InstalleraKgNorm();
+    }
+    const TNorm sparad = s.p().AktivNorm;
+    QCOMPARE(sparad.Normtyp, typ);
+    indata = las();
+    s.p().berakningsfiler().AutoFilnamn = s.f.fil("person.diet");
+    QVERIFY(s.p().berakningsfiler().SparaBerakning());
+    QVERIFY(QFile::exists(s.f.fil("person") + andelse));
+
+    // Another norm and other inputs in the meantime.
+    n.person.indata.alder = n.harris.indata.alder = n.aktiv.alder = QStringLiteral("70");
+    n.egen.indata.ovre[0] = n.kg.indata.vikt = QStringLiteral("1");
+    n.aktiv.TomRader();
+    s.dialoger.tillatMeddelanden = true;
+    s.p().standardnorm().ValjStandardnorm(*HamtaNormrad(s.p().tabeller(), 18));
+    s.dialoger.tillatMeddelanden = false;
+    s.p().dokument().RensaDokument();
+
+    s.p().berakningsfiler().AutoFilnamn = s.f.fil("person.diet");
+    s.p().berakningsfiler().HamtaBerakning();
+    const TNorm& oppnad = s.p().AktivNorm;
+    QCOMPARE(oppnad.Normtyp, sparad.Normtyp);
+    QCOMPARE(oppnad.Rubrik, typ == u"aktivnorm" ? sparad.Rubrik : sparad.Rubrik.left(80));
+    for (int k = 0; k < ANTAL_NV; ++k)
+        QVERIFY2(std::fabs(oppnad.Varden[k] - sparad.Varden[k]) < 0.001f, qPrintable(QString::number(k)));
+    QCOMPARE(las(), indata);
+    QCOMPARE(s.b().Rad(0, 0, 1).ArTom(), true); // no food table holds code 1 here; the norm came back all the same
 }
 
 QTEST_GUILESS_MAIN(TstPersonnormer)

@@ -51,6 +51,8 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_personnormer = std::make_unique<Personnormer>(Normkoppling{
         AktivNorm, NormForslag, *m_tabeller, m_dialoger, installningar, installningsceller, NvKatalog, omrakna,
         sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }});
+    m_berakningsfiler->sparaKompanjon = [this](const QString& diet) { m_personnormer->SparaKompanjon(diet); };
+    m_berakningsfiler->lasKompanjon = [this](const QString& diet) { m_personnormer->LasKompanjon(diet); };
 }
 
 Program::~Program()
