@@ -40,8 +40,10 @@ QString BankArbetsmapp()
     static bool klar = false;
     if (!klar) {
         klar = true;
-        QFile::copy(QDir(QStringLiteral(MATLUND_DATAKALLA)).filePath(QStringLiteral("nvnamn.txt")),
-                    mapp.filePath(QStringLiteral("nvnamn.txt")));
+        // The delivered files a started program reads: catalogue, standard norms, activity table.
+        for (const char* namn : {"nvnamn.txt", "normer.csv", "aktiv.txt"})
+            QFile::copy(QDir(QStringLiteral(MATLUND_DATAKALLA)).filePath(QLatin1String(namn)),
+                        mapp.filePath(QLatin1String(namn)));
         const ImportResultat r = ImporteraNationellaTabeller(nationellData(), mapp.path());
         if (r.ok) {
             std::fprintf(stderr, "benchmark tables: %d foods from the official downloads\n", r.antal);

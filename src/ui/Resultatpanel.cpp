@@ -189,8 +189,15 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     hoger->addWidget(salt);
     hoger->addWidget(cirkel);
     // Windows that arrive with their own parts.
-    const QList<QPair<QString, QString>> senare{{QStringLiteral("ButtonNvPerKg"), QStringLiteral("Per kg kroppsvikt")},
-                                                {QStringLiteral("ButtonNv100g"), QStringLiteral("Näring per 100g")},
+    auto* perKg = new QPushButton(QStringLiteral("Per kg kroppsvikt"), this);
+    perKg->setObjectName(QStringLiteral("ButtonNvPerKg"));
+    connect(perKg, &QPushButton::clicked, this, [this] {
+        m_program.visningslage.perKgOppen = true;
+        m_program.Omrakna();
+        emit visaNvPerKg();
+    });
+    hoger->addWidget(perKg);
+    const QList<QPair<QString, QString>> senare{{QStringLiteral("ButtonNv100g"), QStringLiteral("Näring per 100g")},
                                                 {QStringLiteral("ButtonFett"), QStringLiteral("Fettsammansättning")},
                                                 {QStringLiteral("ButtonGram"), QStringLiteral("Näring per livsmedel")}};
     for (const auto& [namn, text] : senare) {

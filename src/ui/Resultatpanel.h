@@ -29,6 +29,7 @@ public:
 signals:
     void visaSiffror();
     void visaSalt();
+    void visaNvPerKg();
     void visaEnergicirkel();
     void visaDagFarger(bool visas);
     // "Visa hjälptexter": the hints of the main window's controls on or off together.

@@ -18,13 +18,23 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formNorm->skapa();
     fonster.formNvval = std::make_unique<Tformnvval>(program, fonster.form1.get());
     fonster.formNvval->skapa();
+    fonster.formAktskapa = std::make_unique<TFormAktskapa>(program, fonster.form1.get());
+    fonster.formAktiv = std::make_unique<TFormAktiv>(program, *fonster.formAktskapa, fonster.form1.get());
+    fonster.formAktiv->skapa();
+    fonster.formAktskapa->visaTabell();
     fonster.formInst = std::make_unique<TFormInst>(program, fonster.form1.get());
     fonster.formInst->skapa();
+    fonster.formEgenNorm = std::make_unique<TFormEgenNorm>(program, fonster.form1.get());
+    fonster.formEgenNorm->skapa();
+    fonster.formHarris = std::make_unique<TFormHarris>(program, fonster.form1.get());
     fonster.formSiffror = std::make_unique<TFormsiffror>(program, fonster.form1.get());
     fonster.formInfo = std::make_unique<TFormInfo>(program, fonster.form1.get());
+    fonster.formNvPerKg = std::make_unique<TFormNvPerKg>(program, fonster.form1.get());
     fonster.formEnergiCirkel = std::make_unique<TFormEnergiCirkel>(program, fonster.form1.get());
     fonster.formSalt = std::make_unique<TFormSalt>(program, fonster.form1.get());
+    fonster.formPerson = std::make_unique<TFormPerson>(program, fonster.form1.get());
     fonster.formDagFarger = std::make_unique<TFormDagFarger>(program, fonster.form1.get());
+    fonster.formKgKroppsvikt = std::make_unique<TFormKgKroppsvikt>(program, fonster.form1.get());
     // A main-window signal shows its window in front.
     TForm1* huvud = fonster.form1.get();
     auto visaVid = [huvud](auto signal, QWidget* fonstret) {
@@ -44,6 +54,19 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     // Typing notes modifies the calculation: the title's marker follows at once.
     if (auto* anteckningar = fonster.formInfo->findChild<QPlainTextEdit*>(QStringLiteral("MemoInfo")))
         QObject::connect(anteckningar, &QPlainTextEdit::textChanged, huvud, &TForm1::visaAndrad);
+    visaVid(&TForm1::visaPerson, fonster.formPerson.get());
+    visaVid(&TForm1::visaHarris, fonster.formHarris.get());
+    visaVid(&TForm1::visaAktiviteter, fonster.formAktiv.get());
+    visaVid(&TForm1::visaNvPerKg, fonster.formNvPerKg.get());
+    // The own-energy and per-kg windows get the nutrient names first.
+    TFormEgenNorm* egen = fonster.formEgenNorm.get();
+    QObject::connect(huvud, &TForm1::visaEgenNorm, egen, [egen] { egen->visaNamn(); });
+    visaVid(&TForm1::visaEgenNorm, egen);
+    TFormKgKroppsvikt* kg = fonster.formKgKroppsvikt.get();
+    QObject::connect(huvud, &TForm1::visaKgKroppsvikt, kg, [kg] { kg->visaNamn(); });
+    visaVid(&TForm1::visaKgKroppsvikt, kg);
+    TFormAktiv* aktiv = fonster.formAktiv.get();
+    QObject::connect(fonster.formAktskapa.get(), &TFormAktskapa::tabellSparad, aktiv, [aktiv] { aktiv->skapa(); });
     TFormDagFarger* dagFarger = fonster.formDagFarger.get();
     QObject::connect(huvud, &TForm1::visaDagFarger, dagFarger, [dagFarger](bool visas) {
         dagFarger->setVisible(visas);

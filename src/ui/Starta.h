@@ -6,7 +6,14 @@
 #include "TFormNorm.h"
 #include "Sidofonster.h"
 #include "TFormDagFarger.h"
+#include "TFormAktiv.h"
+#include "TFormAktskapa.h"
+#include "TFormEgenNorm.h"
+#include "TFormHarris.h"
 #include "TFormInfo.h"
+#include "TFormKgKroppsvikt.h"
+#include "TFormNvPerKg.h"
+#include "TFormPerson.h"
 #include "Tformnvval.h"
 #include "app/Program.h"
 
@@ -21,12 +28,19 @@ struct Fonster {
     Fonster& operator=(const Fonster&) = delete;
     ~Fonster()
     {
+        formKgKroppsvikt.reset();
         formDagFarger.reset();
+        formPerson.reset();
         formSalt.reset();
+        formNvPerKg.reset();
         formInfo.reset();
         formEnergiCirkel.reset();
         formSiffror.reset();
+        formHarris.reset();
+        formEgenNorm.reset();
         formInst.reset();
+        formAktiv.reset();
+        formAktskapa.reset();
         formNvval.reset();
         formNorm.reset();
         form1.reset();
@@ -41,6 +55,13 @@ struct Fonster {
     std::unique_ptr<TFormEnergiCirkel> formEnergiCirkel;
     std::unique_ptr<TFormSalt> formSalt;
     std::unique_ptr<TFormDagFarger> formDagFarger;
+    std::unique_ptr<TFormAktskapa> formAktskapa;
+    std::unique_ptr<TFormAktiv> formAktiv;
+    std::unique_ptr<TFormEgenNorm> formEgenNorm;
+    std::unique_ptr<TFormHarris> formHarris;
+    std::unique_ptr<TFormNvPerKg> formNvPerKg;
+    std::unique_ptr<TFormPerson> formPerson;
+    std::unique_ptr<TFormKgKroppsvikt> formKgKroppsvikt;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

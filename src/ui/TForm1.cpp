@@ -67,6 +67,7 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     helt->addWidget(m_resultatpanel);
     connect(m_resultatpanel, &Resultatpanel::visaSiffror, this, &TForm1::visaSiffror);
     connect(m_resultatpanel, &Resultatpanel::visaSalt, this, &TForm1::visaSalt);
+    connect(m_resultatpanel, &Resultatpanel::visaNvPerKg, this, &TForm1::visaNvPerKg);
     connect(m_resultatpanel, &Resultatpanel::visaEnergicirkel, this, &TForm1::visaEnergicirkel);
     connect(m_resultatpanel, &Resultatpanel::visaDagFarger, this, &TForm1::visaDagFarger);
     connect(m_resultatpanel, &Resultatpanel::hjalptexter, this, &TForm1::visaHjalptexter);

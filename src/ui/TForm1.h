@@ -48,6 +48,13 @@ signals:
     void visaEnergicirkel();
     void visaDagFarger(bool visas);
     void visaInfo();
+    // The norms menu: personal norm, Harris-Benedict, own energy, activities, per kg body weight.
+    void visaPerson();
+    void visaHarris();
+    void visaEgenNorm();
+    void visaAktiviteter();
+    void visaKgKroppsvikt();
+    void visaNvPerKg();
     // The main window closed: the program ends, whatever other windows are open.
     void stangt();
 

@@ -73,11 +73,17 @@ void TForm1::byggMenyer()
     QMenu* normer = meny(QStringLiteral("Vemrdu1"), QStringLiteral("Normer"));
     connect(post(normer, QStringLiteral("Standardnormer1"), QStringLiteral("Standardnormer, SNR"), true),
             &QAction::triggered, this, &TForm1::visaNormer);
-    post(normer, QStringLiteral("Personlignorm1"), QStringLiteral("Personlig norm, BMI"));
-    post(normer, QStringLiteral("Harris1"), QStringLiteral("Harris Benedict energy estimation"));
-    post(normer, QStringLiteral("Angesjlvnskadenergifrbrukning1"), QStringLiteral("Ange själv önskad energiförbrukning"));
-    post(normer, QStringLiteral("Aktiviteter1"), QStringLiteral("Aktiviteter"));
-    post(normer, QStringLiteral("Perkgkroppsvikt1"), QStringLiteral("Per kg kroppsvikt"));
+    connect(post(normer, QStringLiteral("Personlignorm1"), QStringLiteral("Personlig norm, BMI"), true),
+            &QAction::triggered, this, &TForm1::visaPerson);
+    connect(post(normer, QStringLiteral("Harris1"), QStringLiteral("Harris Benedict energy estimation"), true),
+            &QAction::triggered, this, &TForm1::visaHarris);
+    connect(post(normer, QStringLiteral("Angesjlvnskadenergifrbrukning1"),
+                 QStringLiteral("Ange själv önskad energiförbrukning"), true),
+            &QAction::triggered, this, &TForm1::visaEgenNorm);
+    connect(post(normer, QStringLiteral("Aktiviteter1"), QStringLiteral("Aktiviteter"), true), &QAction::triggered,
+            this, &TForm1::visaAktiviteter);
+    connect(post(normer, QStringLiteral("Perkgkroppsvikt1"), QStringLiteral("Per kg kroppsvikt"), true),
+            &QAction::triggered, this, &TForm1::visaKgKroppsvikt);
     post(normer, QStringLiteral("Ketogenkost1"), QStringLiteral("Ketogen kost"));
 
     QMenu* nv = meny(QStringLiteral("Naringsamnen1"), QStringLiteral("Näringsämnen"));

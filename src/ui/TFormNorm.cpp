@@ -1,6 +1,7 @@
 #include "TFormNorm.h"
 
 #include "fooddata/TabellSchema.h"
+#include "norms/Personnormer.h"
 #include "norms/Standardnorm.h"
 
 #include <QHBoxLayout>
@@ -94,6 +95,8 @@ TFormNorm::TFormNorm(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
     knappar->addWidget(m_lasUpp);
     knappar->addWidget(m_nyRad);
     knappar->addStretch();
+    connect(&m_program.personnormer(), &Personnormer::normtabellAndrad, m_modell, &QSqlTableModel::select);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(memo1);
     layout->addWidget(m_grid, 1);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -72,6 +73,10 @@ void TstNormer::levereradeNormerArKonsekventa()
         norm.Varden = r.Varden;
         KontrolleraNorm(dialoger, norm);
         QVERIFY2(r.Varden[NV_ENERGI_KJ] > 3000 && r.Varden[NV_PROTEIN] > 0, qPrintable(r.Norm));
+        // The upper limits are filled: sodium as given, saturated fat and added sugar as 10 E% in grams.
+        QVERIFY2(r.Varden[NV_NATRIUM] >= 1400 && r.Varden[NV_NATRIUM] <= 2300, qPrintable(r.Norm));
+        QVERIFY2(std::fabs(r.Varden[NV_MATTAT] * 37 - 0.1 * r.Varden[NV_ENERGI_KJ]) < 5, qPrintable(r.Norm));
+        QVERIFY2(std::fabs(r.Varden[NV_TILLSATT_SOCKER] * 17 - 0.1 * r.Varden[NV_ENERGI_KJ]) < 5, qPrintable(r.Norm));
     }
     QVERIFY(dialoger.visade.isEmpty());
     for (int nr : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 18, 24, 25})

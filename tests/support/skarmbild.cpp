@@ -125,5 +125,39 @@ int main(int argc, char* argv[])
     laddar.show();
     QTest::qWait(100);
     laddar.grab().save(ut + QStringLiteral("/TFormLaddar.png"));
+    // The norm producers for one person, filled in as a user would.
+    auto visa = [&](const char* meny, QWidget* w, const char* fil) {
+        form->menyPost(QString::fromLatin1(meny))->trigger();
+        QTest::qWaitForWindowExposed(w);
+        QTest::qWait(100);
+        w->grab().save(ut + u'/' + QLatin1String(fil));
+    };
+    auto skriv = [](QWidget* w, const char* namn, const QString& text) {
+        if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(namn))) {
+            e->setText(text);
+            emit e->textEdited(text);
+        }
+    };
+    skriv(fonster.formPerson.get(), "editage", QStringLiteral("25"));
+    skriv(fonster.formPerson.get(), "Editkg", QStringLiteral("90"));
+    skriv(fonster.formPerson.get(), "EditLangd", QStringLiteral("180"));
+    visa("Personlignorm1", fonster.formPerson.get(), "TFormPerson.png");
+    visa("Harris1", fonster.formHarris.get(), "TFormHarris.png");
+    visa("Angesjlvnskadenergifrbrukning1", fonster.formEgenNorm.get(), "TFormEgenNorm.png");
+    if (auto* lista = fonster.formAktiv->findChild<QListWidget*>(QStringLiteral("ListBoxAktiviteter"));
+        lista && lista->count() > 0) {
+        for (int i : {3, 40, 120}) {
+            lista->setCurrentRow(std::min(i, lista->count() - 1));
+            fonster.formAktiv->laggTillVald();
+        }
+    }
+    visa("Aktiviteter1", fonster.formAktiv.get(), "TFormAktiv.png");
+    fonster.formAktskapa->show();
+    QTest::qWait(100);
+    fonster.formAktskapa->grab().save(ut + QStringLiteral("/TFormAktskapa.png"));
+    visa("Perkgkroppsvikt1", fonster.formKgKroppsvikt.get(), "TFormKgKroppsvikt.png");
+    klicka("ButtonNvPerKg");
+    QTest::qWait(100);
+    fonster.formNvPerKg->grab().save(ut + QStringLiteral("/TFormNvPerKg.png"));
     return 0;
 }

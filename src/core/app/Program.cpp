@@ -3,6 +3,7 @@
 #include "calc/Omrakna.h"
 #include "fooddata/Livsmedelslistor.h"
 #include "norms/Normtabell.h"
+#include "norms/Personnormer.h"
 
 #include <QDir>
 
@@ -53,6 +54,11 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     connect(this, &Program::huvudrubrikAndrad, m_aterstallning.get(), &Aterstallning::BerakningAndrad);
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
+    m_personnormer = std::make_unique<Personnormer>(Normkoppling{
+        AktivNorm, NormForslag, *m_tabeller, m_dialoger, installningar, installningsceller, NvKatalog, omrakna,
+        sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }});
+    m_berakningsfiler->sparaKompanjon = [this](const QString& diet) { m_personnormer->SparaKompanjon(diet); };
+    m_berakningsfiler->lasKompanjon = [this](const QString& diet) { m_personnormer->LasKompanjon(diet); };
 }
 
 Program::~Program()
@@ -65,6 +71,7 @@ Program::~Program()
     m_berakningsfiler.reset();
     m_sokning.reset();
     m_dokument.reset();
+    m_personnormer.reset();
     m_uppslag.reset(); // its statements must go before the connection
     m_tabeller.reset();
 }

@@ -28,6 +28,8 @@
 #include <array>
 #include <memory>
 
+class Personnormer;
+
 // The one program state object: everything that is program-wide lives here, with the start-up and
 // the one recalculation. It makes one object of each subsystem, gives it the parts of the state it
 // works on, and hands it to the windows. It is created by the start-up, handed to every window by
@@ -91,6 +93,8 @@ public:
 
     Tabellager& tabeller() { return *m_tabeller; }
     Livsmedelsuppslag& uppslag() { return *m_uppslag; }
+    // The norm producers for one person and their companion files.
+    Personnormer& personnormer() { return *m_personnormer; }
 
     // The subsystems.
     Dokument& dokument() { return *m_dokument; }
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<Tabellager> m_tabeller;
     std::unique_ptr<Livsmedelsuppslag> m_uppslag;
     Radminne<TSummor> m_summor; // its per-row part costs memory only for the rows in use
+    std::unique_ptr<Personnormer> m_personnormer;
     QString m_huvudrubrik;
 
     std::unique_ptr<Dokument> m_dokument;

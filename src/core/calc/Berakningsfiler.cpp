@@ -65,7 +65,8 @@ bool Berakningsfiler::SparaBerakning()
     }
     if (!textfil::skrivRader(MedAndelse(diet, QStringLiteral(".norm")), SkrivNormfil(m_.norm)))
         m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara aktuell norm"), Dialoger::Ikon::Fel);
-    // The companion file of the norm's producer joins here once the producers exist.
+    if (sparaKompanjon)
+        sparaKompanjon(diet);
     return sparad;
 }
 
@@ -109,7 +110,8 @@ void Berakningsfiler::HamtaBerakning()
         }
         if (const auto norm = textfil::lasRader(MedAndelse(diet, QStringLiteral(".norm"))))
             LasNormfil(*norm, m_.norm);
-        // The companion file of the norm's producer is read here once the producers exist.
+        if (lasKompanjon)
+            lasKompanjon(diet);
         if (UppdateraIdealEnergi(m_.norm, m_.installningar, m_.installningsceller))
             emit installningarAndrade();
 

@@ -8,9 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-
-QVector<Kolumn> normkolumner()
+QVector<Kolumn> Normkolumner()
 {
     QVector<Kolumn> k = Livsmedelskolumner(Livsmedelstabell::Livdb100);
     k[0] = {QStringLiteral("Nr"), QStringLiteral("INTEGER"), true};
@@ -18,11 +16,34 @@ QVector<Kolumn> normkolumner()
     return k;
 }
 
+namespace {
+
+bool skrivRad(QSqlDatabase db, const QString& tabell, const TNormrad& r, QString* fel)
+{
+    QStringList kolumner{QStringLiteral("Nr"), QStringLiteral("Norm")};
+    QStringList platser{QStringLiteral("?"), QStringLiteral("?")};
+    for (const QString& n : NvKolumnnamn()) {
+        kolumner.append(u'"' + n + u'"');
+        platser.append(QStringLiteral("?"));
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO %1.%1 (%2) VALUES (%3)").arg(tabell, kolumner.join(u','), platser.join(u',')));
+    q.bindValue(0, r.Nr);
+    q.bindValue(1, r.Norm);
+    for (int k = 0; k < ANTAL_NV; ++k)
+        q.bindValue(2 + k, double(r.Varden[k]));
+    if (q.exec())
+        return true;
+    if (fel)
+        *fel = q.lastError().text();
+    return false;
+}
+
 bool skapa(Tabellager& tabeller, QString* fel)
 {
     QSqlDatabase db = tabeller.db();
     QSqlQuery q(db);
-    if (!q.exec(SkapaTabellSql(QStringLiteral("normer"), QStringLiteral("normer"), normkolumner()))) {
+    if (!q.exec(SkapaTabellSql(QStringLiteral("normer"), QStringLiteral("normer"), Normkolumner()))) {
         if (fel)
             *fel = q.lastError().text();
         return false;
@@ -31,21 +52,10 @@ bool skapa(Tabellager& tabeller, QString* fel)
     const QString fil = QDir(tabeller.arbetsmapp()).filePath(QStringLiteral("normer.csv"));
     if (QFile::exists(fil) && !LasNormtabellfil(fil, rader, fel))
         return false;
-    QStringList kolumner{QStringLiteral("Nr"), QStringLiteral("Norm")};
-    QStringList platser{QStringLiteral("?"), QStringLiteral("?")};
-    for (const QString& n : NvKolumnnamn()) {
-        kolumner.append(u'"' + n + u'"');
-        platser.append(QStringLiteral("?"));
-    }
-    q.prepare(QStringLiteral("INSERT INTO normer.normer (%1) VALUES (%2)").arg(kolumner.join(u','), platser.join(u',')));
     for (const TNormrad& r : rader) {
-        q.bindValue(0, r.Nr);
-        q.bindValue(1, r.Norm);
-        for (int k = 0; k < ANTAL_NV; ++k)
-            q.bindValue(2 + k, double(r.Varden[k]));
-        if (!q.exec()) {
+        if (!skrivRad(db, QStringLiteral("normer"), r, fel)) {
             if (fel)
-                *fel = QStringLiteral("normer.csv, norm %1: %2").arg(r.Nr).arg(q.lastError().text());
+                *fel = QStringLiteral("normer.csv, norm %1: %2").arg(r.Nr).arg(*fel);
             return false;
         }
     }
@@ -137,4 +147,18 @@ bool LasNormtabellfil(const QString& sokvag, QList<TNormrad>& rader, QString* fe
         rader.append(r);
     }
     return true;
+}
+
+bool SkrivNormrad(Tabellager& tabeller, const QString& tabell, const TNormrad& rad, QString* fel)
+{
+    return skrivRad(tabeller.db(), tabell, rad, fel);
+}
+
+int LaggTillNormrad(Tabellager& tabeller, TNormrad rad)
+{
+    QSqlQuery q(tabeller.db());
+    if (!q.exec(QStringLiteral("SELECT MAX(Nr) FROM normer.normer")))
+        return 0;
+    rad.Nr = q.next() ? q.value(0).toInt() + 1 : 1;
+    return skrivRad(tabeller.db(), QStringLiteral("normer"), rad, nullptr) ? rad.Nr : 0;
 }

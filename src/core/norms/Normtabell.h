@@ -14,6 +14,9 @@ struct TNormrad {
     std::array<float, ANTAL_NV> Varden{};
 };
 
+// The layout of normer and normkroppsvikt: the food tables' with Nr and Norm first.
+QVector<Kolumn> Normkolumner();
+
 // Fixed rows that the norm producers look up.
 inline constexpr int NORMRAD_START = 18;
 
@@ -24,6 +27,11 @@ bool OppnaNormtabell(Tabellager& tabeller, QString* fel);
 std::optional<TNormrad> HamtaNormrad(Tabellager& tabeller, int nr);
 // The first row in Nr order, or nothing for an empty table.
 std::optional<TNormrad> ForstaNormrad(Tabellager& tabeller);
+
+// Appends a row after the last Nr; the new Nr, or 0 when it could not be stored.
+int LaggTillNormrad(Tabellager& tabeller, TNormrad rad);
+// Inserts a row into the table of that name (normer, normkroppsvikt) in the same layout.
+bool SkrivNormrad(Tabellager& tabeller, const QString& tabell, const TNormrad& rad, QString* fel);
 
 // Reads the delivered standard norms: "#" lines are comments, then a header "Nr;Norm;<72 columns>".
 bool LasNormtabellfil(const QString& sokvag, QList<TNormrad>& rader, QString* fel);

@@ -54,17 +54,12 @@ void KontrolleraNorm(Dialoger& dialoger, const TNorm& norm)
                                 QStringLiteral("). Om du ändrat normen kolla den, kontakta annars Vindelmat"));
 }
 
-bool UppdateraIdealEnergi(const TNorm& norm, Installningar& inst, InstallningsCeller& celler)
+void SattIdealEnergi(double protein, double fett, double kolhydrat, Installningar& inst, InstallningsCeller& celler)
 {
-    const double p = norm.Varden[NV_PROTEIN], f = norm.Varden[NV_FETT], c = norm.Varden[NV_KOLHYDRAT],
-                 fi = norm.Varden[NV_FIBRER];
-    const double s = 1700 * p + 3700 * f + 1700 * c + 800 * fi;
-    if (s <= 5)
-        return false;
     TIdealEnergi& ideal = inst.IdealEnergi;
-    ideal.Protein = 100 * 1700 * p / s;
-    ideal.Fett = 100 * 3700 * f / s;
-    ideal.Kolhydrat = 100 * (1700 * c + 800 * fi) / s;
+    ideal.Protein = protein;
+    ideal.Fett = fett;
+    ideal.Kolhydrat = kolhydrat;
     ideal.Enkelomattat = ideal.Fett * 0.4167;
     ideal.Fleromattat = ideal.Fett * 0.25;
     ideal.Mattat = ideal.Fett * 0.3333;
@@ -74,6 +69,16 @@ bool UppdateraIdealEnergi(const TNorm& norm, Installningar& inst, InstallningsCe
     celler.energi[3] = QString::number(ideal.Enkelomattat, 'f', 1);
     celler.energi[4] = QString::number(ideal.Fleromattat, 'f', 1);
     celler.energi[5] = QString::number(ideal.Mattat, 'f', 1);
+}
+
+bool UppdateraIdealEnergi(const TNorm& norm, Installningar& inst, InstallningsCeller& celler)
+{
+    const double p = norm.Varden[NV_PROTEIN], f = norm.Varden[NV_FETT], c = norm.Varden[NV_KOLHYDRAT],
+                 fi = norm.Varden[NV_FIBRER];
+    const double s = 1700 * p + 3700 * f + 1700 * c + 800 * fi;
+    if (s <= 5)
+        return false;
+    SattIdealEnergi(100 * 1700 * p / s, 100 * 3700 * f / s, 100 * (1700 * c + 800 * fi) / s, inst, celler);
     return true;
 }
 

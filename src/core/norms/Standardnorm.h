@@ -48,6 +48,8 @@ void KontrolleraNorm(Dialoger& dialoger, const TNorm& norm);
 // Recomputes the ideal energy distribution from the norm's protein, fat, carbohydrate and fibre and
 // writes it into the settings grid; nothing changes when the norm gives no energy.
 bool UppdateraIdealEnergi(const TNorm& norm, Installningar& inst, InstallningsCeller& celler);
+// Sets protein, fat and carbohydrate percent, derives the three fat shares and writes the settings grid.
+void SattIdealEnergi(double protein, double fett, double kolhydrat, Installningar& inst, InstallningsCeller& celler);
 
 inline const QString KETOGEN_TIPS = QStringLiteral(
     "Om du räknat på ketogen kost bör du kolla måltidsfördelningen under Arkiv/Inställningar, de kan ha ändrats.");

@@ -1,0 +1,57 @@
+#include "Aktivitetstabell.h"
+
+#include "base/TextFil.h"
+#include "base/TextTillTal.h"
+
+#include <QCollator>
+#include <algorithm>
+
+std::optional<QList<TAktivitet>> LasAktivitetstabell(const QString& sokvag)
+{
+    const auto rader = textfil::lasRader(sokvag);
+    if (!rader)
+        return std::nullopt;
+    QList<TAktivitet> tabell;
+    for (const QString& rad : *rader) {
+        if (tabell.size() >= AKTIVITETSTABELL_PLATSER)
+            break;
+        if (rad.trimmed().isEmpty())
+            continue;
+        const QStringList falt = rad.split(u';');
+        tabell.append({falt.value(1).trimmed(), falt.value(2).trimmed(), falt.value(3).trimmed()});
+    }
+    return tabell;
+}
+
+bool SparaAktivitetstabell(const QString& sokvag, const QList<TAktivitet>& tabell)
+{
+    QStringList rader;
+    for (const TAktivitet& a : tabell)
+        if (a.namn.size() > 2)
+            rader.append(QStringLiteral("0;") + a.grupp + u';' + a.namn + u';' + a.faktor + u';');
+    return textfil::skrivRader(sokvag, rader);
+}
+
+QStringList Aktivitetsgrupper(const QList<TAktivitet>& tabell)
+{
+    QStringList grupper{ALLA_GRUPPER};
+    for (const TAktivitet& a : tabell)
+        if (!a.grupp.isEmpty() && !grupper.contains(a.grupp, Qt::CaseInsensitive))
+            grupper.append(a.grupp);
+    return grupper;
+}
+
+QList<TAktivitetsval> Aktivitetslista(const QList<TAktivitet>& tabell, const QString& grupp)
+{
+    QList<TAktivitetsval> lista;
+    for (const TAktivitet& a : tabell) {
+        if (a.namn.size() < 3 || (grupp != ALLA_GRUPPER && a.grupp != grupp))
+            continue;
+        lista.append({a.namn + QStringLiteral(" (") + a.faktor + u')', TextTillTal(a.faktor)});
+    }
+    QCollator sortering(QLocale(QLocale::Swedish, QLocale::Sweden));
+    std::stable_sort(lista.begin(), lista.end(), [&](const TAktivitetsval& x, const TAktivitetsval& y) {
+        return sortering.compare(x.text, y.text) < 0;
+    });
+    return lista;
+}

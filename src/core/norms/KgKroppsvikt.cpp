@@ -1,0 +1,173 @@
+#include "KgKroppsvikt.h"
+
+#include "Personuppgifter.h"
+#include "Standardnorm.h"
+#include "base/Dialoger.h"
+#include "base/TextFil.h"
+#include "base/TextTillTal.h"
+#include "fooddata/NvKatalog.h"
+#include "fooddata/TabellSchema.h"
+#include "fooddata/Tabellager.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cmath>
+
+namespace {
+constexpr float INGET_KGVARDE = 0.00001f;
+} // namespace
+
+void BeraknaKgEnergi(TNormrad& rad)
+{
+    const double e = 17.0 * rad.Varden[NV_PROTEIN] + 37.0 * rad.Varden[NV_FETT] + 17.0 * rad.Varden[NV_KOLHYDRAT];
+    rad.Varden[NV_ENERGI_KJ] = float(std::round(e));
+    rad.Varden[NV_ENERGI_KCAL] = float(std::round(e * 0.239));
+}
+
+bool KgKroppsvikt::OppnaTabell(QString* fel)
+{
+    if (m_oppen)
+        return true;
+    bool finns = false;
+    if (!m_k.tabeller.bifoga(KG_TABELL, finns, fel))
+        return false;
+    if (!finns) {
+        QSqlDatabase db = m_k.tabeller.db();
+        db.transaction();
+        QSqlQuery q(db);
+        bool ok = q.exec(SkapaTabellSql(KG_TABELL, KG_TABELL, Normkolumner()));
+        if (!ok && fel)
+            *fel = q.lastError().text();
+        for (int nr = 1; ok && nr <= KG_LEDIGA_RADER; ++nr) {
+            TNormrad tom;
+            tom.Nr = nr;
+            ok = SkrivNormrad(m_k.tabeller, KG_TABELL, tom, fel);
+        }
+        if (!ok) {
+            db.rollback();
+            return false;
+        }
+        db.commit();
+    }
+    m_oppen = true;
+    return true;
+}
+
+int KgKroppsvikt::BeraknaKgEnergi()
+{
+    if (!OppnaTabell())
+        return -1;
+    const QStringList namn = NvKolumnnamn();
+    QSqlDatabase db = m_k.tabeller.db();
+    QSqlQuery las(db);
+    if (!las.exec(QStringLiteral("SELECT Nr, \"%1\", \"%2\", \"%3\", \"%4\", \"%5\" FROM normkroppsvikt.normkroppsvikt")
+                      .arg(namn[NV_PROTEIN], namn[NV_FETT], namn[NV_KOLHYDRAT], namn[NV_ENERGI_KJ], namn[NV_ENERGI_KCAL])))
+        return -1;
+    QSqlQuery skriv(db);
+    skriv.prepare(QStringLiteral("UPDATE normkroppsvikt.normkroppsvikt SET \"%1\" = ?, \"%2\" = ? WHERE Nr = ?")
+                      .arg(namn[NV_ENERGI_KJ], namn[NV_ENERGI_KCAL]));
+    int andrade = 0;
+    db.transaction();
+    while (las.next()) {
+        TNormrad rad;
+        rad.Varden[NV_PROTEIN] = las.value(1).toFloat();
+        rad.Varden[NV_FETT] = las.value(2).toFloat();
+        rad.Varden[NV_KOLHYDRAT] = las.value(3).toFloat();
+        ::BeraknaKgEnergi(rad);
+        // Only rows whose energy changes are written, so that an unchanged table stays as it is shown.
+        if (!las.value(4).isNull() && !las.value(5).isNull() && las.value(4).toFloat() == rad.Varden[NV_ENERGI_KJ] &&
+            las.value(5).toFloat() == rad.Varden[NV_ENERGI_KCAL])
+            continue;
+        skriv.bindValue(0, double(rad.Varden[NV_ENERGI_KJ]));
+        skriv.bindValue(1, double(rad.Varden[NV_ENERGI_KCAL]));
+        skriv.bindValue(2, las.value(0));
+        if (skriv.exec())
+            ++andrade;
+    }
+    return db.commit() ? andrade : -1;
+}
+
+bool KgKroppsvikt::ValjKgNorm(const TNormrad& valdRad)
+{
+    TNormrad kgrad = valdRad;
+    ::BeraknaKgEnergi(kgrad);
+    BeraknaKgEnergi();
+    if (indata.alder.trimmed().isEmpty() || indata.vikt.trimmed().isEmpty())
+        return false;
+    const auto alder = Heltal(indata.alder);
+    if (!alder) {
+        m_k.dialoger.visaMeddelande(QStringLiteral("Skriv ålder som ett heltal."), Dialoger::Ikon::Varning);
+        return false;
+    }
+    const auto vikt = Heltal(indata.vikt);
+    if (!vikt) {
+        m_k.dialoger.visaMeddelande(QStringLiteral("Skriv vikten som ett heltal."), Dialoger::Ikon::Varning);
+        return false;
+    }
+    const int grupp = GruppMedBarn(indata.man, *alder);
+    if (grupp != 0)
+        m_markor.hamta(grupp);
+    auto& forslag = m_k.normForslag;
+    std::copy_n(m_markor.rad().Varden.begin(), NV_SELEN + 1, forslag.begin());
+    for (int k = 0; k < ANTAL_NV; ++k)
+        indata.dagsnorm[k] = QString::number(forslag[k], 'f', m_k.katalog.Decimaler(k));
+    for (int k = 0; k < ANTAL_NV; ++k)
+        if (kgrad.Varden[k] > INGET_KGVARDE)
+            indata.dagsnorm[k] = QString::number(double(kgrad.Varden[k]) * *vikt, 'f', m_k.katalog.Decimaler(k));
+    valdNamn = kgrad.Norm;
+    aktiveraText = QStringLiteral("Aktivera norm: ") + kgrad.Norm;
+    return true;
+}
+
+void KgKroppsvikt::InstalleraKgNorm()
+{
+    TNorm& norm = m_k.norm;
+    for (int k = 0; k < ANTAL_NV; ++k)
+        norm.Varden[k] = float(TextTillTal(indata.dagsnorm[k]));
+    // The caption and the message name the chosen per-kg norm (the norm's own name when none is chosen).
+    const QString namn = valdNamn.isEmpty() ? norm.Namn : valdNamn;
+    norm.Rubrik = QStringLiteral("Norm per kg kroppsvikt: ") + namn + QStringLiteral("   ") +
+                  UtanDecimaler(norm.Varden[NV_ENERGI_KCAL]) + QStringLiteral(" kcal/dag");
+    m_k.sattRubrik(norm.Rubrik);
+    norm.Normtyp = normtyp::KGKROPPSVIKT;
+    if (UppdateraIdealEnergi(norm, m_k.inst, m_k.celler))
+        m_k.installningarAndrade();
+    m_k.omrakna();
+    m_k.dialoger.visaMeddelande(QStringLiteral("Normen ") + namn + QStringLiteral(" vald"));
+}
+
+QStringList SkrivKroppfil(const TKgIndata& in)
+{
+    QStringList rader{Konsrad(in.man), in.vikt, in.alder};
+    for (const QString& v : in.dagsnorm)
+        rader.append(v);
+    for (int i = 0; i < 10; ++i)
+        rader.append(QStringLiteral("dummy"));
+    return rader;
+}
+
+bool LasKroppfil(const QStringList& rader, TKgIndata& in)
+{
+    if (rader.size() < 3 + ANTAL_NV)
+        return false;
+    in.man = ArMan(rader[0]);
+    in.vikt = rader[1];
+    in.alder = rader[2];
+    for (int k = 0; k < NORMGRID_KOLUMNER; ++k)
+        in.dagsnorm[k] = rader.value(3 + k);
+    return true;
+}
+
+bool KgKroppsvikt::SparaKgNorm(const QString& fil)
+{
+    if (textfil::skrivRader(fil, SkrivKroppfil(indata)))
+        return true;
+    m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara egna normuppgifter per kg kroppsvikt"), Dialoger::Ikon::Fel);
+    return false;
+}
+
+bool KgKroppsvikt::LasKgNorm(const QString& fil)
+{
+    const auto rader = LasKompanjon(fil);
+    return rader && LasKroppfil(*rader, indata);
+}

@@ -1,0 +1,57 @@
+#include "Personnormer.h"
+
+#include "base/Dialoger.h"
+#include "base/Filnamn.h"
+
+#include <QFile>
+
+Personnormer::Personnormer(const Normkoppling& k, QObject* parent)
+    : QObject(parent), markor(k.tabeller), person(k, markor), harris(k, markor), egen(k, markor), aktiv(k, markor),
+      kg(k, markor), m_norm(k.norm), m_dialoger(k.dialoger)
+{
+}
+
+void Personnormer::SparaKompanjon(const QString& diet)
+{
+    const QString& typ = m_norm.Normtyp;
+    if (typ == normtyp::AKTIV)
+        aktiv.SparaAktiviteter(MedAndelse(diet, QStringLiteral(".akt")));
+    else if (typ == normtyp::EGEN)
+        egen.SparaEgenNorm(MedAndelse(diet, QStringLiteral(".enorm")));
+    else if (typ == normtyp::HARRIS)
+        harris.SparaHarris(MedAndelse(diet, QStringLiteral(".harris")));
+    else if (typ == normtyp::PERSON)
+        person.SparaPerson(MedAndelse(diet, QStringLiteral(".pers")));
+    else if (typ == normtyp::KGKROPPSVIKT)
+        kg.SparaKgNorm(MedAndelse(diet, QStringLiteral(".kropp")));
+}
+
+void Personnormer::LasKompanjon(const QString& diet)
+{
+    const QString typ = m_norm.Normtyp;
+    auto fil = [&](const char* andelse) { return MedAndelse(diet, QLatin1String(andelse)); };
+    auto ejLast = [&](const QString& namn) {
+        m_dialoger.visaMeddelande(QStringLiteral("Uppgifterna i ") + namn +
+                                      QStringLiteral(" kunde inte läsas. Fönstrets uppgifter är oförändrade."),
+                                  Dialoger::Ikon::Varning);
+    };
+    bool last = false;
+    if (typ == normtyp::AKTIV && QFile::exists(fil(".akt"))) {
+        // The list comes back computed; the norm stays the one saved in the ".norm" file.
+        last = aktiv.LasAktiviteter(fil(".akt"), false);
+    } else if (typ == normtyp::HARRIS && QFile::exists(fil(".harris"))) {
+        last = harris.LasHarris(fil(".harris")); // an unreadable one is ignored
+    } else if (typ == normtyp::PERSON && QFile::exists(fil(".pers"))) {
+        last = person.LasPerson(fil(".pers"));
+        if (!last)
+            ejLast(fil(".pers"));
+    } else if (typ == normtyp::EGEN && QFile::exists(fil(".enorm"))) {
+        last = egen.LasEgenNorm(fil(".enorm"));
+        if (!last)
+            ejLast(fil(".enorm"));
+    } else if (typ == normtyp::KGKROPPSVIKT && QFile::exists(fil(".kropp"))) {
+        last = kg.LasKgNorm(fil(".kropp")); // an unreadable one is ignored
+    }
+    if (last)
+        emit indataLasta(typ);
+}

@@ -1,0 +1,101 @@
+#include "Personuppgifter.h"
+
+#include "base/TextFil.h"
+
+#include <QFile>
+
+QString Konsrad(bool man)
+{
+    return man ? QStringLiteral("Man") : QStringLiteral("Kvinna");
+}
+
+bool ArMan(const QString& rad)
+{
+    return rad == u"Man";
+}
+
+QString Konsord(bool man)
+{
+    return man ? QStringLiteral("Man ") : QStringLiteral("Kvinna ");
+}
+
+std::optional<int> Heltal(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+QString UtanDecimaler(double v)
+{
+    return QString::number(v, 'f', 0);
+}
+
+namespace {
+
+int vuxenGrupp(bool man, int alder, const int (&grans)[6])
+{
+    // grans holds the lower age of each of the six groups; the last group ends at 110.
+    if (alder < grans[0] || alder > 110)
+        return 0;
+    int grupp = 1;
+    for (int g = 1; g < 6; ++g)
+        if (alder >= grans[g])
+            grupp = g + 1;
+    return man ? grupp : grupp + 10;
+}
+
+} // namespace
+
+int GruppPersonnorm(bool man, int alder)
+{
+    static const int grans[6] = {11, 15, 19, 31, 61, 76};
+    return vuxenGrupp(man, alder, grans);
+}
+
+int GruppHarris(bool man, int alder)
+{
+    static const int grans[6] = {10, 14, 18, 31, 61, 75};
+    return vuxenGrupp(man, alder, grans);
+}
+
+int GruppMedBarn(bool man, int alder)
+{
+    if (alder >= 2 && alder <= 5)
+        return 24;
+    if (alder >= 6 && alder <= 9)
+        return 25;
+    return GruppHarris(man, alder);
+}
+
+void SattEnergimal(std::array<float, ANTAL_NV>& v, double kcal, const TIdealEnergi& ideal, bool fettsyror)
+{
+    const double kj = kcal * KJ_PER_KCAL;
+    v[NV_ENERGI_KCAL] = float(kcal);
+    v[NV_ENERGI_KJ] = float(kj);
+    v[NV_PROTEIN] = float(kj * ideal.Protein / 1700);
+    v[NV_FETT] = float(kj * ideal.Fett / 3700);
+    v[NV_KOLHYDRAT] = float(kj * ideal.Kolhydrat / 1700);
+    if (fettsyror) {
+        v[NV_MATTAT] = float(kj * ideal.Mattat / 3700);
+        v[NV_ENKELOMATTAT] = float(kj * ideal.Enkelomattat / 3700);
+        v[NV_FLEROMATTAT] = float(kj * ideal.Fleromattat / 3700);
+    }
+}
+
+std::optional<QStringList> LasKompanjon(const QString& fil)
+{
+    QFile f(fil);
+    // A companion file is a few hundred short lines; anything far larger is not one.
+    if (!f.exists() || f.size() > 64 * 1024)
+        return std::nullopt;
+    auto rader = textfil::lasRader(fil);
+    if (!rader)
+        return std::nullopt;
+    for (const QString& rad : *rader)
+        if (rad.contains(QChar(0)))
+            return std::nullopt;
+    return rader;
+}

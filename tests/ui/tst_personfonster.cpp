@@ -1,0 +1,249 @@
+#include "Fonsterfixtur.h"
+#include "Rader.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QBarSet>
+#include <QChartView>
+#include <QHorizontalStackedBarSeries>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+struct Igang : Fonsterfixtur {
+    Igang()
+    {
+        f.skrivFil("aktiv.txt", lasData("aktiv.txt"));
+        starta();
+    }
+    static QByteArray lasData(const QString& namn)
+    {
+        QFile fil(QDir(DataKalla()).filePath(namn));
+        fil.open(QIODevice::ReadOnly);
+        return fil.readAll();
+    }
+    template <typename T> T* visa(const char* meny, const char* fonster)
+    {
+        form1()->menyPost(QLatin1String(meny))->trigger();
+        QApplication::processEvents();
+        auto* w = form1()->findChild<QWidget*>(QLatin1String(fonster));
+        if (!w) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(fonster))
+                    w = top;
+        }
+        if (w)
+            QTest::qWaitForWindowExposed(w);
+        return qobject_cast<T*>(w);
+    }
+    const TNorm& norm() { return program->AktivNorm; }
+};
+
+template <typename T> T* barn(QWidget* w, const char* namn)
+{
+    T* b = w->findChild<T*>(QLatin1String(namn));
+    if (!b)
+        qFatal("saknas: %s", namn);
+    return b;
+}
+
+void klicka(QWidget* w, const char* namn)
+{
+    barn<QAbstractButton>(w, namn)->click();
+}
+
+void skriv(QWidget* w, const char* namn, const QString& text)
+{
+    auto* e = barn<QLineEdit>(w, namn);
+    e->clear();
+    QTest::keyClicks(e, text);
+}
+
+void skarmbild(QWidget* w, const QString& namn)
+{
+    const QString mapp = qEnvironmentVariable("MATLUND_SKARMBILDER");
+    if (!mapp.isEmpty())
+        w->grab().save(mapp + u'/' + namn + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TstPersonfonster : public QObject {
+    Q_OBJECT
+private slots:
+    void personligNorm();
+    void harrisBenedict();
+    void egenEnergi();
+    void aktiviteter();
+    void perKgKroppsvikt();
+    void naringPerKg();
+};
+
+void TstPersonfonster::personligNorm()
+{
+    Igang i;
+    QWidget* w = i.visa<QWidget>("Personlignorm1", "TFormPerson");
+    QVERIFY(w && w->isVisible());
+    skriv(w, "editage", "40");
+    skriv(w, "Editkg", "60");
+    skriv(w, "EditLangd", "165");
+    klicka(w, "RGArbete1");
+    klicka(w, "RGFritid1");
+    QCOMPARE(barn<QLineEdit>(w, "EditKcalBehov")->text(), QStringLiteral("2008 kcal / 8400 kJ"));
+    QCOMPARE(barn<QAbstractButton>(w, "SpeedButtonBMI")->text(), QStringLiteral("BMI 22.0"));
+    QCOMPARE(barn<QAbstractButton>(w, "SpeedButtonBMI")->x(), 341);
+    klicka(w, "RadioGroupSjuk1");
+    QVERIFY(barn<QWidget>(w, "RGSjuk")->isVisible());
+    QVERIFY(!barn<QWidget>(w, "RGArbete")->isVisible());
+    klicka(w, "RadioGroupSjuk0");
+    skarmbild(w, "TFormPerson");
+    klicka(w, "ButtonOK");
+    QVERIFY(!w->isVisible());
+    QCOMPARE(i.norm().Normtyp, QStringLiteral("personnorm"));
+    QCOMPARE(i.norm().Rubrik, QStringLiteral("Kvinna 40 år, 60 kg.  2008 kcal/dag"));
+    QVERIFY(i.form1()->windowTitle().contains(QStringLiteral("Kvinna 40 år, 60 kg.")));
+}
+
+void TstPersonfonster::harrisBenedict()
+{
+    Igang i;
+    QWidget* w = i.visa<QWidget>("Harris1", "TFormHarris");
+    QVERIFY(w && w->isVisible());
+    auto* grid = barn<QTableWidget>(w, "StringGrid1");
+    const char* varden[] = {"30", "80", "180", "1,3"};
+    for (int r = 0; r < 4; ++r)
+        grid->item(r, 1)->setText(QLatin1String(varden[r]));
+    klicka(w, "RadioGroup11");
+    QCOMPARE(barn<QLineEdit>(w, "Edit2")->text(), QStringLiteral("2416"));
+    klicka(w, "RadioGroup20");
+    QCOMPARE(barn<QLineEdit>(w, "Edit2")->text(), QStringLiteral("10109"));
+    QCOMPARE(barn<QLineEdit>(w, "EditBMI")->text(), QStringLiteral("BMI 24.7"));
+    skarmbild(w, "TFormHarris");
+    klicka(w, "ButtonOK");
+    QVERIFY(!w->isVisible());
+    QCOMPARE(i.norm().Normtyp, QStringLiteral("harrisnorm"));
+    QCOMPARE(i.norm().Varden[NV_ENERGI_KJ], 10109.0f);
+}
+
+void TstPersonfonster::egenEnergi()
+{
+    Igang i;
+    QWidget* w = i.visa<QWidget>("Angesjlvnskadenergifrbrukning1", "TFormEgenNorm");
+    QVERIFY(w && w->isVisible());
+    auto* nedre = barn<QTableWidget>(w, "StringGrid2");
+    QCOMPARE(nedre->item(0, NV_PROTEIN)->text(), i.program->NvKatalog.Namn(NV_PROTEIN));
+    QCOMPARE(nedre->item(1, NV_ENERGI_KCAL)->text(), QStringLiteral("2180")); // the proposal made at creation
+    barn<QTableWidget>(w, "StringGrid1")->item(0, 1)->setText(QStringLiteral("2000"));
+    QCOMPARE(nedre->item(1, NV_ENERGI_KCAL)->text(), QStringLiteral("2000"));
+    QCOMPARE(barn<QLineEdit>(w, "EditSumma")->text(), QStringLiteral("100%"));
+    nedre->item(1, NV_FOLAT)->setText(QStringLiteral("400"));
+    skarmbild(w, "TFormEgenNorm");
+    klicka(w, "ButtonOK");
+    QCOMPARE(i.norm().Normtyp, QStringLiteral("egennorm"));
+    QCOMPARE(i.norm().Varden[NV_ENERGI_KCAL], 2000.0f);
+    QCOMPARE(i.norm().Varden[NV_FOLAT], 400.0f);
+}
+
+void TstPersonfonster::aktiviteter()
+{
+    Igang i;
+    FyllRad(i.program->berakning.Rad(0, 0, 1), "1", 100, {{NV_ENERGI_KCAL, 500}});
+    QWidget* w = i.visa<QWidget>("Aktiviteter1", "TFormAktiv");
+    QVERIFY(w && w->isVisible());
+    auto* lista = barn<QListWidget>(w, "ListBoxAktiviteter");
+    QVERIFY(lista->count() > 300);
+    const QList<QListWidgetItem*> jogga = lista->findItems(QStringLiteral("Jogga ("), Qt::MatchStartsWith);
+    QVERIFY(!jogga.isEmpty());
+    lista->setCurrentItem(jogga.first());
+    klicka(w, "ButtonOK");
+    auto* grid = barn<QTableWidget>(w, "StringGridAktiv");
+    QCOMPARE(grid->item(1, 0)->text(), jogga.first()->text());
+    QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("30"));
+    klicka(w, "ButtonPlus15");
+    QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("45"));
+    QCOMPARE(barn<QLineEdit>(w, "EditMinKvar")->text(), QStringLiteral("1395"));
+    QCOMPARE(i.norm().Normtyp, QStringLiteral("aktivnorm"));
+    // The chart: intake on its bar, basal rate and activities stacked on the other.
+    auto* serie = qobject_cast<QHorizontalStackedBarSeries*>(barn<QChartView>(w, "ChartAktiv")->chart()->series().first());
+    QCOMPARE(serie->barSets().at(0)->at(1), 500.0);
+    QCOMPARE(serie->barSets().at(1)->at(0), 1417.0);
+    klicka(w, "RadioGroupKcal1");
+    QVERIFY(barn<QTableWidget>(w, "StringGridAktivKj")->isVisible());
+    QCOMPARE(barn<QChartView>(w, "ChartAktiv")->chart()->title(), QStringLiteral("Dagens intag och förbruktning av energi, kJ"));
+    QCOMPARE(serie->barSets().at(1)->at(0), std::round(1417 * 4.184));
+    skarmbild(w, "TFormAktiv");
+    klicka(w, "ButtonTabort");
+    QCOMPARE(grid->item(1, 0)->text(), QString());
+    QCOMPARE(i.norm().Varden[NV_ENERGI_KCAL], 1417.0f);
+}
+
+void TstPersonfonster::perKgKroppsvikt()
+{
+    Igang i;
+    QWidget* w = i.visa<QWidget>("Perkgkroppsvikt1", "TFormKgKroppsvikt");
+    QVERIFY(w && w->isVisible());
+    i.dialoger.inmatningar.enqueue(QStringLiteral("tallrik"));
+    i.dialoger.forvanta(QStringLiteral("LÖSENORD"));
+    klicka(w, "Button1");
+    QVERIFY(barn<QWidget>(w, "Memo2")->isVisible());
+    auto* tabell = barn<QTableView>(w, "DBISAMDBGridKgKroppsvikt");
+    auto* modell = qobject_cast<QSqlTableModel*>(tabell->model());
+    const int kolumn = FORSTA_NV_KOLUMN;
+    modell->setData(modell->index(0, 1), QStringLiteral("Barn"));
+    modell->setData(modell->index(0, kolumn + NV_PROTEIN), 1);
+    modell->setData(modell->index(0, kolumn + NV_FETT), 3);
+    modell->setData(modell->index(0, kolumn + NV_KOLHYDRAT), 12);
+    auto* vikt = barn<QTableWidget>(w, "StringGridkg");
+    auto* alder = barn<QTableWidget>(w, "StringGridalder");
+    vikt->item(0, 1)->setText(QStringLiteral("20"));
+    alder->item(0, 1)->setText(QStringLiteral("4"));
+    const QPoint cell = tabell->visualRect(modell->index(0, 1)).center();
+    // A click on another row stores the edited row and computes its energy, then the user chooses it.
+    QTest::mouseClick(tabell->viewport(), Qt::LeftButton, {}, tabell->visualRect(modell->index(2, 1)).center());
+    QCOMPARE(modell->index(0, kolumn + NV_ENERGI_KCAL).data().toDouble(), 79.0);
+    QTest::mouseClick(tabell->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(tabell->viewport(), Qt::LeftButton, {}, cell);
+    auto* dagsnorm = barn<QTableWidget>(w, "StringGrid2");
+    QCOMPARE(dagsnorm->item(1, NV_ENERGI_KJ)->text(), QStringLiteral("6640"));
+    QCOMPARE(modell->index(0, kolumn + NV_ENERGI_KCAL).data().toDouble(), 79.0);
+    QCOMPARE(barn<QAbstractButton>(w, "ButtonAktivera")->text(), QStringLiteral("Aktivera norm: Barn"));
+    skarmbild(w, "TFormKgKroppsvikt");
+    i.dialoger.forvanta(QStringLiteral("Normen Barn vald"));
+    klicka(w, "ButtonAktivera");
+    QCOMPARE(i.norm().Normtyp, QStringLiteral("kgkroppsviktnorm"));
+    QCOMPARE(i.norm().Varden[NV_ENERGI_KCAL], 1580.0f);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Norm per kg kroppsvikt: Barn   1580 kcal/dag"));
+}
+
+void TstPersonfonster::naringPerKg()
+{
+    Igang i;
+    i.program->NvKatalog.SattVald(NV_PROTEIN, true);
+    FyllRad(i.program->berakning.Rad(0, 0, 1), "1", 200, {{NV_PROTEIN, 3.5f}});
+    klicka(i.form1(), "ButtonNvPerKg");
+    QWidget* w = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == u"TFormNvPerKg")
+            w = top;
+    QVERIFY(w && w->isVisible());
+    auto* grid = barn<QTableWidget>(w, "StringGrid1");
+    QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("Alla dagar"));
+    int protein = -1;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0)->text() == i.program->NvKatalog.Namn(NV_PROTEIN))
+            protein = r;
+    QVERIFY(protein > 0);
+    QCOMPARE(grid->item(protein, 3)->text().trimmed(), QStringLiteral("0.7"));
+    skriv(w, "Editkg", "70");
+    QCOMPARE(grid->item(protein, 3)->text().trimmed(), QStringLiteral("0.1"));
+    skarmbild(w, "TFormNvPerKg");
+}
+
+QTEST_MAIN(TstPersonfonster)
+#include "tst_personfonster.moc"
