@@ -31,6 +31,8 @@ signals:
     void visaSalt();
     void visaEnergicirkel();
     void visaDagFarger(bool visas);
+    void visaDygn();
+    void visaInsulindos();
     // "Visa hjälptexter": the hints of the main window's controls on or off together.
     void hjalptexter(bool pa);
     void enkelLayout(bool enkel);

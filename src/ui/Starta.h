@@ -6,6 +6,11 @@
 #include "TFormNorm.h"
 #include "Sidofonster.h"
 #include "TFormDagFarger.h"
+#include "TFormDagslista.h"
+#include "TFormDygn.h"
+#include "TFormKetogen.h"
+#include "TFormKolhkvot.h"
+#include "TFormKolhydratrakning.h"
 #include "TFormInfo.h"
 #include "Tformnvval.h"
 #include "app/Program.h"
@@ -21,7 +26,12 @@ struct Fonster {
     Fonster& operator=(const Fonster&) = delete;
     ~Fonster()
     {
+        formKetogen.reset();
+        formKolhkvot.reset();
+        formKolhydratrakning.reset();
         formDagFarger.reset();
+        formGlukos.reset();
+        formInsulin.reset();
         formSalt.reset();
         formInfo.reset();
         formEnergiCirkel.reset();
@@ -29,10 +39,12 @@ struct Fonster {
         formInst.reset();
         formNvval.reset();
         formNorm.reset();
+        formDygn.reset();
         form1.reset();
     }
 
     std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TFormDygn> formDygn;
     std::unique_ptr<TFormNorm> formNorm;
     std::unique_ptr<Tformnvval> formNvval;
     std::unique_ptr<TFormInst> formInst;
@@ -40,7 +52,12 @@ struct Fonster {
     std::unique_ptr<TFormInfo> formInfo;
     std::unique_ptr<TFormEnergiCirkel> formEnergiCirkel;
     std::unique_ptr<TFormSalt> formSalt;
+    std::unique_ptr<TFormInsulin> formInsulin;
+    std::unique_ptr<TFormGlukos> formGlukos;
     std::unique_ptr<TFormDagFarger> formDagFarger;
+    std::unique_ptr<TFormKolhydratrakning> formKolhydratrakning;
+    std::unique_ptr<TFormKolhkvot> formKolhkvot;
+    std::unique_ptr<TFormKetogen> formKetogen;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

@@ -48,6 +48,10 @@ signals:
     void visaEnergicirkel();
     void visaDagFarger(bool visas);
     void visaInfo();
+    void visaDygn();
+    void visaKolhydratrakning();
+    // The ketogenic window; from the norm menu with the nutrient names over its proposal.
+    void visaKetogen(bool medRubriker);
     // The main window closed: the program ends, whatever other windows are open.
     void stangt();
 

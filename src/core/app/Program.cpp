@@ -45,12 +45,22 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_statistik = std::make_unique<Statistik>(Statistik::Delar{berakning, diabetes, installningar, texter, *m_summor,
                                                                NvKatalog, *m_uppslag, *m_dokument},
                                               omrakna);
+    m_diabetesstod = std::make_unique<Diabetesstod>(diabetes, berakning, *m_summor, installningar, NvKatalog, omrakna);
+    m_ketogen = std::make_unique<Ketogenkost>(TKetogenKopplingar{
+        AktivNorm, NormForslag, installningar, installningsceller, NvKatalog, m_dialoger,
+        [this](int grupp) {
+            auto rad = HamtaNormrad(*m_tabeller, grupp);
+            return rad ? rad : ForstaNormrad(*m_tabeller);
+        },
+        omrakna, sattHuvudrubrik, [this] { emit installningarAndrade(); }});
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
 }
 
 Program::~Program()
 {
+    m_ketogen.reset();
+    m_diabetesstod.reset();
     m_statistik.reset();
     m_standardnorm.reset();
     m_visningsval.reset();

@@ -14,6 +14,8 @@
 #include "calc/TBerakning.h"
 #include "calc/TSummor.h"
 #include "calc/Visningsval.h"
+#include "diabetes/Diabetesstod.h"
+#include "diabetes/Ketogenkost.h"
 #include "diabetes/TDiabetesdata.h"
 #include "fooddata/Livsmedelsuppslag.h"
 #include "fooddata/NvKatalog.h"
@@ -99,6 +101,8 @@ public:
     Visningsval& visningsval() { return *m_visningsval; }
     Standardnorm& standardnorm() { return *m_standardnorm; }
     Statistik& statistik() { return *m_statistik; }
+    Diabetesstod& diabetesstod() { return *m_diabetesstod; }
+    Ketogenkost& ketogen() { return *m_ketogen; }
 
 signals:
     void omraknad();
@@ -120,4 +124,6 @@ private:
     std::unique_ptr<Visningsval> m_visningsval;
     std::unique_ptr<Standardnorm> m_standardnorm;
     std::unique_ptr<Statistik> m_statistik;
+    std::unique_ptr<Diabetesstod> m_diabetesstod;
+    std::unique_ptr<Ketogenkost> m_ketogen;
 };
