@@ -26,7 +26,10 @@ TFormDagslista::TFormDagslista(Program& program, Dagslista lista, const QString&
                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     m_grid->setColumnWidth(0, 70);
     m_grid->setColumnWidth(1, 110);
-    m_grid->setMinimumWidth(70 + 110 + 50);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setFixedSize(m_grid->verticalHeader()->sizeHint().width() + 70 + 110 + 2 * m_grid->frameWidth(),
+                         m_grid->horizontalHeader()->sizeHint().height() + DIABETES_POSTER * 20 +
+                             2 * m_grid->frameWidth());
     for (int r = 0; r < DIABETES_POSTER; ++r)
         for (int k = 0; k < 2; ++k) {
             auto* cell = new QTableWidgetItem;
@@ -44,9 +47,9 @@ TFormDagslista::TFormDagslista(Program& program, Dagslista lista, const QString&
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_dag);
-    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_grid);
     layout->addWidget(tips);
-    resize(270, 520);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TFormDagslista::uppdatera()

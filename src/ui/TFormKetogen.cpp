@@ -99,8 +99,9 @@ TFormKetogen::TFormKetogen(Program& program, QWidget* parent) : Resultatfonster(
         }
     m_resultat->setColumnWidth(0, 90);
     m_resultat->setColumnWidth(1, 90);
-    m_resultat->setFixedSize(m_resultat->verticalHeader()->sizeHint().width() + 180 + 6,
-                             m_resultat->horizontalHeader()->sizeHint().height() + 4 * 22 + 6);
+    m_resultat->setFixedSize(m_resultat->verticalHeader()->sizeHint().width() + 180 + 2 * m_resultat->frameWidth() + 2,
+                             m_resultat->horizontalHeader()->sizeHint().height() + 4 * 22 +
+                                 2 * m_resultat->frameWidth() + 2);
 
     // The proposed norm: the names over the values, the values adjustable.
     m_forslag = new QTableWidget(2, ANTAL_NV, this);
@@ -152,6 +153,7 @@ TFormKetogen::TFormKetogen(Program& program, QWidget* parent) : Resultatfonster(
                       this);
     memo->setStyleSheet(QStringLiteral("color: navy;"));
     memo->setMinimumWidth(280);
+    memo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* ovre = new QHBoxLayout;
     ovre->addLayout(vanster);
     ovre->addSpacing(12);
@@ -165,7 +167,7 @@ TFormKetogen::TFormKetogen(Program& program, QWidget* parent) : Resultatfonster(
     layout->addLayout(ovre);
     layout->addLayout(nedre);
     layout->addWidget(m_forslag);
-    resize(900, 420);
+    resize(900, 360);
 }
 
 void TFormKetogen::berakna()

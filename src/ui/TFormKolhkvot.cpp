@@ -24,7 +24,9 @@ TFormKolhkvot::TFormKolhkvot(Program& program, QWidget* parent)
                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     m_grid->setColumnWidth(0, 70);
     m_grid->setColumnWidth(1, 90);
-    m_grid->setMinimumWidth(70 + 90 + 24);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setFixedSize(70 + 90 + 2 * m_grid->frameWidth(),
+                         m_grid->horizontalHeader()->sizeHint().height() + 24 * 20 + 2 * m_grid->frameWidth());
     for (int h = 0; h < 24; ++h) {
         auto* timme = new QTableWidgetItem(QString::number(h));
         timme->setFlags(Qt::ItemIsEnabled);
@@ -83,7 +85,7 @@ TFormKolhkvot::TFormKolhkvot(Program& program, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_grid);
     layout->addLayout(hoger, 1);
-    resize(470, 560);
+    resize(480, m_grid->height() + 24);
 }
 
 void TFormKolhkvot::berakna500()

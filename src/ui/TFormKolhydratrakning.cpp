@@ -50,8 +50,9 @@ TFormKolhydratrakning::TFormKolhydratrakning(Program& program, QWidget* parent)
     fet.setBold(true);
     for (int k = 0; k < 4; ++k)
         m_grid->item(DOSRADER - 1, k)->setFont(fet);
-    m_grid->setFixedHeight(m_grid->horizontalHeader()->sizeHint().height() + DOSRADER * 22 + 4);
-    m_grid->setMinimumWidth(110 + 70 + 100 + 90 + 4);
+    m_grid->setFixedHeight(m_grid->horizontalHeader()->sizeHint().height() + DOSRADER * 22 + 2 * m_grid->frameWidth());
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setFixedWidth(110 + 70 + 100 + 90 + 2 * m_grid->frameWidth());
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
         if (m_fyller || cell->column() != 2)
             return;

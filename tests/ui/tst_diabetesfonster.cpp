@@ -190,7 +190,7 @@ void TstDiabetesfonster::dygnsprofil()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->windowTitle(), QStringLiteral("dag1: Fördelning av ") + i.program->NvKatalog.post(16).Namn);
     QCOMPARE(w->marken().texter(MARKEN_MAT),
-             QStringList{QStringLiteral("300 ") + i.program->NvKatalog.Enhet(NV_ENERGI_KCAL) + QStringLiteral(" = 100%")});
+             QStringList{QStringLiteral("300 = 100%")}); // the catalogue gives kcal no unit: no double blank
 
     auto* lista = barn<QListWidget>(w, "ListBox1");
     QCOMPARE(lista->count(), 71);

@@ -28,7 +28,8 @@ TDygnsprofil ByggDygnsprofil(const TDygnsindata& in)
             continue;
         const double p = 100.0 * a / dagsumma;
         profil.Mat.append({s / 4.0, p,
-                           QString::number(double(a), 'f', nv.Decimaler) + u' ' + nv.Enhet + QStringLiteral(" = ") +
+                           QString::number(double(a), 'f', nv.Decimaler) +
+                               (nv.Enhet.isEmpty() ? QString() : u' ' + nv.Enhet) + QStringLiteral(" = ") +
                                QString::number(p, 'f', 0) + u'%',
                            s});
     }
