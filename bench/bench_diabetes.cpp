@@ -1,5 +1,5 @@
 // Diabetes support: the dose table (<= 0.2 ms) and the day profile of a day with 60 timed rows
-// (<= 3 ms), the computation alone and the day-profile window's whole rebuild (offscreen).
+// (<= 3 ms): the computation alone, the window's rebuild, and the rebuild with its painting (offscreen).
 #include "Bankfonster.h"
 #include "calc/Omrakna.h"
 #include "diabetes/Insulindos.h"
@@ -51,7 +51,9 @@ void BM_BeraknaInsulindos(benchmark::State& state)
 }
 BENCHMARK(BM_BeraknaInsulindos)->Unit(benchmark::kMicrosecond);
 
-void dygnsprofil(benchmark::State& state, bool fonster)
+enum class Matning { Berakning, Fonster, MedRitning };
+
+void dygnsprofil(benchmark::State& state, Matning matning)
 {
     Bankfonster bank(state);
     if (!bank.startad)
@@ -62,6 +64,7 @@ void dygnsprofil(benchmark::State& state, bool fonster)
     d.SattVisaBlodsocker(true);
     d.SattForslag(true); // recalculates
     TFormDygn* vy = bank.fonster.formDygn.get();
+    const bool fonster = matning != Matning::Berakning;
     if (fonster) {
         vy->show();
         QApplication::processEvents();
@@ -70,7 +73,8 @@ void dygnsprofil(benchmark::State& state, bool fonster)
     for (auto _ : state) {
         if (fonster) {
             vy->uppdatera();
-            vy->repaint();
+            if (matning == Matning::MedRitning)
+                vy->repaint();
         } else {
             const TDygnsprofil profil = d.ByggDygnsprofil(QStringLiteral("DAG1"));
             staplar = profil.Mat.size() + profil.Insulin.size();
@@ -80,10 +84,15 @@ void dygnsprofil(benchmark::State& state, bool fonster)
     state.counters["staplar"] = double(fonster ? 0 : staplar);
 }
 
-void BM_ByggDygnsprofil(benchmark::State& state) { dygnsprofil(state, false); }
+void BM_ByggDygnsprofil(benchmark::State& state) { dygnsprofil(state, Matning::Berakning); }
 BENCHMARK(BM_ByggDygnsprofil)->Unit(benchmark::kMicrosecond);
 
-void BM_ByggDygnsprofilFonster(benchmark::State& state) { dygnsprofil(state, true); }
+// The window's rebuild: series, axis and mark boxes.
+void BM_ByggDygnsprofilFonster(benchmark::State& state) { dygnsprofil(state, Matning::Fonster); }
 BENCHMARK(BM_ByggDygnsprofilFonster)->Unit(benchmark::kMillisecond);
+
+// The rebuild and the painting of the window.
+void BM_ByggDygnsprofilRitad(benchmark::State& state) { dygnsprofil(state, Matning::MedRitning); }
+BENCHMARK(BM_ByggDygnsprofilRitad)->Unit(benchmark::kMillisecond);
 
 } // namespace

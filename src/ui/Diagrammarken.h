@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -18,8 +19,12 @@ class Diagrammarken : public QObject {
 public:
     Diagrammarken(QChart* diagram, QObject* parent = nullptr);
 
-    void rensa(int grupp);
-    void lagg(int grupp, QAbstractSeries* serie, QPointF punkt, const QString& text);
+    struct Punkt {
+        QPointF varde;
+        QString text;
+    };
+    // The marks of one group anew; boxes already made are reused.
+    void satt(int grupp, QAbstractSeries* serie, const QList<Punkt>& punkter);
     void visaGrupp(int grupp, bool visas);
     bool gruppVisas(int grupp) const;
     QStringList texter(int grupp) const;
@@ -27,13 +32,14 @@ public:
 
 private:
     struct Mark {
-        int grupp;
         QAbstractSeries* serie;
         QPointF punkt;
         QGraphicsRectItem* ram;
         QGraphicsSimpleTextItem* text;
     };
+    void placera(const Mark& m, const QRectF& yta);
+
     QChart* m_diagram;
-    QList<Mark> m_marken;
+    QMap<int, QList<Mark>> m_marken;
     QList<int> m_dolda;
 };

@@ -245,14 +245,15 @@ void TFormDygn::uppdatera()
             storst = std::max(storst, s.Hojd * 1.08);
     m_y->setRange(0, storst > 100 ? std::ceil(storst / 10) * 10 : 100);
 
-    m_marken->rensa(MARKEN_MAT);
-    m_marken->rensa(MARKEN_INSULIN);
-    m_marken->rensa(MARKEN_GLUKOS);
-    for (const TDygnspunkt& s : p.Mat)
-        m_marken->lagg(MARKEN_MAT, m_mat, {s.X, s.Hojd}, s.Etikett);
-    for (const TDygnspunkt& s : p.Insulin)
-        m_marken->lagg(MARKEN_INSULIN, m_insulin, {s.X, s.Hojd}, s.Etikett);
+    auto marken = [](const QList<TDygnspunkt>& punkter, qsizetype forsta) {
+        QList<Diagrammarken::Punkt> ut;
+        ut.reserve(punkter.size());
+        for (qsizetype i = forsta; i < punkter.size(); ++i)
+            ut.append({{punkter[i].X, punkter[i].Hojd}, punkter[i].Etikett});
+        return ut;
+    };
+    m_marken->satt(MARKEN_MAT, m_mat, marken(p.Mat, 0));
+    m_marken->satt(MARKEN_INSULIN, m_insulin, marken(p.Insulin, 0));
     // The first point is midnight's zero, not a measurement.
-    for (qsizetype i = 1; i < p.Blodsocker.size(); ++i)
-        m_marken->lagg(MARKEN_GLUKOS, m_glukos, {p.Blodsocker[i].X, p.Blodsocker[i].Hojd}, p.Blodsocker[i].Etikett);
+    m_marken->satt(MARKEN_GLUKOS, m_glukos, marken(p.Blodsocker, 1));
 }
