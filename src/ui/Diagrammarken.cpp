@@ -56,11 +56,6 @@ void Diagrammarken::visaGrupp(int grupp, bool visas)
         m.ram->setVisible(visas);
 }
 
-bool Diagrammarken::gruppVisas(int grupp) const
-{
-    return !m_dolda.contains(grupp);
-}
-
 QStringList Diagrammarken::texter(int grupp) const
 {
     QStringList ut;

@@ -26,7 +26,6 @@ public:
     // The marks of one group anew; boxes already made are reused.
     void satt(int grupp, QAbstractSeries* serie, const QList<Punkt>& punkter);
     void visaGrupp(int grupp, bool visas);
-    bool gruppVisas(int grupp) const;
     QStringList texter(int grupp) const;
     void placera();
 
