@@ -14,7 +14,7 @@ Diagrammarken::Diagrammarken(QChart* diagram, QObject* parent) : QObject(parent)
     connect(m_diagram, &QChart::plotAreaChanged, this, [this] { placera(); });
 }
 
-void Diagrammarken::satt(int grupp, QAbstractSeries* serie, const QList<Punkt>& punkter)
+void Diagrammarken::satt(int grupp, QAbstractSeries* serie, const QList<Punkt>& punkter, Sida sida)
 {
     QList<Mark>& marken = m_marken[grupp];
     while (marken.size() > punkter.size())
@@ -29,7 +29,7 @@ void Diagrammarken::satt(int grupp, QAbstractSeries* serie, const QList<Punkt>& 
         f.setPointSizeF(f.pointSizeF() * 0.8);
         t->setFont(f);
         t->setPos(2, 1);
-        marken.append({serie, {}, ram, t});
+        marken.append({serie, {}, sida, ram, t});
     }
     const bool visas = !m_dolda.contains(grupp);
     const QRectF yta = m_diagram->plotArea();
@@ -37,6 +37,7 @@ void Diagrammarken::satt(int grupp, QAbstractSeries* serie, const QList<Punkt>& 
         Mark& m = marken[i];
         m.serie = serie;
         m.punkt = punkter[i].varde;
+        m.sida = sida;
         if (m.text->text() != punkter[i].text) {
             m.text->setText(punkter[i].text);
             const QRectF r = m.text->boundingRect();
@@ -68,8 +69,8 @@ void Diagrammarken::placera(const Mark& m, const QRectF& yta)
 {
     const QPointF p = m_diagram->mapToPosition(m.punkt, m.serie);
     const QRectF r = m.ram->rect();
-    // Centred above the point, kept inside the plot area.
-    qreal x = p.x() - r.width() / 2;
+    // Above the point, kept inside the plot area.
+    qreal x = m.sida == Sida::Mitt ? p.x() - r.width() / 2 : m.sida == Sida::Vanster ? p.x() - r.width() : p.x();
     qreal y = p.y() - r.height() - 3;
     x = std::clamp(x, yta.left(), std::max(yta.left(), yta.right() - r.width()));
     y = std::clamp(y, yta.top(), std::max(yta.top(), yta.bottom() - r.height()));

@@ -23,8 +23,10 @@ public:
         QPointF varde;
         QString text;
     };
+    // Where a box stands beside its point: centred over it, or ending or starting at it.
+    enum class Sida { Mitt, Vanster, Hoger };
     // The marks of one group anew; boxes already made are reused.
-    void satt(int grupp, QAbstractSeries* serie, const QList<Punkt>& punkter);
+    void satt(int grupp, QAbstractSeries* serie, const QList<Punkt>& punkter, Sida sida = Sida::Mitt);
     void visaGrupp(int grupp, bool visas);
     QStringList texter(int grupp) const;
     void placera();
@@ -33,6 +35,7 @@ private:
     struct Mark {
         QAbstractSeries* serie;
         QPointF punkt;
+        Sida sida;
         QGraphicsRectItem* ram;
         QGraphicsSimpleTextItem* text;
     };
