@@ -268,7 +268,7 @@ void TstDiabetes::dygnsprofilFranDokument()
     i.starta();
     for (const char* tid : {"7.30", "7.40", "12:15", ""}) {
         QVERIFY(i.sokOchValj(QStringLiteral("Gröt")));
-        i.p().LaggTillLivsmedel(0, false);
+        i.p().redigering().LaggTillLivsmedel(0, false);
         const int rad = i.b().AktuellRad;
         TMaltidRad& r = i.b().Rad(0, 0, rad);
         r.Gram = 100;

@@ -58,9 +58,9 @@ void startaMedFrukost(Fonsterfixtur& i)
                  {{"1", "Gröt", "Spannmål", {{NV_ENERGI_KCAL, 100}, {NV_KOLHYDRAT, 20}, {NV_PROTEIN, 4}}}});
     i.starta();
     Program& p = *i.program;
-    p.SokLivsmedel(QStringLiteral("Gröt"));
-    p.livslistaVal = int(p.livslista.synlig.indexOf(QStringLiteral("Gröt")));
-    p.LaggTillLivsmedel(0, false);
+    p.sokning().SokLivsmedel(QStringLiteral("Gröt"));
+    p.picklistor.livslistaVal = int(p.picklistor.livslista.synlig.indexOf(QStringLiteral("Gröt")));
+    p.redigering().LaggTillLivsmedel(0, false);
     TMaltidRad& rad = p.berakning.Rad(0, 0, p.berakning.AktuellRad);
     rad.Gram = 300;
     rad.Klockslag.tilldela(QStringLiteral("7.30"));
@@ -103,7 +103,7 @@ void TstDiabetesfonster::insulindosPerMaltid()
     skrivCell(grid, 9, 2, QStringLiteral("abc"));
     QCOMPARE(cell(grid, 9, 3), QString());
     // The ratios stay when the day changes; the carbohydrate is the new day's.
-    i.program->ValjDag(1);
+    i.program->sokning().ValjDag(1);
     QCOMPARE(cell(grid, 0, 1), QString());
     QCOMPARE(cell(grid, 0, 2), QStringLiteral("12"));
     QVERIFY(!diagram->isVisible());
@@ -164,12 +164,12 @@ void TstDiabetesfonster::glukosOchInsulinPerDag()
     QCOMPARE(k.Antal, 3);
     QCOMPARE(k.Punkter[1].Timme, 7.5);
 
-    i.program->ValjDag(2);
+    i.program->sokning().ValjDag(2);
     QCOMPARE(barn<QLabel>(glukos, "LabelDag")->text(), QStringLiteral("dag3"));
     QCOMPARE(cell(g, 0, 0), QString());
     QCOMPARE(cell(in, 0, 1), QString());
     skrivCell(g, 0, 0, QStringLiteral("9"));
-    i.program->ValjDag(0);
+    i.program->sokning().ValjDag(0);
     QCOMPARE(cell(g, 0, 1), QStringLiteral("5,2"));
     QCOMPARE(cell(g, 19, 0), QStringLiteral("22.00"));
     QCOMPARE(cell(in, 0, 0), QStringLiteral("7.15"));
@@ -281,10 +281,10 @@ void TstDiabetesfonster::sparaOchHamtaAllt()
     d.SattPost(Dagslista::Glukos, 0, 1, QStringLiteral("5.6"));
     d.SattPost(Dagslista::Insulin, 0, 0, QStringLiteral("21:00"));
     d.SattPost(Dagslista::Insulin, 0, 1, QStringLiteral("8"));
-    p.ValjDag(4);
+    p.sokning().ValjDag(4);
     d.SattPost(Dagslista::Glukos, 0, 0, QStringLiteral("12"));
     d.SattPost(Dagslista::Glukos, 0, 1, QStringLiteral("7,1"));
-    p.ValjDag(0);
+    p.sokning().ValjDag(0);
     Ketogenkost& k = p.ketogen();
     k.Indata.Celler = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("75"), QStringLiteral("1,5"),
                        QStringLiteral("4"), QStringLiteral("3")};
@@ -311,14 +311,14 @@ void TstDiabetesfonster::sparaOchHamtaAllt()
     const QStringList fore = bild();
     QVERIFY(fore.contains(QStringLiteral("5.0")));
     i.dialoger.filnamn.enqueue(i.f.fil("barn.diet"));
-    QVERIFY(p.SparaBerakning());
+    QVERIFY(p.berakningsfiler().SparaBerakning());
     QVERIFY(QFile::exists(i.f.fil("barn.ketogen")));
     const QStringList diet = QString::fromLatin1(i.f.lasFil("barn.diet")).split(QStringLiteral("\r\n"));
     QVERIFY(diet.contains(QStringLiteral("*glukos/4/12/7,1/")));
     QVERIFY(diet.contains(QStringLiteral("*insulin/0/21:00/8/")));
 
     // Another state in between: a new calculation empties the logs, a standard norm replaces the norm.
-    p.NyBerakningKommando();
+    p.dokument().NyBerakningKommando();
     QCOMPARE(d.Post(Dagslista::Glukos, 0, 0), QString());
     k.Indata = TKetogenIndata{};
     k.Forslag = {};
@@ -326,7 +326,7 @@ void TstDiabetesfonster::sparaOchHamtaAllt()
     p.installningar.Maltidsandel.fill(0.1f);
 
     i.dialoger.filnamn.enqueue(i.f.fil("barn.diet"));
-    p.HamtaBerakning();
+    p.berakningsfiler().HamtaBerakning();
     QCOMPARE(bild(), fore);
     QCOMPARE(p.AktivNorm.Normtyp, normtyp::KETOGEN);
     QCOMPARE(p.diabetes.Glukos[4][0].Varde.text(), QStringLiteral("7,1"));

@@ -53,6 +53,14 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
             return rad ? rad : ForstaNormrad(*m_tabeller);
         },
         omrakna, sattHuvudrubrik, [this] { emit installningarAndrade(); }});
+    // A ketogenic calculation reopened installs its norm and meal shares again, with or without the file.
+    m_berakningsfiler->kompanjonsfiler.append(
+        {normtyp::KETOGEN, QStringLiteral(".ketogen"), [this](const QString& fil) { m_ketogen->SparaKetogen(fil); },
+         [this](const QString& fil, bool finns) {
+             if (finns)
+                 m_ketogen->LasKetogen(fil);
+             m_ketogen->InstalleraKetogen();
+         }});
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
 }

@@ -65,7 +65,10 @@ bool Berakningsfiler::SparaBerakning()
     }
     if (!textfil::skrivRader(MedAndelse(diet, QStringLiteral(".norm")), SkrivNormfil(m_.norm)))
         m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara aktuell norm"), Dialoger::Ikon::Fel);
-    // The companion file of the norm's producer joins here once the producers exist.
+    // The companion file of the norm's producer; each writer reports its own failure.
+    for (const Kompanjonsfil& k : kompanjonsfiler)
+        if (k.normtyp == m_.norm.Normtyp && k.spara)
+            k.spara(MedAndelse(diet, k.andelse));
     return sparad;
 }
 
@@ -109,7 +112,13 @@ void Berakningsfiler::HamtaBerakning()
         }
         if (const auto norm = textfil::lasRader(MedAndelse(diet, QStringLiteral(".norm"))))
             LasNormfil(*norm, m_.norm);
-        // The companion file of the norm's producer is read here once the producers exist.
+        // The companion file of the norm's producer, by the kind just read.
+        for (const Kompanjonsfil& k : kompanjonsfiler) {
+            if (k.normtyp != m_.norm.Normtyp || !k.las)
+                continue;
+            const QString fil = MedAndelse(diet, k.andelse);
+            k.las(fil, QFileInfo::exists(fil));
+        }
         if (UppdateraIdealEnergi(m_.norm, m_.installningar, m_.installningsceller))
             emit installningarAndrade();
 
