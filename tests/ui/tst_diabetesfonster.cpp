@@ -189,8 +189,9 @@ void TstDiabetesfonster::dygnsprofil()
     TFormDygn* w = i.fonster.formDygn.get();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->windowTitle(), QStringLiteral("dag1: Fördelning av ") + i.program->NvKatalog.post(16).Namn);
+    const QString enhet = i.program->NvKatalog.Enhet(NV_ENERGI_KCAL); // no unit: no double blank
     QCOMPARE(w->marken().texter(MARKEN_MAT),
-             QStringList{QStringLiteral("300 = 100%")}); // the catalogue gives kcal no unit: no double blank
+             QStringList{QStringLiteral("300") + (enhet.isEmpty() ? QString() : u' ' + enhet) + QStringLiteral(" = 100%")});
 
     auto* lista = barn<QListWidget>(w, "ListBox1");
     QCOMPARE(lista->count(), 71);
