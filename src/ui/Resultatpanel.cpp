@@ -188,6 +188,14 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     hoger->addWidget(siffror);
     hoger->addWidget(salt);
     hoger->addWidget(cirkel);
+    auto* tidsdiagram = new QPushButton(QStringLiteral("Tidsdiagram"), this);
+    tidsdiagram->setObjectName(QStringLiteral("Button8"));
+    auto* insulin = new QPushButton(QStringLiteral("Insulin"), this);
+    insulin->setObjectName(QStringLiteral("ButtonInsulin"));
+    connect(tidsdiagram, &QPushButton::clicked, this, &Resultatpanel::visaDygn);
+    connect(insulin, &QPushButton::clicked, this, &Resultatpanel::visaInsulindos);
+    hoger->addWidget(tidsdiagram);
+    hoger->addWidget(insulin);
     // Windows that arrive with their own parts.
     auto* perKg = new QPushButton(QStringLiteral("Per kg kroppsvikt"), this);
     perKg->setObjectName(QStringLiteral("ButtonNvPerKg"));

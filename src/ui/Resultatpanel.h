@@ -32,6 +32,8 @@ signals:
     void visaNvPerKg();
     void visaEnergicirkel();
     void visaDagFarger(bool visas);
+    void visaDygn();
+    void visaInsulindos();
     // "Visa hjälptexter": the hints of the main window's controls on or off together.
     void hjalptexter(bool pa);
     void enkelLayout(bool enkel);

@@ -14,6 +14,7 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.form1 = std::make_unique<TForm1>(program);
     if (!fonster.form1->skapa(fel))
         return false;
+    fonster.formDygn = std::make_unique<TFormDygn>(program, fonster.form1.get());
     fonster.formNorm = std::make_unique<TFormNorm>(program, fonster.form1.get());
     fonster.formNorm->skapa();
     fonster.formNvval = std::make_unique<Tformnvval>(program, fonster.form1.get());
@@ -35,6 +36,11 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formPerson = std::make_unique<TFormPerson>(program, fonster.form1.get());
     fonster.formDagFarger = std::make_unique<TFormDagFarger>(program, fonster.form1.get());
     fonster.formKgKroppsvikt = std::make_unique<TFormKgKroppsvikt>(program, fonster.form1.get());
+    fonster.formInsulin = std::make_unique<TFormInsulin>(program, fonster.form1.get());
+    fonster.formGlukos = std::make_unique<TFormGlukos>(program, fonster.form1.get());
+    fonster.formKolhydratrakning = std::make_unique<TFormKolhydratrakning>(program, fonster.form1.get());
+    fonster.formKolhkvot = std::make_unique<TFormKolhkvot>(program, fonster.form1.get());
+    fonster.formKetogen = std::make_unique<TFormKetogen>(program, fonster.form1.get());
     // A main-window signal shows its window in front.
     TForm1* huvud = fonster.form1.get();
     auto visaVid = [huvud](auto signal, QWidget* fonstret) {
@@ -67,6 +73,41 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     visaVid(&TForm1::visaKgKroppsvikt, kg);
     TFormAktiv* aktiv = fonster.formAktiv.get();
     QObject::connect(fonster.formAktskapa.get(), &TFormAktskapa::tabellSparad, aktiv, [aktiv] { aktiv->skapa(); });
+    visaVid(&TForm1::visaDygn, fonster.formDygn.get());
+    visaVid(&TForm1::visaKolhydratrakning, fonster.formKolhydratrakning.get());
+    TFormKetogen* ketogen = fonster.formKetogen.get();
+    QObject::connect(huvud, &TForm1::visaKetogen, ketogen, [&program, ketogen](bool medRubriker) {
+        if (medRubriker)
+            program.ketogen().FyllRubriker();
+        ketogen->show();
+        ketogen->uppdatera();
+        ketogen->raise();
+        ketogen->activateWindow();
+    });
+    // The day profile shows and hides the factor and glucose windows with its boxes.
+    TFormDygn* dygn = fonster.formDygn.get();
+    QObject::connect(dygn, &TFormDygn::visaKolhydratrakning, fonster.formKolhydratrakning.get(), [&fonster] {
+        fonster.formKolhydratrakning->show();
+        fonster.formKolhydratrakning->raise();
+    });
+    for (auto [signal, fonstret] : {std::pair{&TFormDygn::visaKolhkvot, static_cast<QWidget*>(fonster.formKolhkvot.get())},
+                                    std::pair{&TFormDygn::visaGlukos, static_cast<QWidget*>(fonster.formGlukos.get())}})
+        QObject::connect(dygn, signal, fonstret, [fonstret](bool visas) {
+            fonstret->setVisible(visas);
+            if (visas)
+                fonstret->raise();
+        });
+    auto visaFonster = [](QWidget* fonstret) {
+        fonstret->show();
+        fonstret->raise();
+    };
+    QObject::connect(dygn, &TFormDygn::visaInsulinlogg, fonster.formInsulin.get(),
+                     [&fonster, visaFonster] { visaFonster(fonster.formInsulin.get()); });
+    QObject::connect(fonster.formKolhydratrakning.get(), &TFormKolhydratrakning::visaDagslista,
+                     fonster.formInsulin.get(), [&fonster, visaFonster](Dagslista lista) {
+                         visaFonster(lista == Dagslista::Glukos ? static_cast<QWidget*>(fonster.formGlukos.get())
+                                                                : fonster.formInsulin.get());
+                     });
     TFormDagFarger* dagFarger = fonster.formDagFarger.get();
     QObject::connect(huvud, &TForm1::visaDagFarger, dagFarger, [dagFarger](bool visas) {
         dagFarger->setVisible(visas);

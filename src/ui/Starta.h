@@ -10,6 +10,11 @@
 #include "TFormAktskapa.h"
 #include "TFormEgenNorm.h"
 #include "TFormHarris.h"
+#include "TFormDagslista.h"
+#include "TFormDygn.h"
+#include "TFormKetogen.h"
+#include "TFormKolhkvot.h"
+#include "TFormKolhydratrakning.h"
 #include "TFormInfo.h"
 #include "TFormKgKroppsvikt.h"
 #include "TFormNvPerKg.h"
@@ -31,6 +36,11 @@ struct Fonster {
         formKgKroppsvikt.reset();
         formDagFarger.reset();
         formPerson.reset();
+        formKetogen.reset();
+        formKolhkvot.reset();
+        formKolhydratrakning.reset();
+        formGlukos.reset();
+        formInsulin.reset();
         formSalt.reset();
         formNvPerKg.reset();
         formInfo.reset();
@@ -43,10 +53,12 @@ struct Fonster {
         formAktskapa.reset();
         formNvval.reset();
         formNorm.reset();
+        formDygn.reset();
         form1.reset();
     }
 
     std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TFormDygn> formDygn;
     std::unique_ptr<TFormNorm> formNorm;
     std::unique_ptr<Tformnvval> formNvval;
     std::unique_ptr<TFormInst> formInst;
@@ -54,6 +66,8 @@ struct Fonster {
     std::unique_ptr<TFormInfo> formInfo;
     std::unique_ptr<TFormEnergiCirkel> formEnergiCirkel;
     std::unique_ptr<TFormSalt> formSalt;
+    std::unique_ptr<TFormInsulin> formInsulin;
+    std::unique_ptr<TFormGlukos> formGlukos;
     std::unique_ptr<TFormDagFarger> formDagFarger;
     std::unique_ptr<TFormAktskapa> formAktskapa;
     std::unique_ptr<TFormAktiv> formAktiv;
@@ -62,6 +76,9 @@ struct Fonster {
     std::unique_ptr<TFormNvPerKg> formNvPerKg;
     std::unique_ptr<TFormPerson> formPerson;
     std::unique_ptr<TFormKgKroppsvikt> formKgKroppsvikt;
+    std::unique_ptr<TFormKolhydratrakning> formKolhydratrakning;
+    std::unique_ptr<TFormKolhkvot> formKolhkvot;
+    std::unique_ptr<TFormKetogen> formKetogen;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

@@ -70,6 +70,8 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(m_resultatpanel, &Resultatpanel::visaNvPerKg, this, &TForm1::visaNvPerKg);
     connect(m_resultatpanel, &Resultatpanel::visaEnergicirkel, this, &TForm1::visaEnergicirkel);
     connect(m_resultatpanel, &Resultatpanel::visaDagFarger, this, &TForm1::visaDagFarger);
+    connect(m_resultatpanel, &Resultatpanel::visaDygn, this, &TForm1::visaDygn);
+    connect(m_resultatpanel, &Resultatpanel::visaInsulindos, this, &TForm1::visaKolhydratrakning);
     connect(m_resultatpanel, &Resultatpanel::hjalptexter, this, &TForm1::visaHjalptexter);
     connect(m_resultatpanel, &Resultatpanel::enkelLayout, this, &TForm1::sattEnkelLayout);
     helt->setStretchFactor(0, 3);

@@ -55,6 +55,10 @@ signals:
     void visaAktiviteter();
     void visaKgKroppsvikt();
     void visaNvPerKg();
+    void visaDygn();
+    void visaKolhydratrakning();
+    // The ketogenic window; from the norm menu with the nutrient names over its proposal.
+    void visaKetogen(bool medRubriker);
     // The main window closed: the program ends, whatever other windows are open.
     void stangt();
 

@@ -49,6 +49,8 @@ void TForm1::byggMenyer()
     post(arkiv, QStringLiteral("Mailaberkning1"), QStringLiteral("Maila beräkning"));
     connect(post(arkiv, QStringLiteral("Extrainfo1"), QStringLiteral("Info om denna beräkning"), true),
             &QAction::triggered, this, &TForm1::visaInfo);
+    connect(post(arkiv, QStringLiteral("ketogen"), QStringLiteral("Ketogen kost"), true), &QAction::triggered, this,
+            [this] { emit visaKetogen(false); });
     arkiv->addSeparator();
     connect(post(arkiv, QStringLiteral("Instllningar1"), QStringLiteral("Inställningar"), true), &QAction::triggered,
             this, &TForm1::visaInstallningar);
@@ -84,7 +86,8 @@ void TForm1::byggMenyer()
             this, &TForm1::visaAktiviteter);
     connect(post(normer, QStringLiteral("Perkgkroppsvikt1"), QStringLiteral("Per kg kroppsvikt"), true),
             &QAction::triggered, this, &TForm1::visaKgKroppsvikt);
-    post(normer, QStringLiteral("Ketogenkost1"), QStringLiteral("Ketogen kost"));
+    connect(post(normer, QStringLiteral("Ketogenkost1"), QStringLiteral("Ketogen kost"), true), &QAction::triggered,
+            this, [this] { emit visaKetogen(true); });
 
     QMenu* nv = meny(QStringLiteral("Naringsamnen1"), QStringLiteral("Näringsämnen"));
     connect(post(nv, QStringLiteral("Vljnringsmnen1"), QStringLiteral("Välj näringsämnen"), true), &QAction::triggered,

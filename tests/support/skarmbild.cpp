@@ -6,6 +6,7 @@
 #include "TFormLaddar.h"
 #include "fooddata/Kallor.h"
 #include "Tangenter.h"
+#include "calc/TidTillKvart.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -159,5 +160,53 @@ int main(int argc, char* argv[])
     klicka("ButtonNvPerKg");
     QTest::qWait(100);
     fonster.formNvPerKg->grab().save(ut + QStringLiteral("/TFormNvPerKg.png"));
+    fonster.formNorm->hide();
+
+    // The diabetes windows over a real day: times on the rows, ratios, factors and logs.
+    const char* tider[] = {"7.30", "12.15", "15.00", "19.45"};
+    for (int r = 1; r <= 4; ++r) {
+        TMaltidRad& rad = program.berakning.Rad(0, 0, r);
+        if (rad.ArTom())
+            continue;
+        rad.Klockslag.tilldela(QString::fromLatin1(tider[r - 1]));
+        rad.Kvart = TidTillKvart(rad.Klockslag.text());
+    }
+    Diabetesstod& d = program.diabetesstod();
+    d.SattKvot(0, QStringLiteral("10"));
+    d.SattKvot(9, QStringLiteral("12"));
+    d.SattFaktor(0, QStringLiteral("12"), true);
+    d.SattFaktor(12, QStringLiteral("10"), true);
+    const char* glukos[][2] = {{"7.00", "5.8"}, {"9.30", "8.4"}, {"12.00", "6.1"}, {"14.30", "7.9"}, {"19.00", "6.6"}};
+    for (int r = 0; r < 5; ++r) {
+        d.SattPost(Dagslista::Glukos, r, 0, QString::fromLatin1(glukos[r][0]));
+        d.SattPost(Dagslista::Glukos, r, 1, QString::fromLatin1(glukos[r][1]));
+    }
+    d.SattPost(Dagslista::Insulin, 0, 0, QStringLiteral("7.15"));
+    d.SattPost(Dagslista::Insulin, 0, 1, QStringLiteral("6"));
+    klicka("ButtonInsulin");
+    QTest::qWait(200);
+    fonster.formKolhydratrakning->grab().save(ut + QStringLiteral("/TFormKolhydratrakning.png"));
+    fonster.formKolhydratrakning->hide();
+    klicka("Button8");
+    QTest::qWait(100);
+    TFormDygn* dygn = fonster.formDygn.get();
+    for (const char* ruta : {"CheckBoxKolhberakning", "CheckBoxBlodsocker"})
+        if (auto* k = dygn->findChild<QAbstractButton*>(QString::fromLatin1(ruta)))
+            k->click();
+    QTest::qWait(200);
+    dygn->grab().save(ut + QStringLiteral("/TFormDygn.png"));
+    fonster.formKolhkvot->grab().save(ut + QStringLiteral("/TFormKolhkvot.png"));
+    fonster.formGlukos->grab().save(ut + QStringLiteral("/TFormGlukos.png"));
+    fonster.formInsulin->show();
+    QTest::qWait(100);
+    fonster.formInsulin->grab().save(ut + QStringLiteral("/TFormInsulin.png"));
+    form->menyPost(QStringLiteral("Ketogenkost1"))->trigger();
+    Ketogenkost& k = program.ketogen();
+    k.Indata.Celler = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("2"),
+                       QStringLiteral("4"), QStringLiteral("4")};
+    k.BeraknaKetogen();
+    fonster.formKetogen->uppdatera();
+    QTest::qWait(200);
+    fonster.formKetogen->grab().save(ut + QStringLiteral("/TFormKetogen.png"));
     return 0;
 }

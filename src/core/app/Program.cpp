@@ -52,6 +52,22 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     // Every change ends in a recalculation; a save ends in a new title.
     connect(this, &Program::omraknad, m_aterstallning.get(), &Aterstallning::BerakningAndrad);
     connect(this, &Program::huvudrubrikAndrad, m_aterstallning.get(), &Aterstallning::BerakningAndrad);
+    m_diabetesstod = std::make_unique<Diabetesstod>(diabetes, berakning, *m_summor, installningar, NvKatalog, omrakna);
+    m_ketogen = std::make_unique<Ketogenkost>(TKetogenKopplingar{
+        AktivNorm, NormForslag, installningar, installningsceller, NvKatalog, m_dialoger,
+        [this](int grupp) {
+            auto rad = HamtaNormrad(*m_tabeller, grupp);
+            return rad ? rad : ForstaNormrad(*m_tabeller);
+        },
+        omrakna, sattHuvudrubrik, [this] { emit installningarAndrade(); }});
+    // A ketogenic calculation reopened installs its norm and meal shares again, with or without the file.
+    m_berakningsfiler->kompanjonsfiler.append(
+        {normtyp::KETOGEN, QStringLiteral(".ketogen"), [this](const QString& fil) { m_ketogen->SparaKetogen(fil); },
+         [this](const QString& fil, bool finns) {
+             if (finns)
+                 m_ketogen->LasKetogen(fil);
+             m_ketogen->InstalleraKetogen();
+         }});
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
     m_personnormer = std::make_unique<Personnormer>(Normkoppling{
@@ -64,6 +80,8 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
 Program::~Program()
 {
     m_aterstallning.reset();
+    m_ketogen.reset();
+    m_diabetesstod.reset();
     m_statistik.reset();
     m_standardnorm.reset();
     m_visningsval.reset();

@@ -15,6 +15,8 @@
 #include "calc/TBerakning.h"
 #include "calc/TSummor.h"
 #include "calc/Visningsval.h"
+#include "diabetes/Diabetesstod.h"
+#include "diabetes/Ketogenkost.h"
 #include "diabetes/TDiabetesdata.h"
 #include "fooddata/Livsmedelsuppslag.h"
 #include "fooddata/NvKatalog.h"
@@ -105,6 +107,8 @@ public:
     Standardnorm& standardnorm() { return *m_standardnorm; }
     Statistik& statistik() { return *m_statistik; }
     Aterstallning& aterstallning() { return *m_aterstallning; }
+    Diabetesstod& diabetesstod() { return *m_diabetesstod; }
+    Ketogenkost& ketogen() { return *m_ketogen; }
 
 signals:
     void omraknad();
@@ -128,4 +132,6 @@ private:
     std::unique_ptr<Standardnorm> m_standardnorm;
     std::unique_ptr<Statistik> m_statistik;
     std::unique_ptr<Aterstallning> m_aterstallning;
+    std::unique_ptr<Diabetesstod> m_diabetesstod;
+    std::unique_ptr<Ketogenkost> m_ketogen;
 };

@@ -67,6 +67,10 @@ bool Berakningsfiler::SparaBerakning()
         m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara aktuell norm"), Dialoger::Ikon::Fel);
     if (sparaKompanjon)
         sparaKompanjon(diet);
+    // The companion file of the norm's producer; each writer reports its own failure.
+    for (const Kompanjonsfil& k : kompanjonsfiler)
+        if (k.normtyp == m_.norm.Normtyp && k.spara)
+            k.spara(MedAndelse(diet, k.andelse));
     return sparad;
 }
 
@@ -112,6 +116,13 @@ void Berakningsfiler::HamtaBerakning()
             LasNormfil(*norm, m_.norm);
         if (lasKompanjon)
             lasKompanjon(diet);
+        // The companion file of the norm's producer, by the kind just read.
+        for (const Kompanjonsfil& k : kompanjonsfiler) {
+            if (k.normtyp != m_.norm.Normtyp || !k.las)
+                continue;
+            const QString fil = MedAndelse(diet, k.andelse);
+            k.las(fil, QFileInfo::exists(fil));
+        }
         if (UppdateraIdealEnergi(m_.norm, m_.installningar, m_.installningsceller))
             emit installningarAndrade();
 

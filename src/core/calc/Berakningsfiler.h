@@ -43,6 +43,16 @@ public:
     // The save question for a modified calculation; false when the work is not to be dropped.
     bool FragaOmSpara();
 
+    // The companion file of a norm producer: written when a calculation with its kind of norm is saved,
+    // offered when such a calculation is opened (finns: the file is there).
+    struct Kompanjonsfil {
+        QString normtyp;
+        QString andelse; // ".ketogen"
+        std::function<void(const QString& fil)> spara;
+        std::function<void(const QString& fil, bool finns)> las;
+    };
+    QList<Kompanjonsfil> kompanjonsfiler;
+
     // The date line of a saved file.
     std::function<QString()> datumrad;
     // The companion file of the active norm's producer beside a ".diet" file: written on save, read on

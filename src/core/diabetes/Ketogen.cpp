@@ -1,0 +1,41 @@
+#include "Ketogen.h"
+
+#include "base/TextTillTal.h"
+
+int KetogenGrupp(bool man, int alder)
+{
+    struct Grans { int till, grupp; };
+    static constexpr Grans man_[] = {{14, 1}, {18, 2}, {30, 3}, {60, 4}, {75, 5}, {110, 6}};
+    static constexpr Grans kvinna[] = {{13, 11}, {17, 12}, {30, 13}, {60, 14}, {74, 15}, {109, 16}};
+    if (alder < 0)
+        return 0;
+    for (const Grans& g : man ? man_ : kvinna)
+        if (alder <= g.till)
+            return g.grupp;
+    return 0;
+}
+
+TKetogenVarden BeraknaKetogenvarden(const TKetogenIndata& in)
+{
+    TKetogenVarden v;
+    bool heltal = false;
+    v.Alder = in.Celler[KETO_ALDER].trimmed().toInt(&heltal);
+    if (!heltal)
+        return v;
+    v.ok = true;
+    const double vikt = TextTillTal(in.Celler[KETO_VIKT]);
+    const double kcalPerKg = TextTillTal(in.Celler[KETO_KCAL_PER_KG]);
+    const double proteinPerKg = TextTillTal(in.Celler[KETO_PROTEIN_PER_KG]);
+    const double ratio = TextTillTal(in.Celler[KETO_RATIO]);
+    const double maltider = TextTillTal(in.Celler[KETO_MALTIDER]);
+    v.Maltider = maltider < 1 ? 1 : maltider;
+    v.Energi = vikt * kcalPerKg;
+    v.Protein = vikt * proteinPerKg;
+    // One ketogenic unit is `ratio` g of fat (9 kcal/g) and 1 g of protein and carbohydrate (4 kcal/g).
+    const double delare = 9 * ratio + 4;
+    const double enheter = delare > 0 ? v.Energi / delare : 0; // a ratio of -4/9 must not divide by zero
+    v.Kolhydrat = enheter - v.Protein;
+    v.Fett = (v.Kolhydrat + v.Protein) * ratio;
+    v.Grupp = KetogenGrupp(in.Man, v.Alder);
+    return v;
+}

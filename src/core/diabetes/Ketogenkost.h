@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Ketogen.h"
+#include "base/Dialoger.h"
+#include "base/Installningar.h"
+#include "base/Installningsfil.h"
+#include "fooddata/NvKatalog.h"
+#include "norms/Normtabell.h"
+#include "norms/TNorm.h"
+
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+inline constexpr int KETO_FORSLAGSCELLER = 87; // the proposal row as saved: 72 nutrients and 15 spare cells
+
+// What the ketogenic window is given: the shared state it changes and the ways to reach the rest.
+struct TKetogenKopplingar {
+    TNorm& aktivNorm;
+    std::array<float, ANTAL_NV>& normForslag;
+    Installningar& installningar;
+    InstallningsCeller& installningsceller;
+    const TNvKatalog& katalog;
+    Dialoger& dialoger;
+    // The norm-table row of a group; when the group has none, the row the producers fall back on.
+    std::function<std::optional<TNormrad>(int grupp)> normrad;
+    std::function<void()> omrakna;
+    std::function<void(const QString&)> sattHuvudrubrik;
+    std::function<void()> installningarAndrade; // the settings window shows the new meal shares
+};
+
+// The ketogenic diet: from a child's weight, energy and protein per kg, the ratio and meals per day
+// it computes the day's energy, fat, protein and carbohydrate, proposes a norm (vitamins and
+// minerals from the standard norm of the sex and age) and, on "Verkställ", installs it with even
+// meal shares. Its inputs and proposal live for the whole run and travel in the ".ketogen" file.
+class Ketogenkost {
+public:
+    explicit Ketogenkost(TKetogenKopplingar kopplingar);
+
+    TKetogenIndata Indata;
+    std::array<QString, ANTAL_NV> Rubriker;                // proposal row 0: the nutrient names
+    std::array<QString, KETO_FORSLAGSCELLER> Forslag;      // proposal row 1: the values, adjustable
+
+    // The result grid: rows energy, fat, protein, carbohydrate; columns per day and per meal.
+    const std::array<std::array<QString, 2>, 4>& Resultat() const { return m_resultat; }
+    bool KolhydratNegativ() const { return m_kolhydrat < 0; }
+
+    // Computes the result grid and the proposal; false (with its message) when the age is no whole number.
+    bool BeraknaKetogen();
+    // "Verkställ": the proposal becomes the active norm, the meal shares are spread evenly.
+    void InstalleraKetogen();
+    // The names of the nutrients over the proposal (the "Normer" menu entry does this).
+    void FyllRubriker();
+
+    bool SparaKetogen(const QString& sokvag);
+    // Restores what the file holds (older and damaged files as far as they go), then computes.
+    void LasKetogen(const QString& sokvag);
+    QStringList SkrivKetogenfil() const;
+    void LasKetogenfil(const QStringList& rader);
+
+private:
+    TKetogenKopplingar m_k;
+    std::array<std::array<QString, 2>, 4> m_resultat;
+    double m_kolhydrat = 0;
+    double m_maltider = 1;
+    QString m_konsord = QStringLiteral("Kvinna ");
+};
+
+inline const QString KETOGEN_STANG = QStringLiteral(
+    "När du räknat på ketogen kost bör du kolla måltidsfördelningen under Arkiv/Inställningar, de kan ha ändrats.");
+inline const QString KETOGEN_SPARFEL = QStringLiteral("Kan ej spara egna normuppgifter");
