@@ -30,6 +30,7 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formEnergiCirkel = std::make_unique<TFormEnergiCirkel>(program, fonster.form1.get());
     fonster.formSalt = std::make_unique<TFormSalt>(program, fonster.form1.get());
     fonster.formDagFarger = std::make_unique<TFormDagFarger>(program, fonster.form1.get());
+    fonster.formUtskriftsval = std::make_unique<TFormUtskriftsval2>(program.utskrivare(), fonster.form1.get());
     // A main-window signal shows its window in front.
     TForm1* huvud = fonster.form1.get();
     auto visaVid = [huvud](auto signal, QWidget* fonstret) {
@@ -49,6 +50,7 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     // Typing notes modifies the calculation: the title's marker follows at once.
     if (auto* anteckningar = fonster.formInfo->findChild<QPlainTextEdit*>(QStringLiteral("MemoInfo")))
         QObject::connect(anteckningar, &QPlainTextEdit::textChanged, huvud, &TForm1::visaAndrad);
+    visaVid(&TForm1::visaUtskrift, fonster.formUtskriftsval.get());
     TFormDagFarger* dagFarger = fonster.formDagFarger.get();
     QObject::connect(huvud, &TForm1::visaDagFarger, dagFarger, [dagFarger](bool visas) {
         dagFarger->setVisible(visas);

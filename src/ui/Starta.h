@@ -7,6 +7,7 @@
 #include "Sidofonster.h"
 #include "TFormDagFarger.h"
 #include "TFormInfo.h"
+#include "TFormUtskriftsval2.h"
 #include "Tformnvval.h"
 #include "app/Program.h"
 
@@ -21,6 +22,7 @@ struct Fonster {
     Fonster& operator=(const Fonster&) = delete;
     ~Fonster()
     {
+        formUtskriftsval.reset();
         formDagFarger.reset();
         formSalt.reset();
         formInfo.reset();
@@ -41,6 +43,7 @@ struct Fonster {
     std::unique_ptr<TFormEnergiCirkel> formEnergiCirkel;
     std::unique_ptr<TFormSalt> formSalt;
     std::unique_ptr<TFormDagFarger> formDagFarger;
+    std::unique_ptr<TFormUtskriftsval2> formUtskriftsval;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

@@ -48,6 +48,7 @@ signals:
     void visaEnergicirkel();
     void visaDagFarger(bool visas);
     void visaInfo();
+    void visaUtskrift();
     // The main window closed: the program ends, whatever other windows are open.
     void stangt();
 

@@ -45,12 +45,17 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_statistik = std::make_unique<Statistik>(Statistik::Delar{berakning, diabetes, installningar, texter, *m_summor,
                                                                NvKatalog, *m_uppslag, *m_dokument},
                                               omrakna);
+    m_utskrivare = std::make_unique<Utskrivare>(
+        TUtskriftsdata{berakning, *m_summor, AktivNorm, NvKatalog, installningar.Maltidsandel,
+                       installningar.IdealEnergi, texter.Maltidsnamn, texter.Anteckningar},
+        installningar, m_dialoger);
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
 }
 
 Program::~Program()
 {
+    m_utskrivare.reset();
     m_statistik.reset();
     m_standardnorm.reset();
     m_visningsval.reset();

@@ -21,6 +21,7 @@
 #include "fooddata/Tabellager.h"
 #include "norms/Standardnorm.h"
 #include "norms/TNorm.h"
+#include "output/Utskrivare.h"
 #include "surveys/Statistik.h"
 
 #include <QObject>
@@ -99,6 +100,7 @@ public:
     Visningsval& visningsval() { return *m_visningsval; }
     Standardnorm& standardnorm() { return *m_standardnorm; }
     Statistik& statistik() { return *m_statistik; }
+    Utskrivare& utskrivare() { return *m_utskrivare; }
 
 signals:
     void omraknad();
@@ -120,4 +122,5 @@ private:
     std::unique_ptr<Visningsval> m_visningsval;
     std::unique_ptr<Standardnorm> m_standardnorm;
     std::unique_ptr<Statistik> m_statistik;
+    std::unique_ptr<Utskrivare> m_utskrivare;
 };
