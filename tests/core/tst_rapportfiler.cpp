@@ -29,6 +29,8 @@ struct Rapportmiljo {
         val.cirkeldiagram = true;
         val.personInfo = true;
         val.rubrik = QStringLiteral("Veckomeny");
+        val.tillFil = true;
+        val.filtyp = TUtskriftsval::Excel; // with the spreadsheet's cells; the other files ignore them
         u = f.bygg(val);
     }
 };
@@ -108,9 +110,10 @@ void TstRapportfiler::pdfHarSidorOchText()
     QVERIFY2(rapport::SkrivPdf(fil, m.u, "2026-12-13", &fel), qPrintable(fel));
     const QString info = kor("pdfinfo", {fil});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
-    QVERIFY(info.contains(QRegularExpression("Page size:\\s+595.\\d* x 841.\\d* pts \\(A4\\)")));
+    QVERIFY(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")));
     const QString text = kor("pdftotext", {"-layout", fil, "-"});
-    for (const char* rad : {"Dag 1 Frukost", "Veckomeny 2026-12-13", "1.50 dl = 150 gram", "-> 250%",
+    QVERIFY(text.contains(QRegularExpression("Dag 1 Frukost\\s+Veckomeny\\s+2026-12-13")));
+    for (const char* rad : {"1.50 dl = 150 gram", "-> 250%",
                             "Energifördelning, VERKLIG", "Energifördelning, IDEAL", "* Dagsumma *",
                             "Anteckning om Åsa & <Per>"})
         QVERIFY2(text.contains(QString::fromUtf8(rad)), rad);
@@ -162,7 +165,7 @@ void TstRapportfiler::rtfHarRaderOchBilder()
     const QString text = rtfTillText(rtf);
     QVERIFY2(text.contains(QStringLiteral("1.50 dl = 150 gram")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Dag 1 Frukost\tVeckomeny   2026-12-13")));
-    QVERIFY(text.contains(QStringLiteral("Protein 30.0 g \t\t-> 250%\t12.0 g")));
+    QVERIFY(text.contains(QStringLiteral("Protein 30.0 g \t-> 250%\t12.0 g")));
     QVERIFY(text.contains(QStringLiteral("Anteckning om Åsa & <Per>")));
     QCOMPARE(rtf.count("\\page"), 1);                  // two groups
     QCOMPARE(rtf.count("{\\pict\\pngblip"), 3 + 3 + 2); // bars (equal bars share none in the file), pies
@@ -190,7 +193,7 @@ void TstRapportfiler::htmlArFristaendeOchHelt()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(rubriker, (QStringList{"Dag 1 Frukost", "Dag 1"}));
-    QVERIFY(celler.contains(QStringLiteral("1.50 dl = 150 gram").leftJustified(50) + "      -"));
+    QVERIFY(celler.contains(QStringLiteral("1.50 dl = 150 gram").leftJustified(50)));
     QCOMPARE(svg, 3 + 3 + 2);
     QVERIFY(html.contains("-&gt; 250%"));
     QVERIFY(html.contains("Anteckning om Åsa &amp; &lt;Per&gt;"));

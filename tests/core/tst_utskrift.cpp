@@ -41,7 +41,10 @@ void TstUtskrift::livsmedelsblockMedSjuNaringsamnen()
     Utskriftsfixtur f(SJU);
     f.mat(0, 0, 1, 150);
     f.b.Rad(0, 0, 1).Naring[NV_FIBRER] = -1;
-    const TUtskrift u = f.bygg(valFor(TUtskriftsval::AktuellMaltid, 0));
+    TUtskriftsval val = valFor(TUtskriftsval::AktuellMaltid, 0);
+    val.tillFil = true;
+    val.filtyp = TUtskriftsval::Excel; // the cells are built for the spreadsheet only
+    const TUtskrift u = f.bygg(val);
     QCOMPARE(Grupper(u), QStringList{"Dag 1 Frukost"});
     const QString femtio(50, u' ');
     QCOMPARE(Gruppens(u, "Dag 1 Frukost"),

@@ -12,7 +12,7 @@ namespace rapport {
 QByteArray HtmlData(const TUtskrift& u, const QString& datum)
 {
     auto h = [](const QString& t) { return t.toHtmlEscaped().toUtf8(); };
-    QByteArray html = "<!DOCTYPE html>\n<html lang=\"sv\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+    QByteArray html = "<!DOCTYPE html>\n<html lang=\"sv\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" +
                       h(u.rubrik.isEmpty() ? QStringLiteral("Matlund") : u.rubrik) +
                       "</title>\n<style>\n"
                       "body{font-family:'Liberation Mono','Courier New',Cousine,monospace;font-size:9pt;margin:1em}\n"

@@ -88,10 +88,11 @@ QByteArray RtfData(const TUtskrift& u, const QString& datum)
             const int nyckel = int(d.bredd);
             if (!staplar.contains(nyckel))
                 staplar.insert(nyckel, bild(StapelPng(d.bredd), STAPEL_MAX, RAD_HOJD));
+            // The picture ends where the percentage begins (x 510), so the percentage follows it directly.
             rtf += textstycke + "\\li" + QByteArray::number(twips(ETIKETT_X)) + "\\tx" +
-                   QByteArray::number(twips(STAPEL_X)) + "\\tx" + QByteArray::number(twips(PROCENT_X)) + "\\tx" +
-                   QByteArray::number(twips(KRAV_X)) + ' ' + rtfText(d.etikett) + "\\tab " + staplar.value(nyckel) +
-                   "\\tab " + rtfText(d.procenttext()) + "\\tab " + rtfText(d.krav) + "\\par\n";
+                   QByteArray::number(twips(STAPEL_X)) + "\\tx" + QByteArray::number(twips(KRAV_X)) + ' ' +
+                   rtfText(d.etikett) + "\\tab " + staplar.value(nyckel) + rtfText(d.procenttext()) + "\\tab " +
+                   rtfText(d.krav) + "\\par\n";
         } else {
             rtf += textstycke + rtfText(rad.del1) + "\\par\n";
         }

@@ -3,6 +3,10 @@
 
 #include "Talformat.h"
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr int NAMNBREDD = 50; // the text column of every block
@@ -10,12 +14,68 @@ constexpr int PER_RAD = 6;    // nutrient values per line
 
 QString blanka(int n) { return QString(n, u' '); }
 
+// Blocks of text for the lines: a printout of all days holds a quarter of a million lines, which then
+// cost no allocation each.
+class Radminne {
+public:
+    QString lagra(const char16_t* text, int n)
+    {
+        if (m_anvant + n > BLOCK) {
+            m_block.push_back(std::make_unique_for_overwrite<char16_t[]>(BLOCK));
+            m_anvant = 0;
+        }
+        char16_t* p = m_block.back().get() + m_anvant;
+        std::memcpy(p, text, size_t(n) * sizeof(char16_t));
+        m_anvant += n;
+        return QString::fromRawData(reinterpret_cast<const QChar*>(p), n);
+    }
+
+private:
+    static constexpr int BLOCK = 1 << 17;
+    std::vector<std::unique_ptr<char16_t[]>> m_block;
+    int m_anvant = BLOCK;
+};
+
+// One line built in place: text, padding and right-aligned numbers, then one QString.
+struct Linje {
+    static constexpr int MAX = 1024;
+    char16_t b[MAX];
+    int n = 0;
+
+    void text(QStringView t)
+    {
+        const int m = std::min<int>(int(t.size()), MAX - 450 - n);
+        std::memcpy(b + n, t.utf16(), size_t(std::max(0, m)) * sizeof(char16_t));
+        n += std::max(0, m);
+    }
+    void tillBredd(int bredd)
+    {
+        while (n < bredd && n < MAX)
+            b[n++] = u' ';
+    }
+    void hogerText(QStringView t, int bredd)
+    {
+        tillBredd(n + bredd - int(t.size()));
+        text(t);
+    }
+    void tal(double v, int decimaler, int bredd)
+    {
+        char16_t siffror[400];
+        const int m = talformat::skriv(siffror, v, decimaler);
+        tillBredd(n + bredd - m);
+        std::memcpy(b + n, siffror, size_t(m) * sizeof(char16_t));
+        n += m;
+    }
+    QString str(Radminne& minne) const { return minne.lagra(b, n); }
+};
+
 TUtskriftscell textcell(const QString& text) { return {text, 0, false, 0}; }
 TUtskriftscell talcell(double v, int decimaler) { return {QString(), v, true, decimaler}; }
 
 class Byggare {
 public:
-    Byggare(const TUtskriftsdata& d, const TUtskriftsval& val, TUtskrift& ut) : m_d(d), m_val(val), m_ut(ut)
+    Byggare(const TUtskriftsdata& d, const TUtskriftsval& val, TUtskrift& ut, Radminne& minne)
+        : m_d(d), m_val(val), m_ut(ut), m_minne(minne), m_celler(val.tillFil && val.filtyp == TUtskriftsval::Excel)
     {
         for (int k = 0; k < ANTAL_NV; ++k) {
             if (d.katalog.Vald(k))
@@ -31,7 +91,7 @@ public:
 private:
     void rad(const QString& text, QVector<TUtskriftscell> celler = {})
     {
-        m_ut.rader.append({text, m_grupp, std::move(celler)});
+        m_ut.rader.append({text, m_grupp, m_celler ? std::move(celler) : QVector<TUtskriftscell>{}});
     }
     void tomRad() { m_ut.rader.append({QString(), m_grupp, {}}); }
 
@@ -61,8 +121,10 @@ private:
     const TUtskriftsdata& m_d;
     const TUtskriftsval& m_val;
     TUtskrift& m_ut;
+    Radminne& m_minne;
     QVector<NvIndex> m_valda;
     QString m_grupp;
+    bool m_celler; // only the spreadsheet reads the cells
 };
 
 template <typename Varde> void Byggare::vardeRader(const QString& forsta, const QString& forstaCell, Varde varde)
@@ -70,41 +132,34 @@ template <typename Varde> void Byggare::vardeRader(const QString& forsta, const 
     const qsizetype n = m_valda.size();
     qsizetype i = 0;
     do {
-        QString text = i == 0 ? forsta.leftJustified(NAMNBREDD) : blanka(NAMNBREDD);
-        text.reserve(NAMNBREDD + 7 * PER_RAD);
+        Linje l;
+        if (i == 0)
+            l.text(forsta);
+        l.tillBredd(NAMNBREDD);
         QVector<TUtskriftscell> celler;
-        celler.reserve(PER_RAD + 1);
-        celler.append(textcell(i == 0 ? forstaCell : QString()));
+        if (m_celler) {
+            celler.reserve(PER_RAD + 1);
+            celler.append(textcell(i == 0 ? forstaCell : QString()));
+        }
         for (qsizetype j = 0; j < PER_RAD && i < n; ++j, ++i)
-            varde(m_valda[i], text, celler);
-        rad(text, std::move(celler));
+            varde(m_valda[i], l, m_celler ? &celler : nullptr);
+        rad(l.str(m_minne), std::move(celler));
     } while (i < n);
 }
 
 void Byggare::rubrikBlock(const QString& forsta)
 {
-    vardeRader(forsta, forsta.trimmed(), [this](NvIndex k, QString& text, QVector<TUtskriftscell>& celler) {
+    vardeRader(forsta, forsta.trimmed(), [this](NvIndex k, Linje& l, QVector<TUtskriftscell>* celler) {
         const QString& namn = m_d.katalog.Kortnamn(k);
-        text += namn.rightJustified(7);
-        celler.append(textcell(namn));
+        l.hogerText(namn, 7);
+        if (celler)
+            celler->append(textcell(namn));
     });
     tomRad();
 }
 
 void Byggare::livsmedelBlock(int dag, int maltid)
 {
-    auto mangd = [this](const TMaltidRad& r) {
-        return [this, &r](NvIndex k, QString& text, QVector<TUtskriftscell>& celler) {
-            if (r.Naring[k] < -0.1f) {
-                text += QStringLiteral("      -");
-                celler.append(textcell(QStringLiteral("-")));
-                return;
-            }
-            const double v = double(r.Naring[k]) * r.Gram / 100.0;
-            talformat::hogerIn(text, v, m_d.katalog.Decimaler(k), 7);
-            celler.append(talcell(v, m_d.katalog.Decimaler(k)));
-        };
-    };
     const qsizetype n = m_valda.size();
     for (int r = 1; r < ANTAL_RADER; ++r) {
         const TMaltidRad& rad_ = m_d.berakning.Rad(dag, maltid, r);
@@ -119,16 +174,29 @@ void Byggare::livsmedelBlock(int dag, int maltid)
         // Line 1 holds the name and the first six values, line 2 the amount text and the next six.
         qsizetype i = 0;
         for (int linje = 0; linje == 0 || linje == 1 || i < n; ++linje) {
-            const QString forsta = linje == 0 ? namn : linje == 1 ? mangdtext : QString();
-            QString text = forsta.leftJustified(NAMNBREDD);
-            text.reserve(NAMNBREDD + 7 * PER_RAD);
+            Linje l;
+            const QString& forsta = linje == 0 ? namn : linje == 1 ? mangdtext : QString();
+            l.text(forsta);
+            l.tillBredd(NAMNBREDD);
             QVector<TUtskriftscell> celler;
-            celler.reserve(PER_RAD + 1);
-            celler.append(textcell(forsta));
-            auto varde = mangd(rad_);
-            for (int j = 0; j < PER_RAD && i < n; ++j, ++i)
-                varde(m_valda[i], text, celler);
-            rad(text, std::move(celler));
+            if (m_celler) {
+                celler.reserve(PER_RAD + 1);
+                celler.append(textcell(forsta));
+            }
+            for (int j = 0; j < PER_RAD && i < n; ++j, ++i) {
+                const NvIndex k = m_valda[i];
+                if (rad_.Naring[k] < -0.1f) {
+                    l.text(u"      -");
+                    if (m_celler)
+                        celler.append(textcell(QStringLiteral("-")));
+                    continue;
+                }
+                const double v = double(rad_.Naring[k]) * rad_.Gram / 100.0;
+                l.tal(v, m_d.katalog.Decimaler(k), 7);
+                if (m_celler)
+                    celler.append(talcell(v, m_d.katalog.Decimaler(k)));
+            }
+            rad(l.str(m_minne), std::move(celler));
         }
         tomRad();
     }
@@ -158,9 +226,10 @@ void Byggare::kortLista(int dag, int maltid)
 
 void Byggare::summaBlock(const QString& titel, const TNvVektor& v)
 {
-    vardeRader(titel, titel, [this, &v](NvIndex k, QString& text, QVector<TUtskriftscell>& celler) {
-        talformat::hogerIn(text, v[k], m_d.katalog.Decimaler(k), 7);
-        celler.append(talcell(v[k], m_d.katalog.Decimaler(k)));
+    vardeRader(titel, titel, [this, &v](NvIndex k, Linje& l, QVector<TUtskriftscell>* celler) {
+        l.tal(v[k], m_d.katalog.Decimaler(k), 7);
+        if (celler)
+            celler->append(talcell(v[k], m_d.katalog.Decimaler(k)));
     });
     tomRad();
 }
@@ -388,7 +457,18 @@ TUtskrift ByggUtskrift(const TUtskriftsdata& data, const TUtskriftsval& val)
     ut.visaInfo = val.personInfo;
     ut.info = data.info.join(u'\n');
     ut.ideal = data.ideal;
-    Byggare b(data, val, ut);
+    // Room for every line of the fullest printout at once: the food lines dominate.
+    int rader = 0;
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            for (int r = 1; r < ANTAL_RADER; ++r)
+                rader += !data.berakning.Rad(d, m, r).ArTom();
+    const int valda = data.katalog.AntalValda();
+    ut.rader.reserve(qsizetype(rader) * (std::max(2, (valda + 5) / 6) + 1) +
+                     qsizetype(ANTAL_DAGAR * (MALTIDER_PER_DAG + 1) + 1) * (valda + 24));
+    auto minne = std::make_shared<Radminne>();
+    ut.minne = minne;
+    Byggare b(data, val, ut, *minne);
     const TBerakning& dok = data.berakning;
     switch (val.vad) {
     case TUtskriftsval::AktuellMaltid:

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <memory>
 
 // The choices of the print window "Välj typ av utskrift".
 struct TUtskriftsval {
@@ -61,6 +62,9 @@ struct TUtskrift {
     bool visaInfo = false;               // the summary band
     QString info;                        // its memo text
     TIdealEnergi ideal;
+    // The text of the long lines lives in blocks held here (del1 refers to it without a copy), shared by
+    // every copy of the printout: keep the printout while its lines are used.
+    std::shared_ptr<const void> minne;
 
     // The key of the first line; a line with an empty key is shown under it.
     QString forstaGrupp() const;

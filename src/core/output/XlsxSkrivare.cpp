@@ -29,6 +29,9 @@ struct Xlsxwriter {
     decltype(&worksheet_write_string) text = nullptr;
     decltype(&worksheet_write_number) tal = nullptr;
     decltype(&worksheet_set_column) kolumn = nullptr;
+    decltype(&worksheet_set_landscape) liggande = nullptr;
+    decltype(&worksheet_fit_to_pages) passaTillSidor = nullptr;
+    decltype(&worksheet_set_paper) papper = nullptr;
     QString fel;
 
     static const Xlsxwriter& instans()
@@ -71,6 +74,9 @@ private:
         hamta(x.text, "worksheet_write_string");
         hamta(x.tal, "worksheet_write_number");
         hamta(x.kolumn, "worksheet_set_column");
+        hamta(x.liggande, "worksheet_set_landscape");
+        hamta(x.passaTillSidor, "worksheet_fit_to_pages");
+        hamta(x.papper, "worksheet_set_paper");
         if (!ok)
             x.fel = QStringLiteral("Biblioteket libxlsxwriter saknar funktioner");
         return x;
@@ -117,8 +123,12 @@ bool SkrivXlsx(const QString& fil, const TUtskrift& u, const QString& datum, QSt
         }
         return f;
     };
-    x.kolumn(blad, 0, 0, 50, nullptr);
+    x.kolumn(blad, 0, 0, 44, nullptr);
     x.kolumn(blad, 1, 12, 11, nullptr);
+    // Printed from the spreadsheet: A4 across, every column on the page.
+    x.papper(blad, 9);
+    x.liggande(blad);
+    x.passaTillSidor(blad, 1, 0);
 
     lxw_row_t r = 0;
     auto text = [&](lxw_row_t rad, lxw_col_t kol, const QString& t, lxw_format* f = nullptr) {
