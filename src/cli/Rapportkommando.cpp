@@ -1,7 +1,7 @@
 #include "Rapportkommando.h"
 
 #include "app/Program.h"
-#include "app/TystaDialoger.h"
+#include "base/TystaDialoger.h"
 #include "output/Rapportfil.h"
 
 #include <QFileInfo>
@@ -100,9 +100,9 @@ int Rapport(const QCommandLineParser& tolk, const QString& diet, const QString& 
     }
     program.SkapaNormfonster();
     program.SkapaInstallningar();
-    program.LasStartval();
-    program.AutoFilnamn = QFileInfo(diet).absoluteFilePath();
-    program.HamtaBerakning();
+    program.visningsval().LasStartval();
+    program.berakningsfiler().AutoFilnamn = QFileInfo(diet).absoluteFilePath();
+    program.berakningsfiler().HamtaBerakning();
     program.berakning.AktuellDag = *dag - 1;
     program.berakning.AktuellMaltid = *maltid - 1;
     program.Omrakna();

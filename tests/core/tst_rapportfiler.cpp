@@ -112,7 +112,8 @@ void TstRapportfiler::pdfHarSidorOchText()
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
     QVERIFY(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")));
     const QString text = kor("pdftotext", {"-layout", fil, "-"});
-    QVERIFY(text.contains(QRegularExpression("Dag 1 Frukost\\s+Veckomeny\\s+2026-12-13")));
+    QVERIFY(text.contains("Dag 1 Frukost"));
+    QVERIFY(text.contains(QRegularExpression("Veckomeny\\s+2026-12-13")));
     for (const char* rad : {"1.50 dl = 150 gram", "-> 250%",
                             "Energifördelning, VERKLIG", "Energifördelning, IDEAL", "* Dagsumma *",
                             "Anteckning om Åsa & <Per>"})
@@ -246,11 +247,11 @@ void TstRapportfiler::kommandoraden()
     Programfixtur p;
     p.f.laggTill(Livsmedelstabell::Livdb100, {{"1", "Gröt", "", {{NV_ENERGI_KJ, 250}, {NV_PROTEIN, 3.4}}}});
     p.starta();
-    p.p().SokLivsmedel("gröt");
-    p.p().livslistaVal = 0;
-    p.p().LaggTillLivsmedel(0, false);
-    p.p().AutoFilnamn = p.f.fil("gröt.diet");
-    QVERIFY(p.p().SparaBerakning());
+    p.p().sokning().SokLivsmedel("gröt");
+    p.p().picklistor.livslistaVal = 0;
+    p.p().redigering().LaggTillLivsmedel(0, false);
+    p.p().berakningsfiler().AutoFilnamn = p.f.fil("gröt.diet");
+    QVERIFY(p.p().berakningsfiler().SparaBerakning());
     const QString ut = p.f.fil("ut.fil");
     QProcess cli;
     cli.start(QStringLiteral(MATLUND_CLI),

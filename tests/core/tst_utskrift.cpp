@@ -1,5 +1,6 @@
 #include "Utskriftsfixtur.h"
 #include "output/Rapport.h"
+#include "output/Receptutskrift.h"
 
 #include <QTest>
 
@@ -34,6 +35,8 @@ private slots:
     void allaDagar_data();
     void allaDagar();
     void allaDagarDetaljNollGerAllaGrupper();
+    void receptMatt_data();
+    void receptMatt();
 };
 
 void TstUtskrift::livsmedelsblockMedSjuNaringsamnen()
@@ -223,6 +226,35 @@ void TstUtskrift::allaDagarDetaljNollGerAllaGrupper()
     QCOMPARE(sidgrupper, grupper);
     QCOMPARE(element, u.rader.size() + 211);
     QCOMPARE(cirklar, 211);
+}
+
+void TstUtskrift::receptMatt_data()
+{
+    // A recipe for 4 printed for 8 portions: factor 2.
+    QTest::addColumn<double>("antal");
+    QTest::addColumn<QString>("enhet");
+    QTest::addColumn<bool>("danska");
+    QTest::addColumn<QString>("matt");
+    QTest::newRow("2 tsk blir 1.33 msk") << 2 * 2.0 << "tsk" << false << " 1.33 msk";
+    QTest::newRow("dansk spsk") << 2 * 2.0 << "tsk" << true << " 1.33 spsk";
+    QTest::newRow("5 dl blir 1.00 l") << 5 * 2.0 << "dl" << false << " 1.00 l";
+    QTest::newRow("10 msk blir dl") << 5 * 2.0 << "msk" << false << " 1.50 dl";
+    QTest::newRow("45 tsk hela vägen") << 45.0 << "tsk" << false << " 2.25 dl";
+    QTest::newRow("1 tsk stannar") << 1 * 2.0 << "tsk" << false << " 2.00 tsk";
+    QTest::newRow("port") << 2.0 << "port" << false << "";
+    QTest::newRow("ingen enhet") << 2.0 << "" << false << "";
+}
+
+void TstUtskrift::receptMatt()
+{
+    QFETCH(double, antal);
+    QFETCH(QString, enhet);
+    QFETCH(bool, danska);
+    QFETCH(QString, matt);
+    QCOMPARE(receptutskrift::Hushallsmatt(antal, enhet, danska), matt);
+    QCOMPARE(receptutskrift::Vikt(1200), QStringLiteral("1.20 kg "));
+    QCOMPARE(receptutskrift::Vikt(998), QStringLiteral("998 g "));
+    QCOMPARE(receptutskrift::Livsmedel("Smör/Dk margarin/No x"), QStringLiteral("Smör"));
 }
 
 QTEST_GUILESS_MAIN(TstUtskrift)

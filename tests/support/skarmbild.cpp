@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -108,5 +109,9 @@ int main(int argc, char* argv[])
         k->click();
     QTest::qWait(100);
     fonster.formNorm->grab().save(ut + QStringLiteral("/TFormNorm-upplast.png"));
+    form->menyPost(QStringLiteral("Utskrift21"))->trigger();
+    fonster.formUtskriftsval->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
+    QTest::qWait(100);
+    fonster.formUtskriftsval->grab().save(ut + QStringLiteral("/TFormUtskriftsval2.png"));
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "Bilder.h"
 #include "Rapport.h"
 #include "Rapportfil.h"
-#include "app/TextFil.h"
+#include "base/TextFil.h"
 
 #include <QHash>
 
@@ -57,7 +57,7 @@ QByteArray HtmlData(const TUtskrift& u, const QString& datum)
         const bool sist = i + 1 == u.rader.size() ||
                           (u.rader[i + 1].del2.isEmpty() ? forstaGrupp : u.rader[i + 1].del2) != g;
         if (sist && u.visaCirklar)
-            html += "<tr class=\"cirklar\"><td colspan=\"4\">" + CirklarSvg(u.cirkelFor(g), u.ideal) + "</td></tr>\n";
+            html += "<tr><td class=\"cirklar\" colspan=\"4\">" + CirklarSvg(u.cirkelFor(g), u.ideal) + "</td></tr>\n";
     }
     if (u.rader.isEmpty())
         oppna(QString());

@@ -1,7 +1,7 @@
 // The report as a PDF file: the same drawing as the print preview, as vector text and shapes.
 #include "Rapport.h"
 #include "Rapportfil.h"
-#include "app/TextFil.h"
+#include "base/TextFil.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -4,7 +4,7 @@
 #include "Bilder.h"
 #include "Rapport.h"
 #include "Rapportfil.h"
-#include "app/TextFil.h"
+#include "base/TextFil.h"
 
 #include <QHash>
 #include <QStringEncoder>

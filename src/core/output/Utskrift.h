@@ -2,7 +2,7 @@
 
 #include "calc/TSummor.h"
 #include "fooddata/NvKatalog.h"
-#include "norms/TIdealEnergi.h"
+#include "base/TIdealEnergi.h"
 #include "norms/TNorm.h"
 
 #include <QString>

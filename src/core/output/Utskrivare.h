@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Utskrift.h"
-#include "app/Dialoger.h"
-#include "app/Installningar.h"
+#include "base/Dialoger.h"
+#include "base/Installningar.h"
 
 // The printing subsystem: the print window's choices, the printout last built ("Skriv") and writing it
 // to a file. It reads the calculation it is given and never changes it; the preview belongs to the window.

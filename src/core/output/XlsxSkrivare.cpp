@@ -7,7 +7,7 @@
 // scope first (RTLD_DEEPBIND), which binds it to its own minizip whatever else the process holds.
 #include "Rapport.h"
 #include "Rapportfil.h"
-#include "app/TextFil.h"
+#include "base/TextFil.h"
 
 #include <QFile>
 #include <QHash>
