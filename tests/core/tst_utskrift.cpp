@@ -51,7 +51,7 @@ void TstUtskrift::livsmedelsblockMedSjuNaringsamnen()
     QCOMPARE(Grupper(u), QStringList{"Dag 1 Frukost"});
     const QString femtio(50, u' ');
     QCOMPARE(Gruppens(u, "Dag 1 Frukost"),
-             (QStringList{n50("Livsmedel") + " EnergiEnergi-kcalProtein   FettKolhydratNatrium",
+             (QStringList{n50("Livsmedel") + " Energi EnergiProtein   FettKolhydratNatrium",
                           femtio + " Fibrer",
                           "",
                           n50("Livsmedel 1") + "    600    144   30.0    3.0    1.5      0",
