@@ -1,4 +1,5 @@
 // matlund-cli: builds the national food table from the official downloads and looks foods up.
+#include "Rapportkommando.h"
 #include "app/Arbetsmapp.h"
 #include "app/Program.h"
 #include "app/Versionstext.h"
@@ -10,10 +11,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -177,16 +180,21 @@ int statistik(const QString& mapp, const QString& arbetsmapp, int typ, bool alla
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The report draws text and pictures, which needs the GUI part of Qt; it never shows a window.
+    const bool rapport = argc > 1 && qstrcmp(argv[1], "report") == 0;
+    if (rapport && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app =
+        rapport ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("matlund-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MATLUND_VERSION));
 
     QCommandLineParser tolk;
-    tolk.setApplicationDescription(QStringLiteral("Matlund: import of the national food tables and lookups by code."));
+    tolk.setApplicationDescription(QStringLiteral("Matlund: import of the national food tables, lookups by code, statistics and reports."));
     tolk.addHelpOption();
     QCommandLineOption version(QStringLiteral("version"), QStringLiteral("The version and the imported tables."));
     tolk.addOption(version);
-    tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE | sources | stats DIR"));
+    tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE | sources | stats DIR | report CALC.diet"));
     QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the official downloads."), QStringLiteral("DIR"));
     QCommandLineOption into(QStringLiteral("into"), QStringLiteral("Working folder (default: the program's folder)."),
                             QStringLiteral("WORKDIR"));
@@ -204,7 +212,8 @@ int main(int argc, char* argv[])
     tolk.addOption(alla);
     tolk.addOption(farre);
     tolk.addOption(behov);
-    tolk.process(app);
+    LaggTillRapportval(tolk);
+    tolk.process(*app);
 
     const QStringList argument = tolk.positionalArguments();
     QString arbetsmapp = tolk.value(into);
@@ -233,6 +242,8 @@ int main(int argc, char* argv[])
         }
         return statistik(argument.at(1), arbetsmapp, slag, tolk.isSet(alla));
     }
+    if (rapport && argument.size() == 2)
+        return Rapport(tolk, argument.at(1), arbetsmapp);
     if (argument.value(0) == u"sources" && argument.size() == 1)
         return kallor(arbetsmapp);
     if (argument.value(0) == u"lookup" && argument.size() == 2)

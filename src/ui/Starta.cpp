@@ -41,6 +41,7 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formKolhydratrakning = std::make_unique<TFormKolhydratrakning>(program, fonster.form1.get());
     fonster.formKolhkvot = std::make_unique<TFormKolhkvot>(program, fonster.form1.get());
     fonster.formKetogen = std::make_unique<TFormKetogen>(program, fonster.form1.get());
+    fonster.formUtskriftsval = std::make_unique<TFormUtskriftsval2>(program.utskrivare(), fonster.form1.get());
     // A main-window signal shows its window in front.
     TForm1* huvud = fonster.form1.get();
     auto visaVid = [huvud](auto signal, QWidget* fonstret) {
@@ -108,6 +109,7 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
                          visaFonster(lista == Dagslista::Glukos ? static_cast<QWidget*>(fonster.formGlukos.get())
                                                                 : fonster.formInsulin.get());
                      });
+    visaVid(&TForm1::visaUtskrift, fonster.formUtskriftsval.get());
     TFormDagFarger* dagFarger = fonster.formDagFarger.get();
     QObject::connect(huvud, &TForm1::visaDagFarger, dagFarger, [dagFarger](bool visas) {
         dagFarger->setVisible(visas);

@@ -19,6 +19,7 @@
 #include "TFormKgKroppsvikt.h"
 #include "TFormNvPerKg.h"
 #include "TFormPerson.h"
+#include "TFormUtskriftsval2.h"
 #include "Tformnvval.h"
 #include "app/Program.h"
 
@@ -34,6 +35,7 @@ struct Fonster {
     ~Fonster()
     {
         formKgKroppsvikt.reset();
+        formUtskriftsval.reset();
         formDagFarger.reset();
         formPerson.reset();
         formKetogen.reset();
@@ -79,6 +81,7 @@ struct Fonster {
     std::unique_ptr<TFormKolhydratrakning> formKolhydratrakning;
     std::unique_ptr<TFormKolhkvot> formKolhkvot;
     std::unique_ptr<TFormKetogen> formKetogen;
+    std::unique_ptr<TFormUtskriftsval2> formUtskriftsval;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

@@ -59,6 +59,7 @@ signals:
     void visaKolhydratrakning();
     // The ketogenic window; from the norm menu with the nutrient names over its proposal.
     void visaKetogen(bool medRubriker);
+    void visaUtskrift();
     // The main window closed: the program ends, whatever other windows are open.
     void stangt();
 

@@ -43,7 +43,8 @@ void TForm1::byggMenyer()
     connect(post(arkiv, QStringLiteral("Radera"), QStringLiteral("Radera beräkningar"), true), &QAction::triggered,
             &p->berakningsfiler(), &Berakningsfiler::RaderaBerakningar);
     arkiv->addSeparator();
-    post(arkiv, QStringLiteral("Utskrift21"), QStringLiteral("Utskrift"));
+    connect(post(arkiv, QStringLiteral("Utskrift21"), QStringLiteral("Utskrift"), true), &QAction::triggered, this,
+            &TForm1::visaUtskrift);
     post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"));
     post(arkiv, QStringLiteral("Utskrifttillstatistikfil1"), QStringLiteral("Utskrift till statistikfil"));
     post(arkiv, QStringLiteral("Mailaberkning1"), QStringLiteral("Maila beräkning"));

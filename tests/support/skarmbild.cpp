@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -208,5 +209,9 @@ int main(int argc, char* argv[])
     fonster.formKetogen->uppdatera();
     QTest::qWait(200);
     fonster.formKetogen->grab().save(ut + QStringLiteral("/TFormKetogen.png"));
+    form->menyPost(QStringLiteral("Utskrift21"))->trigger();
+    fonster.formUtskriftsval->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
+    QTest::qWait(100);
+    fonster.formUtskriftsval->grab().save(ut + QStringLiteral("/TFormUtskriftsval2.png"));
     return 0;
 }

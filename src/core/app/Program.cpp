@@ -68,6 +68,10 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
                  m_ketogen->LasKetogen(fil);
              m_ketogen->InstalleraKetogen();
          }});
+    m_utskrivare = std::make_unique<Utskrivare>(
+        TUtskriftsdata{berakning, *m_summor, AktivNorm, NvKatalog, installningar.Maltidsandel,
+                       installningar.IdealEnergi, texter.Maltidsnamn, texter.Anteckningar},
+        installningar, m_dialoger);
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
     m_personnormer = std::make_unique<Personnormer>(Normkoppling{
@@ -82,6 +86,7 @@ Program::~Program()
     m_aterstallning.reset();
     m_ketogen.reset();
     m_diabetesstod.reset();
+    m_utskrivare.reset();
     m_statistik.reset();
     m_standardnorm.reset();
     m_visningsval.reset();

@@ -24,6 +24,7 @@
 #include "fooddata/Tabellager.h"
 #include "norms/Standardnorm.h"
 #include "norms/TNorm.h"
+#include "output/Utskrivare.h"
 #include "surveys/Statistik.h"
 
 #include <QObject>
@@ -109,6 +110,7 @@ public:
     Aterstallning& aterstallning() { return *m_aterstallning; }
     Diabetesstod& diabetesstod() { return *m_diabetesstod; }
     Ketogenkost& ketogen() { return *m_ketogen; }
+    Utskrivare& utskrivare() { return *m_utskrivare; }
 
 signals:
     void omraknad();
@@ -134,4 +136,5 @@ private:
     std::unique_ptr<Aterstallning> m_aterstallning;
     std::unique_ptr<Diabetesstod> m_diabetesstod;
     std::unique_ptr<Ketogenkost> m_ketogen;
+    std::unique_ptr<Utskrivare> m_utskrivare;
 };

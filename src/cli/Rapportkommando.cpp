@@ -1,0 +1,120 @@
+#include "Rapportkommando.h"
+
+#include "app/Program.h"
+#include "base/TystaDialoger.h"
+#include "output/Rapportfil.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+#include <optional>
+
+namespace {
+
+QTextStream& fel()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+const QStringList VAD{QStringLiteral("meal"), QStringLiteral("day"), QStringLiteral("all")};
+const QStringList FORMAT{QStringLiteral("pdf"), QStringLiteral("rtf"), QStringLiteral("xlsx"), QStringLiteral("html")};
+
+// A whole number first..last from an option, or nothing.
+std::optional<int> heltal(const QCommandLineParser& tolk, const QString& namn, int forsta, int sista, int standard)
+{
+    if (!tolk.isSet(namn))
+        return standard;
+    bool ok = false;
+    const int v = tolk.value(namn).toInt(&ok);
+    if (!ok || v < forsta || v > sista) {
+        fel() << "--" << namn << " must be a whole number from " << forsta << " to " << sista << Qt::endl;
+        return std::nullopt;
+    }
+    return v;
+}
+
+} // namespace
+
+void LaggTillRapportval(QCommandLineParser& tolk)
+{
+    tolk.addOptions({
+        {QStringLiteral("what"), QStringLiteral("report: meal, day or all (default all)."), QStringLiteral("WHAT")},
+        {QStringLiteral("day"), QStringLiteral("report: the day 1-21 of --what meal|day (default 1)."), QStringLiteral("N")},
+        {QStringLiteral("meal"), QStringLiteral("report: the meal 1-9 of --what meal (default 1)."), QStringLiteral("N")},
+        {QStringLiteral("detail"), QStringLiteral("report: 0 every food .. 3 only the period sum (default 0)."),
+         QStringLiteral("0-3")},
+        {QStringLiteral("bars"), QStringLiteral("report: bar charts of the requirement.")},
+        {QStringLiteral("energy"), QStringLiteral("report: the energy distribution lines.")},
+        {QStringLiteral("compressed"), QStringLiteral("report: the compressed day listing.")},
+        {QStringLiteral("info"), QStringLiteral("report: the calculation's notes at the end.")},
+        {QStringLiteral("pies"), QStringLiteral("report: the energy pies.")},
+        {QStringLiteral("title"), QStringLiteral("report: the title on every page."), QStringLiteral("TEXT")},
+        {QStringLiteral("format"), QStringLiteral("report: pdf, rtf, xlsx or html."), QStringLiteral("FORMAT")},
+        {QStringLiteral("out"), QStringLiteral("report: the file to write."), QStringLiteral("FILE")},
+    });
+}
+
+int Rapport(const QCommandLineParser& tolk, const QString& diet, const QString& arbetsmapp)
+{
+    TUtskriftsval val;
+    const QString vad = tolk.isSet(QStringLiteral("what")) ? tolk.value(QStringLiteral("what")) : QStringLiteral("all");
+    if (!VAD.contains(vad)) {
+        fel() << "--what must be meal, day or all" << Qt::endl;
+        return 64;
+    }
+    const int filtyp = int(FORMAT.indexOf(tolk.value(QStringLiteral("format"))));
+    if (filtyp < 0) {
+        fel() << "--format must be pdf, rtf, xlsx or html" << Qt::endl;
+        return 64;
+    }
+    if (tolk.value(QStringLiteral("out")).isEmpty()) {
+        fel() << "--out FILE is needed" << Qt::endl;
+        return 64;
+    }
+    const auto dag = heltal(tolk, QStringLiteral("day"), 1, ANTAL_DAGAR, 1);
+    const auto maltid = heltal(tolk, QStringLiteral("meal"), 1, MALTIDER_PER_DAG, 1);
+    const auto detalj = heltal(tolk, QStringLiteral("detail"), 0, 3, 0);
+    if (!dag || !maltid || !detalj)
+        return 64;
+    if (!QFileInfo(diet).isFile()) {
+        fel() << "Kan inte läsa filen: " << diet << Qt::endl;
+        return 2;
+    }
+    val.vad = int(VAD.indexOf(vad));
+    val.detalj = *detalj;
+    val.diagram = tolk.isSet(QStringLiteral("bars"));
+    val.fettsammansattning = tolk.isSet(QStringLiteral("energy"));
+    val.komprimerad = tolk.isSet(QStringLiteral("compressed"));
+    val.personInfo = tolk.isSet(QStringLiteral("info"));
+    val.cirkeldiagram = tolk.isSet(QStringLiteral("pies"));
+    val.tillFil = true;
+    val.filtyp = filtyp;
+    val.rubrik = tolk.value(QStringLiteral("title"));
+
+    TystaDialoger dialoger(true);
+    Program program(arbetsmapp, dialoger);
+    QString meddelande;
+    if (!program.SkapaHuvudfonster(&meddelande)) {
+        fel() << meddelande << Qt::endl;
+        return 2;
+    }
+    program.SkapaNormfonster();
+    program.SkapaInstallningar();
+    program.visningsval().LasStartval();
+    program.berakningsfiler().AutoFilnamn = QFileInfo(diet).absoluteFilePath();
+    program.berakningsfiler().HamtaBerakning();
+    program.berakning.AktuellDag = *dag - 1;
+    program.berakning.AktuellMaltid = *maltid - 1;
+    program.Omrakna();
+
+    Utskrivare& utskrivare = program.utskrivare();
+    utskrivare.val = val;
+    const TUtskrift& u = utskrivare.Bygg();
+    QString orsak;
+    const QString ut = tolk.value(QStringLiteral("out"));
+    if (!rapport::SkrivRapportfil(filtyp, ut, u, utskrivare.datum(), &orsak)) {
+        fel() << rapport::KanInteSkriva(ut, orsak) << Qt::endl;
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Utskrift.h"
+
+#include <QString>
+
+// The report written as a file. Each writer builds the whole file in memory and then replaces the file
+// atomically, so a failure (folder gone, disk full, read-only) leaves an earlier file of that name whole;
+// false then, with the reason in fel.
+namespace rapport {
+
+bool SkrivPdf(const QString& fil, const TUtskrift& u, const QString& datum, QString* fel = nullptr);
+bool SkrivRtf(const QString& fil, const TUtskrift& u, const QString& datum, QString* fel = nullptr);
+bool SkrivHtml(const QString& fil, const TUtskrift& u, const QString& datum, QString* fel = nullptr);
+bool SkrivXlsx(const QString& fil, const TUtskrift& u, const QString& datum, QString* fel = nullptr);
+
+QByteArray PdfData(const TUtskrift& u, const QString& datum);
+QByteArray RtfData(const TUtskrift& u, const QString& datum);
+QByteArray HtmlData(const TUtskrift& u, const QString& datum);
+
+// By the file type of the print window (TUtskriftsval::Filtyp).
+bool SkrivRapportfil(int filtyp, const QString& fil, const TUtskrift& u, const QString& datum, QString* fel = nullptr);
+QString Filandelse(int filtyp); // "pdf", "rtf", "xlsx", "html"
+QString Filfilter(int filtyp);  // for the save dialog
+// The message shown when a report file cannot be written.
+QString KanInteSkriva(const QString& fil, const QString& orsak);
+
+} // namespace rapport

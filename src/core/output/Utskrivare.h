@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Utskrift.h"
+#include "base/Dialoger.h"
+#include "base/Installningar.h"
+
+// The printing subsystem: the print window's choices, the printout last built ("Skriv") and writing it
+// to a file. It reads the calculation it is given and never changes it; the preview belongs to the window.
+class Utskrivare {
+public:
+    Utskrivare(const TUtskriftsdata& data, const Installningar& installningar, Dialoger& dialoger)
+        : m_data(data), m_installningar(installningar), m_dialoger(dialoger)
+    {
+    }
+
+    TUtskriftsval val; // as the user left them, for the rest of the run
+
+    // The line list and pie values for the choices, from the totals of the last recalculation.
+    const TUtskrift& Bygg();
+    const TUtskrift& utskrift() const { return m_utskrift; }
+
+    // Asks for a file of the chosen type and writes the printout last built. False when the user cancels
+    // or the file cannot be written (then with a message; an earlier file of that name stays whole).
+    bool SkrivFil();
+
+    // The date in the page headers; a test may fix it.
+    QString datum() const;
+    QString fastDatum;
+
+private:
+    TUtskriftsdata m_data;
+    const Installningar& m_installningar;
+    Dialoger& m_dialoger;
+    TUtskrift m_utskrift;
+    QString m_senasteMapp;
+};

@@ -1,0 +1,201 @@
+// The report as an Excel workbook through libxlsxwriter: the same groups and lines on one sheet, every
+// amount, sum and percentage a number cell, headings and units in cells of their own.
+//
+// libxlsxwriter writes its zip through the system's minizip, and QuaZip (which reads the national
+// tables' workbooks) exports minizip's function names too. Linked into one process, one of them would
+// call the other's zip functions. So the library is not linked: it is loaded here with its own symbol
+// scope first (RTLD_DEEPBIND), which binds it to its own minizip whatever else the process holds.
+#include "Rapport.h"
+#include "Rapportfil.h"
+#include "base/TextFil.h"
+
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <dlfcn.h>
+#include <xlsxwriter.h>
+
+namespace rapport {
+namespace {
+
+struct Xlsxwriter {
+    decltype(&workbook_new) nyBok = nullptr;
+    decltype(&workbook_add_worksheet) nyttBlad = nullptr;
+    decltype(&workbook_add_format) nyttFormat = nullptr;
+    decltype(&workbook_close) stang = nullptr;
+    decltype(&format_set_bold) fet = nullptr;
+    decltype(&format_set_font_size) storlek = nullptr;
+    decltype(&format_set_num_format) talformat = nullptr;
+    decltype(&worksheet_write_string) text = nullptr;
+    decltype(&worksheet_write_number) tal = nullptr;
+    decltype(&worksheet_set_column) kolumn = nullptr;
+    decltype(&worksheet_set_landscape) liggande = nullptr;
+    decltype(&worksheet_fit_to_pages) passaTillSidor = nullptr;
+    decltype(&worksheet_set_paper) papper = nullptr;
+    QString fel;
+
+    static const Xlsxwriter& instans()
+    {
+        static const Xlsxwriter x = ladda();
+        return x;
+    }
+
+private:
+    static Xlsxwriter ladda()
+    {
+        Xlsxwriter x;
+#if defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer cannot load a library with its own symbol scope.
+        x.fel = QStringLiteral("Excel-filer kan inte skrivas i en bygge med AddressSanitizer");
+        return x;
+#else
+        void* lib = nullptr;
+        for (const char* namn : {"libxlsxwriter.so.4", "libxlsxwriter.so.5", "libxlsxwriter.so"}) {
+            lib = dlopen(namn, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+            if (lib)
+                break;
+        }
+        if (!lib) {
+            x.fel = QStringLiteral("Biblioteket libxlsxwriter saknas: ") + QString::fromLocal8Bit(dlerror());
+            return x;
+        }
+        bool ok = true;
+        auto hamta = [&](auto& pekare, const char* namn) {
+            pekare = reinterpret_cast<std::remove_reference_t<decltype(pekare)>>(dlsym(lib, namn));
+            ok = ok && pekare;
+        };
+        hamta(x.nyBok, "workbook_new");
+        hamta(x.nyttBlad, "workbook_add_worksheet");
+        hamta(x.nyttFormat, "workbook_add_format");
+        hamta(x.stang, "workbook_close");
+        hamta(x.fet, "format_set_bold");
+        hamta(x.storlek, "format_set_font_size");
+        hamta(x.talformat, "format_set_num_format");
+        hamta(x.text, "worksheet_write_string");
+        hamta(x.tal, "worksheet_write_number");
+        hamta(x.kolumn, "worksheet_set_column");
+        hamta(x.liggande, "worksheet_set_landscape");
+        hamta(x.passaTillSidor, "worksheet_fit_to_pages");
+        hamta(x.papper, "worksheet_set_paper");
+        if (!ok)
+            x.fel = QStringLiteral("Biblioteket libxlsxwriter saknar funktioner");
+        return x;
+#endif
+    }
+};
+
+} // namespace
+
+bool SkrivXlsx(const QString& fil, const TUtskrift& u, const QString& datum, QString* fel)
+{
+    const Xlsxwriter& x = Xlsxwriter::instans();
+    if (!x.fel.isEmpty()) {
+        if (fel)
+            *fel = x.fel;
+        return false;
+    }
+    QTemporaryDir tmp;
+    if (!tmp.isValid()) {
+        if (fel)
+            *fel = tmp.errorString();
+        return false;
+    }
+    const QByteArray tmpfil = QFile::encodeName(tmp.filePath(QStringLiteral("rapport.xlsx")));
+    lxw_workbook* bok = x.nyBok(tmpfil.constData());
+    if (!bok) {
+        if (fel)
+            *fel = QStringLiteral("Excel-filen kunde inte skapas");
+        return false;
+    }
+    lxw_worksheet* blad = x.nyttBlad(bok, "Matlund");
+    lxw_format* fet = x.nyttFormat(bok);
+    x.fet(fet);
+    lxw_format* grupprubrik = x.nyttFormat(bok);
+    x.fet(grupprubrik);
+    x.storlek(grupprubrik, 14);
+    QHash<int, lxw_format*> decimalformat;
+    auto format = [&](int decimaler) {
+        lxw_format*& f = decimalformat[decimaler];
+        if (!f) {
+            f = x.nyttFormat(bok);
+            const QByteArray monster = decimaler <= 0 ? QByteArray("0") : "0." + QByteArray(decimaler, '0');
+            x.talformat(f, monster.constData());
+        }
+        return f;
+    };
+    x.kolumn(blad, 0, 0, 44, nullptr);
+    x.kolumn(blad, 1, 12, 11, nullptr);
+    // Printed from the spreadsheet: A4 across, every column on the page.
+    x.papper(blad, 9);
+    x.liggande(blad);
+    x.passaTillSidor(blad, 1, 0);
+
+    lxw_row_t r = 0;
+    auto text = [&](lxw_row_t rad, lxw_col_t kol, const QString& t, lxw_format* f = nullptr) {
+        if (!t.isEmpty())
+            x.text(blad, rad, kol, t.toUtf8().constData(), f);
+    };
+    text(r, 0, u.rubrik, fet);
+    text(r, 1, datum);
+    r += 1;
+    const QString forstaGrupp = u.forstaGrupp();
+    QString grupp;
+    for (int i = 0; i < u.rader.size(); ++i) {
+        const TUtskriftsrad& rad = u.rader[i];
+        const QString& g = rad.del2.isEmpty() ? forstaGrupp : rad.del2;
+        if (i == 0 || g != grupp) {
+            r += 1;
+            text(r++, 0, g, grupprubrik);
+            grupp = g;
+        }
+        for (int k = 0; k < rad.celler.size(); ++k) {
+            const TUtskriftscell& c = rad.celler[k];
+            if (c.arTal)
+                x.tal(blad, r, lxw_col_t(k), c.tal, format(c.decimaler));
+            else
+                text(r, lxw_col_t(k), c.text.trimmed(), k == 0 && rad.celler.size() == 1 ? fet : nullptr);
+        }
+        ++r;
+        const bool sist = i + 1 == u.rader.size() ||
+                          (u.rader[i + 1].del2.isEmpty() ? forstaGrupp : u.rader[i + 1].del2) != g;
+        const TCirkelvarden* c = u.cirkelFor(g);
+        if (sist && u.visaCirklar && c) {
+            text(++r, 0, QStringLiteral("Energifördelning, VERKLIG"), fet);
+            lxw_col_t kol = 1;
+            auto andel = [&](const QString& namn, double v) {
+                text(r, kol++, namn + QStringLiteral(" %"));
+                x.tal(blad, r, kol++, v, format(0));
+            };
+            andel(QStringLiteral("Prot"), c->protein);
+            andel(QStringLiteral("Fett"), c->fett);
+            andel(QStringLiteral("Kolh"), c->kolhydrat);
+            if (c->alkohol > 1.0f)
+                andel(QStringLiteral("Alko"), c->alkohol);
+            text(++r, 0, QStringLiteral("Energifördelning, IDEAL"), fet);
+            kol = 1;
+            andel(QStringLiteral("Prot"), u.ideal.Protein);
+            andel(QStringLiteral("Fett"), u.ideal.Fett);
+            andel(QStringLiteral("Kolh"), u.ideal.Kolhydrat);
+            ++r;
+        }
+    }
+    if (u.visaInfo) {
+        ++r;
+        for (const QString& rad : u.info.split(u'\n'))
+            text(r++, 0, rad);
+    }
+    if (x.stang(bok) != LXW_NO_ERROR) {
+        if (fel)
+            *fel = QStringLiteral("Excel-filen kunde inte skapas");
+        return false;
+    }
+    QFile skriven(QFile::decodeName(tmpfil));
+    if (!skriven.open(QIODevice::ReadOnly)) {
+        if (fel)
+            *fel = skriven.errorString();
+        return false;
+    }
+    return textfil::skrivAtomiskt(fil, skriven.readAll(), fel);
+}
+
+} // namespace rapport

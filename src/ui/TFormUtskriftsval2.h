@@ -1,0 +1,43 @@
+#pragma once
+
+#include "output/Utskrivare.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+
+// "Välj typ av utskrift": what to print, how detailed, and whether to the preview or to a file.
+// "Skriv" builds the printout and shows it in the print preview or writes the chosen file.
+class TFormUtskriftsval2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent = nullptr);
+
+    // The controls' choices as the printout reads them.
+    TUtskriftsval val() const;
+    // SkrivUtskrift: build, then preview (the window's own dialog) or file.
+    void skriv();
+
+signals:
+    // A test replaces the modal preview by listening here; nobody listening opens QPrintPreviewDialog.
+    void forhandsgranska(const TUtskrift& utskrift);
+
+private:
+    void visaForhandsgranskning(const TUtskrift& utskrift);
+
+    Utskrivare& m_utskrivare;
+    QLineEdit* m_rubrik;
+    QButtonGroup* m_vad;
+    QButtonGroup* m_detalj;
+    QCheckBox* m_diagram;
+    QCheckBox* m_fett;
+    QCheckBox* m_komprimerad;
+    QCheckBox* m_info;
+    QCheckBox* m_tillFil;
+    QGroupBox* m_filtypRuta;
+    QButtonGroup* m_filtyp;
+    QCheckBox* m_cirklar;
+};
