@@ -30,6 +30,12 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formEnergiCirkel = std::make_unique<TFormEnergiCirkel>(program, fonster.form1.get());
     fonster.formSalt = std::make_unique<TFormSalt>(program, fonster.form1.get());
     fonster.formDagFarger = std::make_unique<TFormDagFarger>(program, fonster.form1.get());
+    fonster.formRecept = std::make_unique<TFormRecept>(program, fonster.form1.get());
+    fonster.formReceptTab = std::make_unique<TFormReceptTab>(program, fonster.form1.get());
+    fonster.formReceptTab2 = std::make_unique<TFormReceptTab2>(program, fonster.form1.get());
+    // Not a child of the main window: disabling that window would disable the cookbook too.
+    fonster.formKokbok = std::make_unique<TFormKokbok>(program, fonster.form1.get());
+    fonster.formReceptTabStor = std::make_unique<TFormReceptTabStor>(program, fonster.formKokbok.get());
     // A main-window signal shows its window in front.
     TForm1* huvud = fonster.form1.get();
     auto visaVid = [huvud](auto signal, QWidget* fonstret) {
@@ -49,6 +55,17 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     // Typing notes modifies the calculation: the title's marker follows at once.
     if (auto* anteckningar = fonster.formInfo->findChild<QPlainTextEdit*>(QStringLiteral("MemoInfo")))
         QObject::connect(anteckningar, &QPlainTextEdit::textChanged, huvud, &TForm1::visaAndrad);
+    visaVid(&TForm1::visaRecept, fonster.formRecept.get());
+    visaVid(&TForm1::visaReceptEgna, fonster.formReceptTab.get());
+    visaVid(&TForm1::visaReceptAllmanna, fonster.formReceptTab2.get());
+    TFormKokbok* kokbok = fonster.formKokbok.get();
+    QObject::connect(huvud, &TForm1::visaKokbok, kokbok, &TFormKokbok::oppna);
+    TFormReceptTabStor* stor = fonster.formReceptTabStor.get();
+    QObject::connect(kokbok, &TFormKokbok::visaStorRecepttabell, stor, [stor] {
+        stor->show();
+        stor->raise();
+        stor->activateWindow();
+    });
     TFormDagFarger* dagFarger = fonster.formDagFarger.get();
     QObject::connect(huvud, &TForm1::visaDagFarger, dagFarger, [dagFarger](bool visas) {
         dagFarger->setVisible(visas);

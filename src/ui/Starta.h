@@ -8,6 +8,10 @@
 #include "TFormDagFarger.h"
 #include "TFormInfo.h"
 #include "Tformnvval.h"
+#include "TFormKokbok.h"
+#include "TFormRecept.h"
+#include "TFormReceptTab.h"
+#include "TFormReceptTabStor.h"
 #include "app/Program.h"
 
 #include <QApplication>
@@ -21,6 +25,11 @@ struct Fonster {
     Fonster& operator=(const Fonster&) = delete;
     ~Fonster()
     {
+        formReceptTabStor.reset();
+        formKokbok.reset();
+        formReceptTab2.reset();
+        formReceptTab.reset();
+        formRecept.reset();
         formDagFarger.reset();
         formSalt.reset();
         formInfo.reset();
@@ -41,6 +50,11 @@ struct Fonster {
     std::unique_ptr<TFormEnergiCirkel> formEnergiCirkel;
     std::unique_ptr<TFormSalt> formSalt;
     std::unique_ptr<TFormDagFarger> formDagFarger;
+    std::unique_ptr<TFormRecept> formRecept;
+    std::unique_ptr<TFormReceptTab> formReceptTab;
+    std::unique_ptr<TFormReceptTab2> formReceptTab2;
+    std::unique_ptr<TFormKokbok> formKokbok;
+    std::unique_ptr<TFormReceptTabStor> formReceptTabStor;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

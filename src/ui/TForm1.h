@@ -48,6 +48,10 @@ signals:
     void visaEnergicirkel();
     void visaDagFarger(bool visas);
     void visaInfo();
+    void visaRecept();
+    void visaReceptEgna();
+    void visaReceptAllmanna();
+    void visaKokbok();
     // The main window closed: the program ends, whatever other windows are open.
     void stangt();
 
