@@ -3,6 +3,7 @@
 #include "Bankmiljo.h"
 #include "app/Program.h"
 #include "app/TystaDialoger.h"
+#include "recipes/Receptregister.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,12 +13,12 @@ Receptgrid::Receptgrid(Receptregister& recept, Register reg, QWidget* parent)
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(21);
     verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-    setColumnWidth(0, 260);
-    setColumnWidth(1, 110);
+    setColumnWidth(1, 120);
+    setColumnWidth(2, 120);
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
             [this](int kolumn) { sorteraPa(static_cast<Receptsortering>(kolumn)); });
 }

@@ -1,5 +1,6 @@
 // The main window's menu bar and the food list's pop-up menu.
 #include "TForm1.h"
+#include "recipes/Receptregister.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -109,6 +109,9 @@ QWidget* TFormKokbok::byggMaltidsdel()
         m_grid->setColumnWidth(k, bredder[k]);
     m_grid->setColumnHidden(4, true); // the clock time is no part of a recipe
     m_grid->horizontalHeader()->setStretchLastSection(false);
+    // The names take what the amounts leave, so that the grid never scrolls sideways.
+    m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_grid, 1);
 
     auto* knappar = new QHBoxLayout;
@@ -170,7 +173,10 @@ QWidget* TFormKokbok::byggFaltdel()
     m_port = falt(QStringLiteral("EditPort"), &TReceptfalt::Port, 10);
     m_port->setMaximumWidth(70);
     m_extra1 = falt(QStringLiteral("EditExtra1"), &TReceptfalt::Extra1, 250);
-    connect(m_port, &QLineEdit::textChanged, this, [this] { m_gramTot->setText(m_kokbok.UppdateraGramTotalt()); });
+    connect(m_port, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_kokbok.falt.Port = text;
+        m_gramTot->setText(m_kokbok.UppdateraGramTotalt());
+    });
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Rubrik"), m_rubrik);
@@ -204,9 +210,11 @@ QWidget* TFormKokbok::byggFaltdel()
     m_naring->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_naring->verticalHeader()->hide();
     m_naring->verticalHeader()->setDefaultSectionSize(20);
-    m_naring->setColumnWidth(0, 170);
-    m_naring->setColumnWidth(1, 150);
-    m_naring->horizontalHeader()->setStretchLastSection(true);
+    m_naring->setColumnWidth(0, 160);
+    m_naring->setColumnWidth(2, 90);
+    m_naring->horizontalHeader()->setStretchLastSection(false);
+    m_naring->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_naring->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(m_naring, 1);
 
     m_utskrift = new QGroupBox(QStringLiteral("Välj"), del);

@@ -2,8 +2,8 @@
 
 #include "Receptgrid.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,7 +42,19 @@ Receptregisterfonster::Receptregisterfonster(Program& program, Register reg, QWi
     hoger->addWidget(not_);
     hoger->addWidget(kopiera);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(m_grid, 5);
+    auto* gridDel = new QHBoxLayout;
+    gridDel->setSpacing(0);
+    if (reg == Register::Allmanna) {
+        // The general register is told apart by its red fixed column.
+        auto* rod = new QFrame(this);
+        rod->setObjectName(QStringLiteral("RodKolumn"));
+        rod->setFixedWidth(12);
+        rod->setAutoFillBackground(true);
+        rod->setStyleSheet(QStringLiteral("background-color: #c0392b;"));
+        gridDel->addWidget(rod);
+    }
+    gridDel->addWidget(m_grid);
+    layout->addLayout(gridDel, 5);
     layout->addLayout(hoger, 4);
 
     connect(m_grid, &QTableWidget::currentCellChanged, this, &Receptregisterfonster::visaRecept);
@@ -87,9 +99,4 @@ TFormReceptTab2::TFormReceptTab2(Program& program, QWidget* parent)
 {
     setObjectName(QStringLiteral("TFormReceptTab2"));
     setWindowTitle(QStringLiteral("Allmänna recept"));
-    // The general register is told apart by its red fixed column.
-    grid()->verticalHeader()->show();
-    grid()->verticalHeader()->setFixedWidth(14);
-    grid()->verticalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: #c0392b; color: #c0392b; border: none; }"));
 }

@@ -13,8 +13,8 @@ TFormReceptTabStor::TFormReceptTabStor(Program& program, QWidget* parent)
     resize(760, 620);
     m_grid = new Receptgrid(program.recept(), Register::Egna, this);
     m_grid->setObjectName(QStringLiteral("DBISAMDBGridRecept"));
-    m_grid->setColumnWidth(0, 380);
     m_grid->setColumnWidth(1, 150);
+    m_grid->setColumnWidth(2, 150);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Program.h"
+#include "recipes/Kokbok.h"
 
 #include <QWidget>
 

@@ -105,7 +105,8 @@ QList<QStringList> Kokbok::VisaPortionsnaring(const QList<QStringList>& siffror)
     double p = TextTillTal(falt.Port);
     if (p < 0.001)
         p = 1;
-    const QLocale lokal;
+    QLocale lokal;
+    lokal.setNumberOptions(QLocale::OmitGroupSeparator);
     QList<QStringList> grid;
     const int r = m_berakning.AktuellRad;
     QString rubrik;

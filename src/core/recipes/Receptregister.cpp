@@ -220,6 +220,13 @@ bool Receptregister::TaBortRecept()
     return true;
 }
 
+void Receptregister::RensaEditor()
+{
+    falt.Rubrik.clear();
+    falt.Arbetsgang.clear();
+    emit faltAndrade();
+}
+
 void Receptregister::SkrivRecept()
 {
     if (receptutskrift)

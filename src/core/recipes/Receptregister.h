@@ -54,6 +54,9 @@ public:
     enum class Enhet { Papper, Pdf, Word };
     Enhet Utskriftsenhet = Enhet::Papper;
 
+    // A new calculation empties the recipe window's title and method.
+    void RensaEditor();
+
     // The register windows: the records in the chosen order, the ingredient lines of a record, and
     // the button that copies a record into the current meal.
     QList<TReceptpost> Poster(Register r, Receptsortering sortering);
