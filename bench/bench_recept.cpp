@@ -2,7 +2,7 @@
 // recipe into a typical 7-day plan, the recalculation included, <= 2 ms.
 #include "Bankmiljo.h"
 #include "app/Program.h"
-#include "app/TystaDialoger.h"
+#include "base/TystaDialoger.h"
 #include "recipes/Receptregister.h"
 
 #include <QDir>
@@ -88,15 +88,15 @@ void BM_LaddaRecept(benchmark::State& state)
 
     // A typical plan: 7 days x 4 meals x 8 foods.
     TBerakning& b = program.berakning;
-    program.SokLivsmedel(QStringLiteral("a"));
+    program.sokning().SokLivsmedel(QStringLiteral("a"));
     int n = 0;
     for (int d = 0; d < 7; ++d) {
         for (int m = 0; m < 4; ++m) {
             b.AktuellDag = d;
             b.AktuellMaltid = m;
             for (int r = 0; r < 8; ++r) {
-                program.livslistaVal = (n++ * 7) % std::max(1, int(program.livslista.dold.size()));
-                program.LaggTillLivsmedel(0, false);
+                program.picklistor.livslistaVal = (n++ * 7) % std::max(1, int(program.picklistor.livslista.dold.size()));
+                program.redigering().LaggTillLivsmedel(0, false);
             }
         }
     }

@@ -122,15 +122,15 @@ QWidget* TFormKokbok::byggMaltidsdel()
     auto* taBort = knapp(QStringLiteral("ButtonTaBortRad"), QStringLiteral("Ta bort rad"), del);
     auto* tomRad = knapp(QStringLiteral("ButtonTomRad"), QStringLiteral("Tom rad"), del);
     connect(plus, &QPushButton::clicked, this, [this] {
-        m_program.OkaGram();
+        m_program.redigering().OkaGram();
         andrat();
     });
     connect(minus, &QPushButton::clicked, this, [this] {
-        m_program.MinskaGram();
+        m_program.redigering().MinskaGram();
         andrat();
     });
     connect(taBort, &QPushButton::clicked, this, [this] {
-        m_program.TaBortRad();
+        m_program.redigering().TaBortRad();
         andrat();
     });
     connect(tomRad, &QPushButton::clicked, this, [this] {

@@ -22,8 +22,8 @@ void TFormKokbok::koppla()
     m_soktimer.setSingleShot(true);
     m_soktimer.setInterval(200);
     connect(&m_soktimer, &QTimer::timeout, this, [this] {
-        emit m_program.sokrutaText(m_sokord->text());
-        m_program.SokLivsmedel(m_sokord->text());
+        emit m_program.sokning().sokrutaText(m_sokord->text());
+        m_program.sokning().SokLivsmedel(m_sokord->text());
         fyllLivslista();
     });
 
@@ -43,8 +43,8 @@ void TFormKokbok::koppla()
 
     connect(m_livs, &QListWidget::itemDoubleClicked, this, &TFormKokbok::laggTill);
     connect(m_livs, &QListWidget::itemPressed, this,
-            [this](QListWidgetItem* item) { m_program.livslistaVal = m_livs->row(item); });
-    connect(m_livs, &QListWidget::currentRowChanged, this, [this](int rad) { m_program.livslistaVal = rad; });
+            [this](QListWidgetItem* item) { m_program.picklistor.livslistaVal = m_livs->row(item); });
+    connect(m_livs, &QListWidget::currentRowChanged, this, [this](int rad) { m_program.picklistor.livslistaVal = rad; });
 
     connect(m_grid, &Maltidsgrid::cellVald, this, [this](int rad, int kolumn) {
         m_program.berakning.AktuellRad = rad;
@@ -53,7 +53,7 @@ void TFormKokbok::koppla()
     connect(m_grid, &Maltidsgrid::bekrafta, this, [this](const QString& text, bool enter) {
         m_program.berakning.AktuellRad = m_grid->aktuellRad();
         m_program.berakning.AktuellKolumn = m_grid->currentIndex().column();
-        m_program.BekraftaCell(text, enter);
+        m_program.redigering().BekraftaCell(text, enter);
         andrat();
         if (enter)
             m_sokord->setFocus();
@@ -74,14 +74,14 @@ void TFormKokbok::koppla()
     });
     connect(m_grid, &Maltidsgrid::hogerklick, this, &TFormKokbok::visaEnheter);
     connect(m_grid, &Maltidsgrid::droppad, this, [this](int rad) {
-        m_program.LaggTillLivsmedel(rad, true);
+        m_program.redigering().LaggTillLivsmedel(rad, true);
         andrat();
     });
     connect(m_vikter, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int rad = m_vikter->row(item);
         if (rad <= 0)
             return;
-        if (m_program.ValjEnhet(rad)) {
+        if (m_program.redigering().ValjEnhet(rad)) {
             m_vikter->hide();
             andrat();
             m_grid->sattAktuell(m_program.berakning.AktuellRad, m_program.berakning.AktuellKolumn);
@@ -200,7 +200,7 @@ void TFormKokbok::visaFalt()
 
 void TFormKokbok::visaPortionsnaring()
 {
-    const QList<QStringList> grid = m_kokbok.VisaPortionsnaring(Siffertabell(m_program));
+    const QList<QStringList> grid = m_kokbok.VisaPortionsnaring(Siffertabell(m_program.resultat()));
     m_naring->setHorizontalHeaderLabels(grid.value(0).isEmpty() ? QStringList{QString(), QString(), QString()}
                                                                 : grid.value(0));
     m_naring->setRowCount(std::max(100, int(grid.size()) - 1));
@@ -237,7 +237,7 @@ void TFormKokbok::fyllLivslista()
 {
     const QSignalBlocker b(m_livs);
     m_livs->clear();
-    m_livs->addItems(m_program.livslista.synlig);
+    m_livs->addItems(m_program.picklistor.livslista.synlig);
 }
 
 void TFormKokbok::laggTill()
@@ -245,8 +245,8 @@ void TFormKokbok::laggTill()
     const int rad = m_livs->currentRow();
     if (rad < 0)
         return;
-    m_program.livslistaVal = rad;
-    m_program.LaggTillLivsmedel(0, false);
+    m_program.picklistor.livslistaVal = rad;
+    m_program.redigering().LaggTillLivsmedel(0, false);
     andrat();
     m_grid->sattAktuell(m_program.berakning.AktuellRad, m_program.berakning.AktuellKolumn);
     m_grid->setFocus();
@@ -256,7 +256,7 @@ void TFormKokbok::visaEnheter(int rad, const QPoint& global)
 {
     if (rad < 1 || m_modell->index(rad - 1, 0).data().toString().isEmpty())
         return;
-    const QStringList rader = m_program.VisaEnheter(rad);
+    const QStringList rader = m_program.redigering().VisaEnheter(rad);
     m_vikter->clear();
     m_vikter->addItems(rader);
     const int hojd = m_vikter->sizeHintForRow(0) * int(rader.size()) + 2 * m_vikter->frameWidth() + 4;
@@ -282,7 +282,7 @@ bool TFormKokbok::eventFilter(QObject* objekt, QEvent* event)
                 m_livs->setFocus();
                 const QString text = m_sokord->text();
                 if (text.contains(u':')) {
-                    m_program.LaggTillTextrad(text);
+                    m_program.redigering().LaggTillTextrad(text);
                     andrat();
                 }
                 return true;

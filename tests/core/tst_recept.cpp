@@ -2,7 +2,7 @@
 #include "Receptmiljo.h"
 #include "calc/Livsmedelssok.h"
 #include "fooddata/Livsmedelslistor.h"
-#include "app/TextFil.h"
+#include "base/TextFil.h"
 #include "recipes/Kodgram.h"
 
 #include <QSignalSpy>

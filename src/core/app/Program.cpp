@@ -3,6 +3,7 @@
 #include "calc/Omrakna.h"
 #include "fooddata/Livsmedelslistor.h"
 #include "norms/Normtabell.h"
+#include "recipes/Kokbok.h"
 
 #include <QDir>
 
@@ -45,12 +46,30 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_statistik = std::make_unique<Statistik>(Statistik::Delar{berakning, diabetes, installningar, texter, *m_summor,
                                                                NvKatalog, *m_uppslag, *m_dokument},
                                               omrakna);
+    TReceptkopplingar recept;
+    recept.omrakna = omrakna;
+    recept.rensaDokument = [this] { m_dokument->RensaDokument(); };
+    recept.tomLivslista = [this] {
+        picklistor.livslista = TPicklista{};
+        picklistor.livslistaVal = -1;
+        emit m_sokning->livslistaAndrad();
+    };
+    recept.gridPosition = [this](int rad, int kolumn) { emit m_redigering->gridPosition(rad, kolumn); };
+    m_recept = std::make_unique<Receptregister>(*m_tabeller, *m_uppslag, listor, berakning, *m_summor, m_dialoger,
+                                                recept);
+    m_kokbok = std::make_unique<Kokbok>(*m_recept, berakning, m_dialoger, m_arbetsmapp,
+                                        TKokbokkopplingar{[this] { return m_dokument->NyBerakning(); }, omrakna});
+    // A recipe picked in the food list loads its rows; a new calculation empties the recipe window.
+    m_redigering->laddaRecept = [this](const QString& nyckel) { m_recept->LaddaRecept(nyckel); };
+    m_dokument->rensaRecepteditor = [this] { m_recept->RensaEditor(); };
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
 }
 
 Program::~Program()
 {
+    m_kokbok.reset();
+    m_recept.reset();
     m_statistik.reset();
     m_standardnorm.reset();
     m_visningsval.reset();
@@ -92,6 +111,8 @@ bool Program::SkapaHuvudfonster(QString* fel)
     if (!OppnaNormtabell(*m_tabeller, fel))
         return false;
     if (!ByggLivsmedelslistor(*m_tabeller, listor, fel))
+        return false;
+    if (!m_recept->ByggReceptlistor(fel))
         return false;
 
     AktivNorm.Varden.fill(100.0f);

@@ -27,6 +27,9 @@
 #include <array>
 #include <memory>
 
+class Kokbok;
+class Receptregister;
+
 // The one program state object: everything that is program-wide lives here, with the start-up and
 // the one recalculation. It makes one object of each subsystem, gives it the parts of the state it
 // works on, and hands it to the windows. It is created by the start-up, handed to every window by
@@ -99,6 +102,8 @@ public:
     Visningsval& visningsval() { return *m_visningsval; }
     Standardnorm& standardnorm() { return *m_standardnorm; }
     Statistik& statistik() { return *m_statistik; }
+    Receptregister& recept() { return *m_recept; }
+    Kokbok& kokbok() { return *m_kokbok; }
 
 signals:
     void omraknad();
@@ -120,4 +125,6 @@ private:
     std::unique_ptr<Visningsval> m_visningsval;
     std::unique_ptr<Standardnorm> m_standardnorm;
     std::unique_ptr<Statistik> m_statistik;
+    std::unique_ptr<Receptregister> m_recept;
+    std::unique_ptr<Kokbok> m_kokbok;
 };

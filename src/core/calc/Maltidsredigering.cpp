@@ -62,7 +62,10 @@ void Maltidsredigering::LaggTillLivsmedel(int r0, bool infoga)
     if (kod.contains(QStringLiteral("recept"))) {
         tillPicklistor();
         m_.berakning.AktuellRad = r;
-        return; // the recipe's ingredients are loaded by the recipe register
+        // The recipe's ingredients go into the meal's free rows; no rows move.
+        if (laddaRecept)
+            laddaRecept(kod);
+        return;
     }
     const auto fynd = m_.uppslag.HittaLivsmedel(kod);
     if (!fynd) {

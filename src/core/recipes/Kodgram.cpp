@@ -1,6 +1,6 @@
 #include "Kodgram.h"
 
-#include "app/TextTillTal.h"
+#include "base/TextTillTal.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "Kokbok.h"
 
-#include "app/TextFil.h"
-#include "app/TextTillTal.h"
+#include "base/TextFil.h"
+#include "base/TextTillTal.h"
 
 #include <QDate>
 #include <QDir>

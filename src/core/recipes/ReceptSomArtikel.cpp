@@ -2,7 +2,7 @@
 // finished dish, in the first free record of egna.
 #include "Receptregister.h"
 
-#include "app/TextTillTal.h"
+#include "base/TextTillTal.h"
 #include "fooddata/Livsmedelslistor.h"
 
 #include <QSqlError>

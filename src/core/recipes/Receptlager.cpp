@@ -1,6 +1,6 @@
 #include "Receptlager.h"
 
-#include "app/TextTillTal.h"
+#include "base/TextTillTal.h"
 
 #include <QCollator>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "Receptregister.h"
 
-#include "app/TextTillTal.h"
+#include "base/TextTillTal.h"
 #include "fooddata/TabellSchema.h"
 
 #include <cmath>

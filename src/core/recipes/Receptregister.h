@@ -2,7 +2,7 @@
 
 #include "Kodgram.h"
 #include "Receptlager.h"
-#include "app/Dialoger.h"
+#include "base/Dialoger.h"
 #include "calc/TSummor.h"
 #include "fooddata/Livsmedelsuppslag.h"
 
