@@ -60,7 +60,7 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_kokbok = std::make_unique<Kokbok>(*m_recept, berakning, m_dialoger, m_arbetsmapp,
                                         TKokbokkopplingar{[this] { return m_dokument->NyBerakning(); }, omrakna});
     // A recipe picked in the food list loads its rows; a new calculation empties the recipe window.
-    m_redigering->laddaRecept = [this](const QString& nyckel) { m_recept->LaddaRecept(nyckel); };
+    m_redigering->laddaRecept = [this](const QString& nyckel) { return m_recept->LaddaRecept(nyckel); };
     m_dokument->rensaRecepteditor = [this] { m_recept->RensaEditor(); };
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);

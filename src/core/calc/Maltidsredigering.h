@@ -42,7 +42,7 @@ public:
     void BytAlla();
 
     // Loads the recipe of a recipe key (the recipe register sets it).
-    std::function<void(const QString& nyckel)> laddaRecept;
+    std::function<bool(const QString& nyckel)> laddaRecept;
     QStringList enhetspanel; // the lines of the unit panel last shown
     bool rattKlickstipsAktivt = true;
 

@@ -69,11 +69,11 @@ void Receptregister::fyllRad(TMaltidRad& rad, const TKodgramPost& post, float de
     }
 }
 
-void Receptregister::LaddaRecept(const QString& nyckel)
+bool Receptregister::LaddaRecept(const QString& nyckel)
 {
     if (KokbokAktiv) {
         if (ReceptAndrat && m_dialoger.fragaJaNejAvbryt(SPARA_RECEPT_FRAGA) != Dialoger::Svar::Nej)
-            return;
+            return false;
         m_kopplingar.rensaDokument();
         m_berakning.Andrad = true;
         ReceptAndrat = false;
@@ -93,7 +93,7 @@ void Receptregister::LaddaRecept(const QString& nyckel)
     const auto post = rubrik.isEmpty() ? std::nullopt : HittaRecept(m_tabeller, reg, rubrik);
     if (!post) {
         m_dialoger.visaMeddelande(HITTAR_INTE_RECEPTET);
-        return;
+        return false;
     }
 
     falt.Arbetsgang = post->Beskrivning;
@@ -156,6 +156,7 @@ void Receptregister::LaddaRecept(const QString& nyckel)
         m_dialoger.visaMeddelande(RECEPT_FICK_INTE_PLATS);
     if (KokbokAktiv)
         emit laddatIKokbok();
+    return true;
 }
 
 bool Receptregister::SparaRecept(Register reg)

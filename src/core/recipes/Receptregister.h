@@ -38,8 +38,9 @@ public:
 
     // EgnaReceptLista and AllmannaReceptLista anew from the tables.
     bool ByggReceptlistor(QString* fel = nullptr);
-    // The recipe of a key (receptegna3, receptallm0) into the first free rows of the current meal.
-    void LaddaRecept(const QString& nyckel);
+    // The recipe of a key (receptegna3, receptallm0) into the first free rows of the current meal;
+    // false when nothing was loaded (no such recipe, or the cookbook's question was not answered No).
+    bool LaddaRecept(const QString& nyckel);
     // The current meal and the editor's fields under the editor's title. True when stored.
     bool SparaRecept(Register r);
     // Deletes the editor's recipe from the register last loaded from. False when the user said No.
