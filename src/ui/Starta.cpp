@@ -42,6 +42,12 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formKolhkvot = std::make_unique<TFormKolhkvot>(program, fonster.form1.get());
     fonster.formKetogen = std::make_unique<TFormKetogen>(program, fonster.form1.get());
     fonster.formUtskriftsval = std::make_unique<TFormUtskriftsval2>(program.utskrivare(), fonster.form1.get());
+    fonster.formRecept = std::make_unique<TFormRecept>(program, fonster.form1.get());
+    fonster.formReceptTab = std::make_unique<TFormReceptTab>(program, fonster.form1.get());
+    fonster.formReceptTab2 = std::make_unique<TFormReceptTab2>(program, fonster.form1.get());
+    // Not a child of the main window: disabling that window would disable the cookbook too.
+    fonster.formKokbok = std::make_unique<TFormKokbok>(program, fonster.form1.get());
+    fonster.formReceptTabStor = std::make_unique<TFormReceptTabStor>(program, fonster.formKokbok.get());
     // A main-window signal shows its window in front.
     TForm1* huvud = fonster.form1.get();
     auto visaVid = [huvud](auto signal, QWidget* fonstret) {
@@ -110,6 +116,17 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
                                                                 : fonster.formInsulin.get());
                      });
     visaVid(&TForm1::visaUtskrift, fonster.formUtskriftsval.get());
+    visaVid(&TForm1::visaRecept, fonster.formRecept.get());
+    visaVid(&TForm1::visaReceptEgna, fonster.formReceptTab.get());
+    visaVid(&TForm1::visaReceptAllmanna, fonster.formReceptTab2.get());
+    TFormKokbok* kokbok = fonster.formKokbok.get();
+    QObject::connect(huvud, &TForm1::visaKokbok, kokbok, &TFormKokbok::oppna);
+    TFormReceptTabStor* stor = fonster.formReceptTabStor.get();
+    QObject::connect(kokbok, &TFormKokbok::visaStorRecepttabell, stor, [stor] {
+        stor->show();
+        stor->raise();
+        stor->activateWindow();
+    });
     TFormDagFarger* dagFarger = fonster.formDagFarger.get();
     QObject::connect(huvud, &TForm1::visaDagFarger, dagFarger, [dagFarger](bool visas) {
         dagFarger->setVisible(visas);

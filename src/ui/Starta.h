@@ -21,6 +21,10 @@
 #include "TFormPerson.h"
 #include "TFormUtskriftsval2.h"
 #include "Tformnvval.h"
+#include "TFormKokbok.h"
+#include "TFormRecept.h"
+#include "TFormReceptTab.h"
+#include "TFormReceptTabStor.h"
 #include "app/Program.h"
 
 #include <QApplication>
@@ -36,6 +40,11 @@ struct Fonster {
     {
         formKgKroppsvikt.reset();
         formUtskriftsval.reset();
+        formReceptTabStor.reset();
+        formKokbok.reset();
+        formReceptTab2.reset();
+        formReceptTab.reset();
+        formRecept.reset();
         formDagFarger.reset();
         formPerson.reset();
         formKetogen.reset();
@@ -82,6 +91,11 @@ struct Fonster {
     std::unique_ptr<TFormKolhkvot> formKolhkvot;
     std::unique_ptr<TFormKetogen> formKetogen;
     std::unique_ptr<TFormUtskriftsval2> formUtskriftsval;
+    std::unique_ptr<TFormRecept> formRecept;
+    std::unique_ptr<TFormReceptTab> formReceptTab;
+    std::unique_ptr<TFormReceptTab2> formReceptTab2;
+    std::unique_ptr<TFormKokbok> formKokbok;
+    std::unique_ptr<TFormReceptTabStor> formReceptTabStor;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

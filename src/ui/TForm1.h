@@ -60,6 +60,10 @@ signals:
     // The ketogenic window; from the norm menu with the nutrient names over its proposal.
     void visaKetogen(bool medRubriker);
     void visaUtskrift();
+    void visaRecept();
+    void visaReceptEgna();
+    void visaReceptAllmanna();
+    void visaKokbok();
     // The main window closed: the program ends, whatever other windows are open.
     void stangt();
 

@@ -1,5 +1,6 @@
 // The main window's menu bar and the food list's pop-up menu.
 #include "TForm1.h"
+#include "recipes/Receptregister.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -102,10 +103,18 @@ void TForm1::byggMenyer()
     post(register_, QStringLiteral("Dabas1"), QStringLiteral("Dabas - livsmedelsföretag"));
 
     QMenu* recept = meny(QStringLiteral("Recept1"), QStringLiteral("Recept"));
-    post(recept, QStringLiteral("Receptregister1"), QStringLiteral("Recept egna"));
-    post(recept, QStringLiteral("Receptregister2"), QStringLiteral("Recept allmänna"));
-    post(recept, QStringLiteral("Kokbok2"), QStringLiteral("Kokbok"));
-    post(recept, QStringLiteral("Lgguppettreceptiartikelregistret1"), QStringLiteral("Lägg upp recept i artikelregistret"));
+    connect(post(recept, QStringLiteral("Recept2"), QStringLiteral("Recept"), true), &QAction::triggered, this,
+            &TForm1::visaRecept);
+    connect(post(recept, QStringLiteral("Receptregister1"), QStringLiteral("Recept egna"), true), &QAction::triggered,
+            this, &TForm1::visaReceptEgna);
+    connect(post(recept, QStringLiteral("Receptregister2"), QStringLiteral("Recept allmänna"), true),
+            &QAction::triggered, this, &TForm1::visaReceptAllmanna);
+    connect(post(recept, QStringLiteral("Kokbok2"), QStringLiteral("Kokbok"), true), &QAction::triggered, this,
+            &TForm1::visaKokbok);
+    recept->addSeparator();
+    connect(post(recept, QStringLiteral("Lgguppettreceptiartikelregistret1"),
+                 QStringLiteral("Lägg upp recept i artikelregistret"), true),
+            &QAction::triggered, this, [p] { p->recept().LaggUppReceptSomArtikel(); });
 
     QMenu* sprak = meny(QStringLiteral("Vljsprk1"), QStringLiteral("Language"));
     post(sprak, QStringLiteral("Svenska1"), QStringLiteral("Svenska"));

@@ -116,7 +116,7 @@ void TstRedigering::slappUtanLivsmedel_data()
 {
     QTest::addColumn<QString>("dold");
     QTest::addColumn<QString>("meddelande");
-    QTest::newRow("recept") << "Pannkakor{receptegna0}4@" << "";
+    QTest::newRow("recept som inte finns") << "Pannkakor{receptegna0}4@" << "Hittar inte receptet";
     QTest::newRow("rubrik") << " --- EGNA VÄRDEN ---" << "Livsmedel med nr  finns ej.";
     QTest::newRow("okand kod") << "Gammalt{4711}100@g" << "Livsmedel med nr 4711 finns ej.";
 }

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 
 int main(int argc, char* argv[])
@@ -136,6 +138,23 @@ int main(int argc, char* argv[])
     };
     auto skriv = [](QWidget* w, const char* namn, const QString& text) {
         if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(namn))) {
+    // The cookbook: a recipe written by keyboard, its method and its nutrition per portion.
+    program.berakning.Andrad = false;
+    form->menyPost(QStringLiteral("Kokbok2"))->trigger();
+    TFormKokbok* kokbok = fonster.formKokbok.get();
+    (void)QTest::qWaitForWindowExposed(kokbok);
+    auto* ksok = kokbok->findChild<QLineEdit*>("Edit1");
+    auto* klivs = kokbok->findChild<QListWidget*>("ListBoxLivs");
+    for (const char* ord : {"vetemjöl", "mjölk", "ägg", "smör"}) {
+        ksok->setFocus();
+        ksok->selectAll();
+        Skriv(ksok, QString::fromUtf8(ord));
+        QTest::qWait(300);
+        QTest::keyClick(ksok, Qt::Key_Return);
+        QTest::keyClick(klivs, Qt::Key_Return);
+    }
+    auto falt = [&](const char* namn, const QString& text) {
+        if (auto* e = kokbok->findChild<QLineEdit*>(QString::fromLatin1(namn))) {
             e->setText(text);
             emit e->textEdited(text);
         }
@@ -213,5 +232,43 @@ int main(int argc, char* argv[])
     fonster.formUtskriftsval->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
     QTest::qWait(100);
     fonster.formUtskriftsval->grab().save(ut + QStringLiteral("/TFormUtskriftsval2.png"));
+    falt("EditRubrik", QStringLiteral("Pannkakor"));
+    falt("EditGrupp1", QStringLiteral("Efterrätt"));
+    falt("EditGrupp2", QStringLiteral("Ägg"));
+    falt("EditPort", QStringLiteral("4"));
+    falt("EditExtra1", QStringLiteral("Serveras med sylt"));
+    if (auto* memo = kokbok->findChild<QPlainTextEdit*>("MemoIngred"))
+        memo->setPlainText(QStringLiteral("Vispa mjöl och hälften av mjölken slätt.\nVispa i resten av mjölken och äggen.\n"
+                                          "Stek tunna pannkakor i smör."));
+    kokbok->findChild<QAbstractButton*>("ButtonSpara")->click();
+    QTest::qWait(100);
+    kokbok->grab().save(ut + QStringLiteral("/TFormKokbok.png"));
+    kokbok->findChild<QAbstractButton*>("ButtonNaring")->click();
+    QTest::qWait(100);
+    kokbok->grab().save(ut + QStringLiteral("/TFormKokbok-naring.png"));
+    kokbok->findChild<QAbstractButton*>("ButtonSkriv")->click();
+    QTest::qWait(100);
+    kokbok->grab().save(ut + QStringLiteral("/TFormKokbok-skriv.png"));
+    kokbok->findChild<QAbstractButton*>("ButtonStor")->click();
+    QTest::qWait(100);
+    fonster.formReceptTabStor->grab().save(ut + QStringLiteral("/TFormReceptTabStor.png"));
+    fonster.formReceptTabStor->hide();
+    program.recept().falt.Rubrik = QStringLiteral("Pannkakor");
+    dialoger.svar.append({Dialoger::Svar::Ja});
+    program.recept().SparaRecept(Register::Allmanna);
+    kokbok->close();
+
+    for (QWidget* w : {static_cast<QWidget*>(fonster.formReceptTab.get()),
+                       static_cast<QWidget*>(fonster.formReceptTab2.get())}) {
+        w->show();
+        (void)QTest::qWaitForWindowExposed(w);
+        if (auto* grid = w->findChild<QTableWidget*>("DBGridRecept"))
+            grid->setCurrentCell(0, 0);
+        QTest::qWait(100);
+        w->grab().save(ut + u'/' + w->objectName() + QStringLiteral(".png"));
+    }
+    fonster.formRecept->show();
+    (void)QTest::qWaitForWindowExposed(fonster.formRecept.get());
+    fonster.formRecept->grab().save(ut + QStringLiteral("/TFormRecept.png"));
     return 0;
 }

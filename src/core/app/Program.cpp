@@ -4,6 +4,7 @@
 #include "fooddata/Livsmedelslistor.h"
 #include "norms/Normtabell.h"
 #include "norms/Personnormer.h"
+#include "recipes/Kokbok.h"
 
 #include <QDir>
 
@@ -72,6 +73,22 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         TUtskriftsdata{berakning, *m_summor, AktivNorm, NvKatalog, installningar.Maltidsandel,
                        installningar.IdealEnergi, texter.Maltidsnamn, texter.Anteckningar},
         installningar, m_dialoger);
+    TReceptkopplingar recept;
+    recept.omrakna = omrakna;
+    recept.rensaDokument = [this] { m_dokument->RensaDokument(); };
+    recept.tomLivslista = [this] {
+        picklistor.livslista = TPicklista{};
+        picklistor.livslistaVal = -1;
+        emit m_sokning->livslistaAndrad();
+    };
+    recept.gridPosition = [this](int rad, int kolumn) { emit m_redigering->gridPosition(rad, kolumn); };
+    m_recept = std::make_unique<Receptregister>(*m_tabeller, *m_uppslag, listor, berakning, *m_summor, m_dialoger,
+                                                recept);
+    m_kokbok = std::make_unique<Kokbok>(*m_recept, berakning, m_dialoger, m_arbetsmapp,
+                                        TKokbokkopplingar{[this] { return m_dokument->NyBerakning(); }, omrakna});
+    // A recipe picked in the food list loads its rows; a new calculation empties the recipe window.
+    m_redigering->laddaRecept = [this](const QString& nyckel) { return m_recept->LaddaRecept(nyckel); };
+    m_dokument->rensaRecepteditor = [this] { m_recept->RensaEditor(); };
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
     m_personnormer = std::make_unique<Personnormer>(Normkoppling{
@@ -87,6 +104,8 @@ Program::~Program()
     m_ketogen.reset();
     m_diabetesstod.reset();
     m_utskrivare.reset();
+    m_kokbok.reset();
+    m_recept.reset();
     m_statistik.reset();
     m_standardnorm.reset();
     m_visningsval.reset();
@@ -129,6 +148,8 @@ bool Program::SkapaHuvudfonster(QString* fel)
     if (!OppnaNormtabell(*m_tabeller, fel))
         return false;
     if (!ByggLivsmedelslistor(*m_tabeller, listor, fel))
+        return false;
+    if (!m_recept->ByggReceptlistor(fel))
         return false;
 
     AktivNorm.Varden.fill(100.0f);

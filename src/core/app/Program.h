@@ -32,6 +32,8 @@
 #include <memory>
 
 class Personnormer;
+class Kokbok;
+class Receptregister;
 
 // The one program state object: everything that is program-wide lives here, with the start-up and
 // the one recalculation. It makes one object of each subsystem, gives it the parts of the state it
@@ -111,6 +113,8 @@ public:
     Diabetesstod& diabetesstod() { return *m_diabetesstod; }
     Ketogenkost& ketogen() { return *m_ketogen; }
     Utskrivare& utskrivare() { return *m_utskrivare; }
+    Receptregister& recept() { return *m_recept; }
+    Kokbok& kokbok() { return *m_kokbok; }
 
 signals:
     void omraknad();
@@ -137,4 +141,6 @@ private:
     std::unique_ptr<Diabetesstod> m_diabetesstod;
     std::unique_ptr<Ketogenkost> m_ketogen;
     std::unique_ptr<Utskrivare> m_utskrivare;
+    std::unique_ptr<Receptregister> m_recept;
+    std::unique_ptr<Kokbok> m_kokbok;
 };

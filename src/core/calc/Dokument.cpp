@@ -22,6 +22,8 @@ void Dokument::RensaDokument()
         m_.diabetes.rensaDagslistor();
         m_.texter.Anteckningar.clear();
         emit anteckningarAndrade();
+        if (rensaRecepteditor)
+            rensaRecepteditor();
     }
     m_sattHuvudrubrik(m_.norm.Rubrik);
 }

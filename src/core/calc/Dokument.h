@@ -50,6 +50,9 @@ public:
     // Rows 1..199 of the current meal as grid cells.
     QList<TGridrad> VisaMaltid() const;
 
+    // Empties the recipe window's title and method (the recipe register sets it).
+    std::function<void()> rensaRecepteditor;
+
 signals:
     void anteckningarAndrade();
 

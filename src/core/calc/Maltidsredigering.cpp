@@ -59,9 +59,12 @@ void Maltidsredigering::LaggTillLivsmedel(int r0, bool infoga)
     const int r = r0 != 0 ? r0 : m_.berakning.ForstaLedigaRad(dag, maltid);
     const QString kod = KodUrDoldText(h);
     if (kod.contains(QStringLiteral("recept"))) {
-        tillPicklistor();
+        // The recipe's ingredients go into the meal's free rows; no rows move. Only a recipe that was
+        // found enters the pick lists.
         m_.berakning.AktuellRad = r;
-        return; // the recipe's ingredients are loaded by the recipe register
+        if (laddaRecept && laddaRecept(kod))
+            tillPicklistor();
+        return;
     }
     const auto fynd = m_.uppslag.HittaLivsmedel(kod);
     if (!fynd) {

@@ -41,6 +41,8 @@ public:
     void DelaNerMaltid();
     void BytAlla();
 
+    // Loads the recipe of a recipe key (the recipe register sets it).
+    std::function<bool(const QString& nyckel)> laddaRecept;
     QStringList enhetspanel; // the lines of the unit panel last shown
     bool rattKlickstipsAktivt = true;
 

@@ -169,6 +169,28 @@ QVector<Kolumn> Livsmedelskolumner(Livsmedelstabell t)
     return k;
 }
 
+QVector<Kolumn> Receptkolumner()
+{
+    auto text = [](int n) { return QStringLiteral("VARCHAR(%1)").arg(n); };
+    return {{QStringLiteral("Rubrik"), text(100), true},
+            {QStringLiteral("Grupp1"), text(30)},
+            {QStringLiteral("Grupp2"), text(30)},
+            {QStringLiteral("kodgram"), QStringLiteral("TEXT")},
+            {QStringLiteral("Beskrivning"), QStringLiteral("TEXT")},
+            {QStringLiteral("GrundPort"), QStringLiteral("INTEGER")},
+            {QStringLiteral("Reserv1"), text(250)},
+            {QStringLiteral("Reserv2"), text(50)},
+            {QStringLiteral("Reserv3"), text(20)},
+            {QStringLiteral("Pris"), text(10)}};
+}
+
+QVector<Kolumn> Receptutskriftkolumner()
+{
+    return {{QStringLiteral("Livsmedel"), QStringLiteral("VARCHAR(100)")},
+            {QStringLiteral("gram1"), QStringLiteral("VARCHAR(30)")},
+            {QStringLiteral("gram2"), QStringLiteral("VARCHAR(30)")}};
+}
+
 static QString citerad(const QString& namn)
 {
     QString n = namn;

@@ -28,5 +28,14 @@ QStringList KortaNvKolumnnamn(Livsmedelstabell t);
 
 QVector<Kolumn> Livsmedelskolumner(Livsmedelstabell t);
 
+// The two recipe registers share one layout: Rubrik (the primary key), Grupp1, Grupp2, kodgram,
+// Beskrivning, GrundPort, Reserv1, Reserv2, Reserv3, Pris.
+inline const QString RECEPT_EGNA_TABELL = QStringLiteral("recept");
+inline const QString RECEPT_ALLM_TABELL = QStringLiteral("recept2");
+inline const QString RECEPTUTSKRIFT_TABELL = QStringLiteral("receptutskrift");
+QVector<Kolumn> Receptkolumner();
+// The print table of a recipe: one record per printed line.
+QVector<Kolumn> Receptutskriftkolumner();
+
 // CREATE TABLE text for a table of the food-record layout in the given schema.
 QString SkapaTabellSql(const QString& schema, const QString& tabell, const QVector<Kolumn>& kolumner);

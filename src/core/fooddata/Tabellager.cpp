@@ -93,6 +93,42 @@ bool Tabellager::skapaLivsmedelstabell(QSqlDatabase& db, Livsmedelstabell t, QSt
     return true;
 }
 
+bool Tabellager::skapaRecepttabell(QSqlDatabase& db, const QString& namn, QString* fel)
+{
+    QSqlQuery q(db);
+    if (namn == RECEPTUTSKRIFT_TABELL)
+        return kor(q, SkapaTabellSql(namn, namn, Receptutskriftkolumner()), fel);
+    if (!kor(q, SkapaTabellSql(namn, namn, Receptkolumner()), fel))
+        return false;
+    for (const auto& [index, kolumn] : {std::pair{"Rubrikindex", "Rubrik"}, std::pair{"Grupp1index", "Grupp1"},
+                                        std::pair{"Grupp2index", "Grupp2"}}) {
+        if (!kor(q, QStringLiteral("CREATE INDEX \"%1\".%2 ON \"%1\" (%3)").arg(namn, QLatin1String(index),
+                                                                                QLatin1String(kolumn)),
+                 fel))
+            return false;
+    }
+    return true;
+}
+
+bool Tabellager::oppnaRecepttabeller(QString* fel)
+{
+    QSqlDatabase anslutning = db();
+    for (const QString& namn : {RECEPT_EGNA_TABELL, RECEPT_ALLM_TABELL, RECEPTUTSKRIFT_TABELL}) {
+        bool finns = false;
+        if (!bifoga(namn, finns, fel))
+            return false;
+        if (!finns) {
+            anslutning.transaction();
+            if (!skapaRecepttabell(anslutning, namn, fel)) {
+                anslutning.rollback();
+                return false;
+            }
+            anslutning.commit();
+        }
+    }
+    return true;
+}
+
 bool Tabellager::oppna(QString* fel)
 {
     stang();
@@ -122,6 +158,8 @@ bool Tabellager::oppna(QString* fel)
             db.commit();
         }
     }
+    if (!oppnaRecepttabeller(fel))
+        return misslyckas();
     return true;
 }
 

@@ -31,7 +31,12 @@ public:
     // Creates a food table with its indexes in the attached schema of the same name.
     static bool skapaLivsmedelstabell(QSqlDatabase& db, Livsmedelstabell t, QString* fel);
 
+    // Creates a recipe register (recept, recept2) or the print table receptutskrift with its indexes.
+    static bool skapaRecepttabell(QSqlDatabase& db, const QString& namn, QString* fel);
+
 private:
+    bool oppnaRecepttabeller(QString* fel);
+
     QString m_arbetsmapp;
     QString m_anslutning;
     bool m_oppen = false;

@@ -1,0 +1,238 @@
+#include "Kokbok.h"
+
+#include "base/TextFil.h"
+#include "base/TextTillTal.h"
+
+#include <QDate>
+#include <QDir>
+#include <QLocale>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The "Gram" cell of a row read back as a number: what the grid shows, rounded as it shows it.
+double gramICell(const TMaltidRad& rad)
+{
+    if (rad.Gram <= 0.01f)
+        return 0.0;
+    const double dec = rad.Gram <= 9.9f ? 10.0 : 1.0;
+    return std::round(double(rad.Gram) * dec) / dec;
+}
+
+QString heltal(double v)
+{
+    return QString::number(v, 'f', 0);
+}
+
+QString exakt(const QString& text, int bredd)
+{
+    return text.left(bredd).leftJustified(bredd, u' ');
+}
+
+} // namespace
+
+Kokbok::Kokbok(Receptregister& recept, TBerakning& berakning, Dialoger& dialoger, QString arbetsmapp,
+               TKokbokkopplingar kopplingar, QObject* parent)
+    : QObject(parent), m_recept(recept), m_berakning(berakning), m_dialoger(dialoger),
+      m_arbetsmapp(std::move(arbetsmapp)), m_kopplingar(std::move(kopplingar))
+{
+    // A recipe loaded while the cookbook is open brings its fields along.
+    connect(&m_recept, &Receptregister::laddatIKokbok, this, &Kokbok::franEditor);
+}
+
+void Kokbok::Oppna()
+{
+    m_kopplingar.nyBerakning(); // after Cancel the cookbook opens on the calculation as it is
+    m_recept.KokbokAktiv = true;
+    m_recept.ReceptAndrat = false;
+}
+
+bool Kokbok::fragaOmRecept(const QString& fraga)
+{
+    return !m_recept.ReceptAndrat || m_dialoger.fragaJaNejAvbryt(fraga) == Dialoger::Svar::Nej;
+}
+
+void Kokbok::tomFalt()
+{
+    const QString extra2 = falt.Extra2;
+    falt = TReceptfalt{};
+    falt.Extra2 = extra2;
+    emit faltAndrade();
+}
+
+bool Kokbok::Stang()
+{
+    if (!fragaOmRecept(SPARA_RECEPTET))
+        return false;
+    m_berakning.Andrad = false;
+    m_kopplingar.nyBerakning();
+    tomFalt();
+    m_berakning.Andrad = false;
+    m_recept.KokbokAktiv = false;
+    m_recept.ReceptAndrat = false;
+    m_kopplingar.omrakna();
+    return true;
+}
+
+bool Kokbok::FrigorHuvudfonster()
+{
+    if (m_dialoger.fragaJaNejAvbryt(FRIGOR_FRAGA) != Dialoger::Svar::Ja)
+        return false;
+    LasHuvudfonster = false;
+    return true;
+}
+
+QString Kokbok::UppdateraGramTotalt()
+{
+    double summa = 0;
+    for (int r = 1; r <= SISTA_RAD; ++r) {
+        const TMaltidRad& rad = m_berakning.Rad(m_berakning.AktuellDag, m_berakning.AktuellMaltid, r);
+        if (!rad.ArTom())
+            summa += gramICell(rad);
+    }
+    const double p = TextTillTal(falt.Port);
+    if (p <= 0.01) {
+        m_recept.GramPerPortion = QStringLiteral("-");
+        return QStringLiteral("Gram totalt: ") + heltal(summa);
+    }
+    m_recept.GramPerPortion = heltal(summa / p);
+    return QStringLiteral("Gram tot/per port: ") + heltal(summa) + QStringLiteral(" / ") + heltal(summa / p);
+}
+
+QList<QStringList> Kokbok::VisaPortionsnaring(const QList<QStringList>& siffror) const
+{
+    double p = TextTillTal(falt.Port);
+    if (p < 0.001)
+        p = 1;
+    QLocale lokal;
+    lokal.setNumberOptions(QLocale::OmitGroupSeparator);
+    QList<QStringList> grid;
+    const int r = m_berakning.AktuellRad;
+    QString rubrik;
+    if (r >= 1 && r <= SISTA_RAD) {
+        const TMaltidRad& rad = m_berakning.Rad(m_berakning.AktuellDag, m_berakning.AktuellMaltid, r);
+        if (!rad.ArTom())
+            rubrik = heltal(gramICell(rad) / p) + QStringLiteral(" gram -  ") + rad.Namn.text();
+    }
+    grid.append({QString(), rubrik, QStringLiteral("Summa")});
+    for (qsizetype i = 1; i < siffror.size(); ++i) {
+        const QStringList& rad = siffror.at(i);
+        const QString namn = rad.value(0);
+        if (namn.isEmpty()) {
+            grid.append({QString(), QString(), QString()});
+            continue;
+        }
+        grid.append({namn, lokal.toString(TextTillTal(rad.value(1)) / p, 'f', 2),
+                     lokal.toString(TextTillTal(rad.value(2)) / p, 'f', 2)});
+    }
+    return grid;
+}
+
+void Kokbok::TomRad()
+{
+    const int r = m_berakning.AktuellRad;
+    if (r < 1 || r > SISTA_RAD)
+        return;
+    TMaltidRad* rader = &m_berakning.Rad(m_berakning.AktuellDag, m_berakning.AktuellMaltid, 0);
+    // Moving the rows down drops the last row: refused while it holds an entry.
+    if (!rader[SISTA_RAD].ArTom()) {
+        m_dialoger.visaMeddelande(MALTID_FULL);
+        return;
+    }
+    std::memmove(static_cast<void*>(rader + r + 1), rader + r, sizeof(TMaltidRad) * (SISTA_RAD - r));
+    rader[r].rensa();
+    m_recept.ReceptAndrat = true;
+    m_berakning.Andrad = true;
+    m_kopplingar.omrakna();
+}
+
+void Kokbok::NyttRecept()
+{
+    if (!fragaOmRecept(SPARA_RECEPTET))
+        return;
+    m_recept.ReceptAndrat = false;
+    m_berakning.Andrad = false;
+    if (m_kopplingar.nyBerakning())
+        m_kopplingar.omrakna();
+    tomFalt();
+}
+
+void Kokbok::tillEditor()
+{
+    const QString extra2 = m_recept.falt.Extra2;
+    m_recept.falt = falt;
+    m_recept.falt.Extra2 = extra2; // not shown in the cookbook: kept from the last loaded recipe
+    emit m_recept.faltAndrade();
+}
+
+void Kokbok::franEditor()
+{
+    const TReceptfalt& e = m_recept.falt;
+    falt.Arbetsgang = e.Arbetsgang;
+    falt.Rubrik = e.Rubrik;
+    falt.Grupp1 = e.Grupp1;
+    falt.Grupp2 = e.Grupp2;
+    falt.Port = e.Port;
+    falt.Extra1 = e.Extra1;
+    emit faltAndrade();
+}
+
+bool Kokbok::Spara()
+{
+    tillEditor();
+    // A save that did not happen keeps the unsaved mark, so that closing still asks.
+    if (!m_recept.SparaRecept(Register::Egna))
+        return false;
+    emit livslistaTom();
+    m_recept.ReceptAndrat = false;
+    return true;
+}
+
+void Kokbok::TaBort()
+{
+    if (!m_recept.TaBortRecept())
+        return;
+    NyttRecept();
+}
+
+void Kokbok::LaddaFranRegister(const QString& rubrik, bool stor)
+{
+    if (!fragaOmRecept(stor ? SPARA_RECEPT_FRAGA : SPARA_RECEPTET))
+        return;
+    m_recept.ReceptAndrat = false;
+    const QString nyckel = m_recept.Nyckel(Register::Egna, rubrik);
+    if (nyckel.isEmpty()) {
+        m_dialoger.visaMeddelande(HITTAR_INTE_RECEPTET);
+        return;
+    }
+    m_berakning.Andrad = false;
+    m_recept.LaddaRecept(nyckel);
+    franEditor();
+}
+
+void Kokbok::Skriv(Receptregister::Enhet enhet)
+{
+    tillEditor();
+    m_recept.Utskriftsenhet = enhet;
+    m_recept.SkrivRecept();
+}
+
+int Kokbok::SkrivReceptregister()
+{
+    const QList<TReceptpost> poster = m_recept.Poster(Register::Egna, sortering);
+    QStringList rader{QStringLiteral("Recept    ") + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                      QString()};
+    for (const TReceptpost& p : poster)
+        rader.append(exakt(p.Rubrik, 50) + QStringLiteral("   ") + exakt(p.Grupp1, 10) + QStringLiteral("   ") +
+                     exakt(p.Grupp2, 10));
+    QString fel;
+    if (!textfil::skrivRader(QDir(m_arbetsmapp).filePath(QStringLiteral("receptutskrift.txt")), rader, &fel)) {
+        m_dialoger.visaMeddelande(QStringLiteral("Kan inte skriva receptutskrift.txt: ") + fel, Dialoger::Ikon::Fel);
+        return -1;
+    }
+    m_dialoger.visaMeddelande(QString::number(poster.size()) +
+                              QStringLiteral(" recept utskrivna till filen Receptutskrift.txt. Filen finns i samma "
+                                             "mapp som programmet och kan läsas med t.ex. Word"));
+    return int(poster.size());
+}

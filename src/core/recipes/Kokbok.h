@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Receptregister.h"
+
+#include <QObject>
+
+// What the cookbook asks of the rest of the program besides the recipe register.
+struct TKokbokkopplingar {
+    std::function<bool()> nyBerakning; // "Ny beräkning": the save question when modified, then the reset
+    std::function<void()> omrakna;
+};
+
+// The cookbook: one recipe written at a time in the current meal of the document, with its own copy of
+// the recipe fields, saved, loaded and deleted through the recipe register.
+class Kokbok : public QObject {
+    Q_OBJECT
+public:
+    Kokbok(Receptregister& recept, TBerakning& berakning, Dialoger& dialoger, QString arbetsmapp,
+           TKokbokkopplingar kopplingar, QObject* parent = nullptr);
+
+    // Opening: a new calculation (the user may keep the current one by cancelling).
+    void Oppna();
+    // Closing; false when the window stays open.
+    bool Stang();
+    // "--->": the main window may be used while the cookbook is open. True when released.
+    bool FrigorHuvudfonster();
+
+    // The gram total label of the current meal; sets GramPerPortion.
+    QString UppdateraGramTotalt();
+    // StringGrid1: the current row's and the meal's nutrients per portion, from the numbers grid of the
+    // results (column 0 names, 1 the selected row's amounts, 2 the meal's totals).
+    QList<QStringList> VisaPortionsnaring(const QList<QStringList>& siffror) const;
+
+    // "Tom rad": an empty row at the current row, the rows from it moving down.
+    void TomRad();
+    void NyttRecept();
+    // "Spara i egna recept"; true when stored.
+    bool Spara();
+    void TaBort();
+    // A double-click in the recipe grid (stor: the large recipe table, which asks in English).
+    void LaddaFranRegister(const QString& rubrik, bool stor = false);
+    // A choice of the print group.
+    void Skriv(Receptregister::Enhet enhet);
+    // "Skriv receptregister": the own register to receptutskrift.txt in the recipe grid's order; the
+    // number of recipes written, or -1.
+    int SkrivReceptregister();
+
+    TReceptfalt falt; // the cookbook's own fields (Extra2 is not shown here)
+    bool LasHuvudfonster = true;
+    Receptsortering sortering = Receptsortering::Rubrik;
+
+    Receptregister& recept() { return m_recept; }
+
+signals:
+    // The cookbook's fields were set by a load, "Nytt recept" or closing.
+    void faltAndrade();
+    // The cookbook's food list is to be emptied (after a save).
+    void livslistaTom();
+
+private:
+    // Saving and printing hand the cookbook's fields to the recipe window first.
+    void tillEditor();
+    void franEditor();
+    // "Spara receptet " when there are unsaved changes; true when the action may go on.
+    bool fragaOmRecept(const QString& fraga);
+    void tomFalt();
+
+    Receptregister& m_recept;
+    TBerakning& m_berakning;
+    Dialoger& m_dialoger;
+    QString m_arbetsmapp;
+    TKokbokkopplingar m_kopplingar;
+};
+
+inline const QString SPARA_RECEPTET = QStringLiteral("Spara receptet ");
+inline const QString FRIGOR_FRAGA =
+    QStringLiteral("Vill du kunna arbeta med huvudbilden medan kokkboken är öppen? Rekommenderas ej");
+inline const QString MALTID_FULL = QStringLiteral("Måltiden är full: den sista raden används, så ingen tom rad kan läggas in.");
