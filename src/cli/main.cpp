@@ -144,6 +144,8 @@ int statistik(const QString& mapp, const QString& arbetsmapp, int typ, bool alla
     const TStatistik s = program.statistik().SkapaStatistik(filer, typ);
     for (const QString& f : s.fel)
         fel() << "Kan inte läsa filen: " << f << Qt::endl;
+    for (const QString& rad : s.utelamnade)
+        fel() << "Orimlig mängd, raden är utelämnad: " << rad << Qt::endl;
     QString skrivfel;
     if (!textfil::skrivRader(dir.filePath(QStringLiteral("statistik.skv")), s.rader, &skrivfel)) {
         fel() << "Kan inte skriva statistik.skv: " << skrivfel << Qt::endl;
@@ -151,7 +153,7 @@ int statistik(const QString& mapp, const QString& arbetsmapp, int typ, bool alla
     }
     ut() << s.lastaFiler << " filer lästa, statistiken finns i " << dir.filePath(QStringLiteral("statistik.skv"))
          << Qt::endl;
-    return s.fel.isEmpty() ? 0 : 1;
+    return s.fel.isEmpty() && s.utelamnade.isEmpty() ? 0 : 1;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,5 +23,28 @@ bool skrivRader(const QString& sokvag, const QStringList& rader, QString* fel = 
 
 // Writes bytes atomically.
 bool skrivAtomiskt(const QString& sokvag, const QByteArray& innehall, QString* fel = nullptr);
+
+// Writes a text file line by line, atomically. The file is unbuffered, so a refused write (a full
+// disk) shows at that write and not only when the buffer is flushed at the commit, which reports
+// success for a file cut short. Text is encoded in blocks: memory stays small however long the file.
+class Radskrivare {
+public:
+    explicit Radskrivare(const QString& sokvag);
+    Radskrivare(const Radskrivare&) = delete;
+    Radskrivare& operator=(const Radskrivare&) = delete;
+
+    // One line, ended by CR LF.
+    void skriv(const QString& rad);
+    // Writes what is left and replaces the file; false (the previous file whole) when any step failed.
+    bool avsluta(QString* fel = nullptr);
+
+private:
+    void skrivBlock();
+    void misslyckas(const QString& orsak);
+
+    QSaveFile m_fil;
+    QString m_block;
+    QString m_fel; // the first failure; empty while all is well
+};
 
 } // namespace textfil

@@ -5,6 +5,7 @@
 #include "Berakningsfiler.h"
 #include "Mangdkontroll.h"
 #include "TidTillKvart.h"
+#include "base/Granser.h"
 #include "base/TextTillTal.h"
 
 #include <cstring>
@@ -160,6 +161,10 @@ void Maltidsredigering::OkaGram()
     if (r < 1)
         return;
     TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+    if (!InomGrans(double(rad.Gram) + steg(rad), MAX_GRAM)) {
+        m_.dialoger.visaMeddelande(FOR_STOR_MANGD);
+        return;
+    }
     rad.Gram += steg(rad);
     m_.berakning.Andrad = true;
     m_omrakna();
@@ -242,12 +247,16 @@ bool Maltidsredigering::ValjEnhet(int linje)
     if (r < 1)
         return true;
     const qsizetype blank = text.indexOf(u' ');
-    const float g = float(TextTillTal(blank >= 0 ? text.left(blank) : text));
+    const double g = TextTillTal(blank >= 0 ? text.left(blank) : text);
+    if (!InomGrans(g, MAX_GRAM)) {
+        m_.dialoger.visaMeddelande(FOR_STOR_MANGD);
+        return true;
+    }
     const qsizetype snedstreck = text.indexOf(u'/');
     TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
     rad.Enhet.tilldela(snedstreck >= 0 ? text.mid(snedstreck + 1) : QString());
-    rad.Portionsvikt = g;
-    rad.Gram = g;
+    rad.Portionsvikt = float(g);
+    rad.Gram = float(g);
     m_.berakning.Andrad = true;
     m_.berakning.AktuellKolumn = 1;
     m_omrakna();
@@ -270,6 +279,13 @@ void Maltidsredigering::DelaNerMaltid()
     if (n < 0.01f) {
         m_.dialoger.visaMeddelande(QStringLiteral("Fel antal portioner"));
         return;
+    }
+    for (int r = 1; r <= SISTA_RAD; ++r) {
+        const TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+        if (!rad.ArTom() && !InomGrans(double(rad.Gram) / n, MAX_GRAM)) {
+            m_.dialoger.visaMeddelande(FOR_STOR_MANGD);
+            return;
+        }
     }
     for (int r = 1; r <= SISTA_RAD; ++r) {
         TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
