@@ -251,8 +251,8 @@ void TstResultatvisning::diagramUtanOandligaVarden()
     data.etiketter = QStringList{"Energi", "Protein"};
     data.serier = {{std::numeric_limits<float>::infinity(), 50.0f}};
     staplar.visa(data, 0, 2, true);
-    QCOMPARE(staplar.serie(0)->at(0), 0.0);
-    QCOMPARE(staplar.serie(0)->at(1), 50.0);
+    QCOMPARE(staplar.varde(0, 0), 0.0);
+    QCOMPARE(staplar.varde(0, 1), 50.0);
     QVERIFY(!staplar.grab().isNull());
 }
 
