@@ -167,13 +167,15 @@ int statistik(const QString& mapp, const QString& arbetsmapp, int typ, bool alla
         program.statistik().SkapaStatistik(filer, typ, false, [&skrivare](const QString& rad) { skrivare.skriv(rad); });
     for (const QString& f : s.fel)
         fel() << "Kan inte läsa filen: " << f << Qt::endl;
+    for (const QString& rad : s.utelamnade)
+        fel() << "Orimlig mängd, raden är utelämnad: " << rad << Qt::endl;
     if (!skrivare.spara(&skrivfel)) {
         fel() << "Kan inte skriva statistik.skv: " << skrivfel << Qt::endl;
         return 2;
     }
     ut() << s.lastaFiler << " filer lästa, statistiken finns i " << dir.filePath(QStringLiteral("statistik.skv"))
          << Qt::endl;
-    return s.fel.isEmpty() ? 0 : 1;
+    return s.fel.isEmpty() && s.utelamnade.isEmpty() ? 0 : 1;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 TFormsiffror::TFormsiffror(Program& program, QWidget* parent)
@@ -96,7 +97,8 @@ TFormSalt::TFormSalt(Program& program, QWidget* parent)
 
 void TFormSalt::uppdatera()
 {
-    m_stapel->setValue(std::min(20, int(std::lround(SaltGramVisning(m_program.resultat())))));
+    const float salt = SaltGramVisning(m_program.resultat());
+    m_stapel->setValue(std::isfinite(salt) ? int(std::lround(std::clamp(salt, 0.0f, 20.0f))) : 0);
     m_memo->setText(Salttext(m_program.resultat()));
 }
 

@@ -99,7 +99,8 @@ void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool ax
         varden.reserve(platser);
         for (int plats = 0; plats < platser; ++plats) {
             const int i = punktPa(plats);
-            varden.append(i < slut && s < int(data.serier.size()) ? data.serier[s][i] : 0.0);
+            const double v = i < slut && s < int(data.serier.size()) ? data.serier[s][i] : 0.0;
+            varden.append(std::isfinite(v) ? v : 0.0); // a bar set refuses to draw infinity or NaN
         }
         if (m_set[s]->count() == varden.size()) {
             bool lika = true;
@@ -200,11 +201,20 @@ void Energicirkel::visa(const QList<TCirkelbit>& bitar)
 {
     auto* serie = static_cast<QPieSeries*>(chart()->series().first());
     serie->clear();
+    // The series refuses a slice of infinity or NaN (append gives no slice), and negative shares make
+    // no pie: such values are not drawn, and a sum that is not finite draws no pie at all.
+    auto ritbar = [](double v) { return std::isfinite(v) && v >= 0; };
     double summa = 0;
     for (const TCirkelbit& b : bitar)
-        summa += b.varde;
+        summa += ritbar(b.varde) ? b.varde : 0.0;
+    if (!std::isfinite(summa))
+        return;
     for (const TCirkelbit& b : bitar) {
+        if (!ritbar(b.varde))
+            continue;
         QPieSlice* bit = serie->append(b.namn, b.varde);
+        if (!bit)
+            continue;
         bit->setColor(TillQColor(b.farg));
         const double andel = summa > 0 ? b.varde * 100 / summa : 0;
         bit->setLabel(QStringLiteral("%1 %2%").arg(b.namn).arg(std::lround(andel)));

@@ -1,5 +1,7 @@
 #include "Programfixtur.h"
 #include "Rader.h"
+#include "Skrivstopp.h"
+#include "base/Granser.h"
 #include "calc/Dietfil.h"
 
 #include <QDir>
@@ -62,6 +64,8 @@ private slots:
     void radera();
     void avbrutenDialog();
     void misslyckadSparning();
+    void fullDisk();
+    void orimligaMangder();
     void normfil();
     void bytAlla();
     void jaUtanSparningBehallerArbetet();
@@ -275,6 +279,52 @@ void TstDietfil::misslyckadSparning()
     QVERIFY(f.b().Andrad);
     QCOMPARE(f.f.lasFil("bra.diet"), tidigare);
     QVERIFY(QFileInfo(f.f.fil("mapp.diet")).isDir());
+}
+
+void TstDietfil::fullDisk()
+{
+    // A small save on a disk that refuses every write: the earlier files stay whole and the user is told.
+    Filer f;
+    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
+    f.p().texter.Anteckningar = QStringList{"anteckning"};
+    f.spara(f.f.fil("bra.diet"));
+    QVERIFY(f.p().Verkstall());
+    QStringList namn{"bra.diet", "bra.norm", "bra.txt", "matlund.para"};
+    QList<QByteArray> tidigare;
+    for (const QString& n : namn)
+        tidigare.append(f.f.lasFil(n));
+    const QStringList filer = QDir(f.f.mapp()).entryList(QDir::Files);
+    FyllRad(f.b().Rad(0, 0, 2), "553", 50);
+    f.b().Andrad = true;
+    f.dialoger.tillatMeddelanden = true;
+    {
+        Skrivstopp full;
+        f.spara(f.f.fil("bra.diet"));
+        QVERIFY(!f.p().Verkstall());
+    }
+    QCOMPARE(f.dialoger.visade.mid(0, 3), (QStringList{"Kan ej spara anteckningarna", "Kan ej spara beräkningen",
+                                                         "Kan ej spara aktuell norm"}));
+    QCOMPARE(f.dialoger.visade.size(), 4);
+    QVERIFY2(f.dialoger.visade.at(3).startsWith("Kan inte spara matlund.para: "), qPrintable(f.dialoger.visade.at(3)));
+    QVERIFY(f.b().Andrad);
+    for (int i = 0; i < namn.size(); ++i)
+        QVERIFY2(f.f.lasFil(namn.at(i)) == tidigare.at(i), qPrintable(namn.at(i)));
+    QCOMPARE(QDir(f.f.mapp()).entryList(QDir::Files), filer); // no temporary file left behind
+}
+
+void TstDietfil::orimligaMangder()
+{
+    // 1e38 g makes the energy total infinite: such a row is left out when read (typed amounts: tst_redigering).
+    Filer f;
+    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
+    FyllRad(f.b().Rad(0, 0, 2), "553", 50);
+    f.spara(f.f.fil("stor.diet"));
+    f.f.skrivFil("stor.diet", f.f.lasFil("stor.diet").replace("\r\n100.0/", "\r\n1e38/"));
+    f.dialoger.forvanta(OrimligaMangderText({QString::fromUtf8("dag 1, måltid 1, rad 1: 1e38 g")}));
+    f.oppna(f.f.fil("stor.diet"));
+    QVERIFY(f.b().Rad(0, 0, 1).ArTom());
+    QCOMPARE(f.b().Rad(0, 0, 2).Gram, 50.0f);
+    QCOMPARE(f.p().summor().DagSumma[0][NV_ENERGI_KJ], 198.0f);
 }
 
 void TstDietfil::normfil()

@@ -5,6 +5,7 @@
 #include "fooddata/Livsmedelsuppslag.h"
 
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -19,7 +20,9 @@ private slots:
     void grupplistan();
     void nyaTabeller();
     void andradTabellSesVidNastaUppslag();
+    void trasigTabellfil_data();
     void trasigTabellfil();
+    void orimligaVardenRaknasSomSaknade();
     void dabasLasesEnGang();
 
 private:
@@ -182,15 +185,70 @@ void TstLivsmedel::nyaTabeller()
         QVERIFY(QFile::exists(f.fil(QLatin1String(tabell) + QStringLiteral(".db"))));
 }
 
+void TstLivsmedel::trasigTabellfil_data()
+{
+    QTest::addColumn<QString>("tabell");
+    QTest::addColumn<QByteArray>("innehall"); // the file's bytes, unless sql builds it
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("orsak");
+    QTest::newRow("inte SQLite") << "egna" << QByteArray(4096, 'x') << "" << "file is not a database";
+    QTest::newRow("tom nationell tabell") << "livdb100" << QByteArray() << "" << "filen är tom (0 byte)";
+    QTest::newRow("fel kolumner") << "livdb100" << QByteArray()
+                                  << "CREATE TABLE livdb100 (Kod VARCHAR(12), Livsmedel VARCHAR(100), Enhet VARCHAR(10))"
+                                  << "kolumnen \"Portionsstorlek\" saknas";
+    QTest::newRow("annan tabell") << "fabrikant" << QByteArray() << "CREATE TABLE annat (x)"
+                                  << "den har ingen tabell fabrikant";
+}
+
 void TstLivsmedel::trasigTabellfil()
 {
+    QFETCH(QString, tabell);
+    QFETCH(QByteArray, innehall);
+    QFETCH(QString, sql);
+    QFETCH(QString, orsak);
     Fixtur f;
-    f.skrivFil(QStringLiteral("egna.db"), QByteArray(4096, 'x'));
+    const QString fil = f.fil(tabell + QStringLiteral(".db"));
+    if (sql.isEmpty()) {
+        f.skrivFil(tabell + QStringLiteral(".db"), innehall);
+    } else {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bygg"));
+            db.setDatabaseName(fil);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(sql));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bygg"));
+    }
+    const QByteArray fore = f.lasFil(tabell + QStringLiteral(".db"));
     Tabellager tabeller(f.mapp());
     QString fel;
     QVERIFY(!tabeller.oppna(&fel));
-    QVERIFY2(fel.contains(QStringLiteral("egna")), qPrintable(fel));
-    QCOMPARE(f.lasFil(QStringLiteral("egna.db")), QByteArray(4096, 'x'));
+    // The message names the file, what is wrong with it and what to do; the file stays as it was.
+    QVERIFY2(fel.contains(fil) && fel.contains(orsak), qPrintable(fel));
+    QVERIFY2(fel.contains(tabell == u"livdb100" ? "matlund-cli import" : "säkerhetskopia"), qPrintable(fel));
+    QCOMPARE(f.lasFil(tabell + QStringLiteral(".db")), fore);
+}
+
+void TstLivsmedel::orimligaVardenRaknasSomSaknade()
+{
+    // A damaged record: no value of it may reach a meal row as infinity or a number beyond any food.
+    Fixtur f;
+    f.laggTill(Livsmedelstabell::Livdb100,
+               {{"1", "Trasig", "", {{NV_ENERGI_KJ, 1e38}, {NV_PROTEIN, 3}}, {}, 1e38, "st",
+                 {{"port1", 1e300}, {"kgpris", "1e38"}, {"Avfall _%_", 1e38}}}});
+    Tabellager tabeller(f.mapp());
+    QVERIFY(tabeller.oppna(nullptr));
+    Livsmedelsuppslag uppslag(tabeller);
+    const auto fynd = uppslag.HittaLivsmedel(QStringLiteral("1"));
+    QVERIFY(fynd);
+    const TLivsmedel& l = fynd->livsmedel;
+    QCOMPARE(l.Varden[NV_ENERGI_KJ], SAKNAS);
+    QCOMPARE(l.Varden[NV_PROTEIN], 3.0);
+    QCOMPARE(l.Portionsstorlek, 0.0);
+    QCOMPARE(l.Enheter[0].Gram, 0.0);
+    QCOMPARE(l.Kgpris, 0.0);
+    QCOMPARE(l.Avfall, 0.0);
 }
 
 void TstLivsmedel::dabasLasesEnGang()

@@ -12,6 +12,8 @@ private slots:
     void fel_data();
     void fel();
     void baraKommentarer();
+    void radslutOchKodning_data();
+    void radslutOchKodning();
     void senareRadErsatter();
     void formatNv_data();
     void formatNv();
@@ -91,6 +93,38 @@ void TstNvKatalog::baraKommentarer()
     }
     Fixtur f;
     QVERIFY(!LasNvKatalog(f.fil(QStringLiteral("saknas.txt")), katalog).ok);
+}
+
+void TstNvKatalog::radslutOchKodning_data()
+{
+    QTest::addColumn<QByteArray>("innehall");
+    QTest::addColumn<bool>("ok");
+    const QString text = QString::fromUtf8("* kommentar\r\n15 Energi kJ,0\r\n36 Järn mg,1\r\n");
+    const QByteArray dos = QByteArray("* kommentar\r\n15 Energi kJ,0\r\n36 J\x84rn mg,1\r\n");
+    QTest::newRow("CR LF") << dos << true;
+    QTest::newRow("bara LF") << QByteArray(dos).replace("\r\n", "\n") << true;
+    QTest::newRow("bara CR") << QByteArray(dos).replace("\r\n", "\r") << true;
+    QTest::newRow("UTF-8") << text.toUtf8() << true;
+    QTest::newRow("UTF-8 med BOM") << "\xEF\xBB\xBF" + text.toUtf8() << true;
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QTest::newRow("UTF-16") << utf16 << false;
+}
+
+void TstNvKatalog::radslutOchKodning()
+{
+    QFETCH(QByteArray, innehall);
+    QFETCH(bool, ok);
+    TNvKatalog katalog;
+    const NvKatalogResultat r = LasNvKatalogBytes(innehall, katalog);
+    QCOMPARE(r.ok, ok);
+    if (!ok) {
+        QCOMPARE(r.fel, FEL_KODNING_NAMNFILEN);
+        return;
+    }
+    QCOMPARE(katalog.Namn(NV_ENERGI_KJ), QStringLiteral("Energi kJ"));
+    QCOMPARE(katalog.Namn(21), QString::fromUtf8("Järn mg"));
+    QCOMPARE(katalog.Decimaler(21), 1);
 }
 
 void TstNvKatalog::senareRadErsatter()

@@ -1,5 +1,6 @@
 #include "Programfixtur.h"
 #include "Rader.h"
+#include "Skrivstopp.h"
 #include "surveys/Statistik.h"
 
 #include <QProcess>
@@ -43,6 +44,8 @@ private slots:
     void detaljOchMaltidssummor();
     void dagsmedel();
     void kommandorad();
+    void orimligMangdUtelamnas();
+    void skrivfelArIngenFramgang();
 };
 
 void TstStatistik::perDag()
@@ -95,6 +98,49 @@ void TstStatistik::kommandorad()
     QVERIFY(skv.open(QIODevice::ReadOnly));
     QCOMPARE(skv.readAll(), QByteArray("Identitet;DAG;Energi kJ;Protein g;\r\nanna.diet;Dag 1;375;5,1;\r\n"
                                        "anna.diet;Dag 3;375;5,1;\r\nbo.diet;Dag 2;375;5,1;\r\n"));
+}
+
+void TstStatistik::orimligMangdUtelamnas()
+{
+    // 1e38 g on day 1: that row is reported for its file and left out, never printed as "inf" or as
+    // a 39-digit number; the rest of the file counts.
+    Statistikmiljo m;
+    QByteArray anna = m.f.lasFil("anna.diet");
+    anna.replace(anna.indexOf("\r\n150.0/"), 7, "\r\n1e38"); // the first of its two rows
+    m.f.skrivFil("anna.diet", anna);
+    const TStatistik s = m.p().statistik().SkapaStatistik({m.filer.at(0)}, 0);
+    QCOMPARE(s.lastaFiler, 1);
+    QCOMPARE(s.utelamnade, QStringList{m.filer.at(0) + QString::fromUtf8(": dag 1, måltid 1, rad 1: 1e38 g")});
+    QCOMPARE(s.rader, (QStringList{"Identitet;Dag;Måltid;kod;livsmedel;gram;Energi kJ;Protein g;Fibrer g;",
+                                   "anna.diet;Dag 3;Frukost;1;Gröt;150;375;5,1;0,0;",
+                                   "anna.diet;Dag 3;Frukost;Maltidsumma;;;375;5,1;0,0;",
+                                   "anna.diet;Dag 3;Dagsumma;;;;375;5,1;0,0;"}));
+}
+
+void TstStatistik::skrivfelArIngenFramgang()
+{
+    // The disk refuses the statistics file after a few bytes: the run fails loudly, never "2 filer lästa",
+    // and the earlier statistik.skv stays whole.
+    Statistikmiljo m;
+    QTemporaryDir mapp;
+    for (const QString& fil : m.filer)
+        QFile::copy(fil, mapp.filePath(QFileInfo(fil).fileName()));
+    QFile tidigare(mapp.filePath("statistik.skv"));
+    QVERIFY(tidigare.open(QIODevice::WriteOnly));
+    tidigare.write("tidigare;\r\n");
+    tidigare.close();
+    QProcess cli;
+    {
+        Skrivstopp full(16); // inherited by the command
+        cli.start(QStringLiteral(MATLUND_CLI), {"stats", mapp.path(), "--into", m.f.mapp()});
+        QVERIFY(cli.waitForStarted(30000));
+    }
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 2);
+    QVERIFY(!cli.readAllStandardOutput().contains("filer"));
+    QVERIFY(cli.readAllStandardError().contains("Kan inte skriva statistik.skv"));
+    QVERIFY(tidigare.open(QIODevice::ReadOnly));
+    QCOMPARE(tidigare.readAll(), QByteArray("tidigare;\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TstStatistik)

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <QtCharts/QBarSet>
+#include <limits>
 
 namespace {
 
@@ -42,6 +43,7 @@ private slots:
     void hjalptexterAvOchPa();
     void enklareVersionOchTillbaka();
     void alkoholrutanMedCirklarna();
+    void diagramUtanOandligaVarden();
 };
 
 void TstResultatvisning::forstaSidanFullOchUppifran()
@@ -232,6 +234,26 @@ void TstResultatvisning::alkoholrutanMedCirklarna()
     QVERIFY(alkohol->isVisible());
     QTest::mouseClick(i.form1()->findChild<QToolButton*>("SpeedButtonStaplar"), Qt::LeftButton);
     QVERIFY(!alkohol->isVisible());
+}
+
+void TstResultatvisning::diagramUtanOandligaVarden()
+{
+    // The pie series gives no slice for infinity or NaN; using that missing slice crashed the window.
+    const double oandlig = std::numeric_limits<double>::infinity();
+    Energicirkel cirkel(QStringLiteral("ChartCirkel"), QStringLiteral("Energifördelning"));
+    cirkel.visa({{"Prot", oandlig, TFarg{}}, {"Fett", std::nan(""), TFarg{}}, {"Kolh", 40, TFarg{}}});
+    QCOMPARE(cirkel.bitar(), (QList<QPair<QString, double>>{{"Kolh", 40.0}}));
+    cirkel.visa({{"Prot", std::numeric_limits<double>::max(), TFarg{}}, {"Fett", std::numeric_limits<double>::max(), TFarg{}}});
+    QVERIFY(cirkel.bitar().isEmpty()); // a sum beyond double: no pie rather than a broken one
+
+    Stapeldiagram staplar;
+    TStapeldata data;
+    data.etiketter = QStringList{"Energi", "Protein"};
+    data.serier = {{std::numeric_limits<float>::infinity(), 50.0f}};
+    staplar.visa(data, 0, 2, true);
+    QCOMPARE(staplar.varde(0, 0), 0.0);
+    QCOMPARE(staplar.varde(0, 1), 50.0);
+    QVERIFY(!staplar.grab().isNull());
 }
 
 QTEST_MAIN(TstResultatvisning)

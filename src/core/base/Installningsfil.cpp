@@ -2,6 +2,7 @@
 
 #include "TextFil.h"
 #include "TextTillTal.h"
+#include "base/Granser.h"
 
 bool LasInstallningsfil(const QString& sokvag, InstallningsCeller& celler)
 {
@@ -28,8 +29,9 @@ bool SparaInstallningsfil(const QString& sokvag, const InstallningsCeller& celle
 
 void MaltidsandelarFranCeller(const InstallningsCeller& celler, Installningar& inst)
 {
+    // A share beyond any real one counts as none: the meal's requirement (share × norm) stays finite.
     for (int i = 0; i < ANTAL_MALTIDER; ++i)
-        inst.Maltidsandel[i] = static_cast<float>(TextTillTal(celler.maltid[i]) / 100.0);
+        inst.Maltidsandel[i] = static_cast<float>(Begransad(TextTillTal(celler.maltid[i]), MAX_VARDE, 0.0) / 100.0);
 }
 
 void TillampaInstallningsceller(const InstallningsCeller& celler, Installningar& inst)

@@ -51,80 +51,104 @@ std::optional<QStringList> lasRader(const QString& sokvag)
     return delaRader(franWin1252(bytes));
 }
 
-bool skrivAtomiskt(const QString& sokvag, const QByteArray& innehall, QString* fel)
+namespace {
+
+// Characters encoded and written at a time.
+constexpr qsizetype BLOCKSTORLEK = 64 * 1024;
+
+// A short write (a full disk) sets no error text of its own.
+QString felText(const QFileDevice& fil)
 {
-    QSaveFile fil(sokvag);
-    if (!fil.open(QIODevice::WriteOnly)) {
-        if (fel)
-            *fel = fil.errorString();
-        return false;
-    }
-    if (fil.write(innehall) != innehall.size()) {
-        if (fel)
-            *fel = fil.errorString();
-        fil.cancelWriting();
-        return false;
-    }
-    if (!fil.commit()) {
-        if (fel)
-            *fel = fil.errorString();
-        return false;
-    }
-    return true;
+    const QString text = fil.errorString();
+    if (text.isEmpty() || text == u"Unknown error")
+        return QStringLiteral("skrivningen misslyckades (disken kan vara full)");
+    return text;
 }
 
-Radskrivare::Radskrivare(const QString& sokvag) : m_fil(std::make_unique<QSaveFile>(sokvag)) {}
-
-Radskrivare::~Radskrivare() = default;
-
-bool Radskrivare::oppna(QString* fel)
+// Writes all of the bytes; a short count is a failure (QIODevice returns it when the disk fills up).
+bool skrivHelt(QSaveFile& fil, const QByteArray& bytes)
 {
-    m_ok = m_fil->open(QIODevice::WriteOnly);
-    if (!m_ok && fel)
-        *fel = m_fil->errorString();
-    return m_ok;
+    return fil.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+Radskrivare::Radskrivare(const QString& sokvag) : m_fil(sokvag)
+{
+    if (!m_fil.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        m_fel = felText(m_fil);
+}
+
+void Radskrivare::misslyckas(const QString& orsak)
+{
+    if (m_fel.isEmpty())
+        m_fel = orsak;
+    m_block.clear();
+}
+
+void Radskrivare::skrivBlock()
+{
+    if (m_block.isEmpty())
+        return;
+    const QByteArray bytes = tillWin1252(m_block);
+    if (bytes.isEmpty()) // one byte per character: an empty result is a failed conversion, not a text
+        misslyckas(QStringLiteral("texten kunde inte kodas"));
+    else if (!skrivHelt(m_fil, bytes))
+        misslyckas(felText(m_fil));
+    m_block.clear();
 }
 
 void Radskrivare::skriv(const QString& rad)
 {
-    m_buffert += tillWin1252(rad);
-    m_buffert += "\r\n";
-    if (m_buffert.size() >= 1 << 16)
-        tom(nullptr);
+    if (!m_fel.isEmpty())
+        return;
+    m_block += rad;
+    m_block += QStringLiteral("\r\n");
+    if (m_block.size() >= BLOCKSTORLEK)
+        skrivBlock();
 }
 
-bool Radskrivare::tom(QString* fel)
+bool Radskrivare::avsluta(QString* fel)
 {
-    if (m_ok && !m_buffert.isEmpty() && m_fil->write(m_buffert) != m_buffert.size())
-        m_ok = false;
-    m_buffert.clear();
-    if (!m_ok && fel)
-        *fel = m_fil->errorString();
-    return m_ok;
-}
-
-bool Radskrivare::spara(QString* fel)
-{
-    if (!tom(fel)) {
-        m_fil->cancelWriting();
-        return false;
-    }
-    if (!m_fil->commit()) {
+    if (m_fel.isEmpty())
+        skrivBlock();
+    if (m_fel.isEmpty() && !m_fil.commit())
+        m_fel = felText(m_fil);
+    if (!m_fel.isEmpty()) {
+        if (m_fil.isOpen())
+            m_fil.cancelWriting();
         if (fel)
-            *fel = m_fil->errorString();
+            *fel = m_fel;
         return false;
     }
     return true;
 }
 
+bool skrivAtomiskt(const QString& sokvag, const QByteArray& innehall, QString* fel)
+{
+    QSaveFile fil(sokvag);
+    QString orsak;
+    if (!fil.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        orsak = felText(fil);
+    } else if (!skrivHelt(fil, innehall)) {
+        orsak = felText(fil);
+        fil.cancelWriting();
+    } else if (!fil.commit()) {
+        orsak = felText(fil);
+    }
+    if (orsak.isEmpty())
+        return true;
+    if (fel)
+        *fel = orsak;
+    return false;
+}
+
 bool skrivRader(const QString& sokvag, const QStringList& rader, QString* fel)
 {
-    QString text;
-    for (const QString& rad : rader) {
-        text += rad;
-        text += QStringLiteral("\r\n");
-    }
-    return skrivAtomiskt(sokvag, tillWin1252(text), fel);
+    Radskrivare skrivare(sokvag);
+    for (const QString& rad : rader)
+        skrivare.skriv(rad);
+    return skrivare.avsluta(fel);
 }
 
 } // namespace textfil

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
-
-class QSaveFile;
 
 // Text files of the working folder: Windows-1252, one value per line, CR LF line ends.
 namespace textfil {
@@ -26,22 +24,35 @@ bool skrivRader(const QString& sokvag, const QStringList& rader, QString* fel = 
 // Writes bytes atomically.
 bool skrivAtomiskt(const QString& sokvag, const QByteArray& innehall, QString* fel = nullptr);
 
-// Writes a file line by line, each ended by CR LF, without holding it in memory; the file replaces
-// the previous one only when spara() succeeds, so a failure leaves the previous file whole.
+// Writes a text file line by line, atomically. The file is unbuffered, so a refused write (a full
+// disk) shows at that write and not only when the buffer is flushed at the commit, which reports
+// success for a file cut short. Text is encoded in blocks: memory stays small however long the file.
 class Radskrivare {
 public:
     explicit Radskrivare(const QString& sokvag);
-    ~Radskrivare();
-    bool oppna(QString* fel = nullptr);
+    Radskrivare(const Radskrivare&) = delete;
+    Radskrivare& operator=(const Radskrivare&) = delete;
+
+    // One line, ended by CR LF.
     void skriv(const QString& rad);
-    bool spara(QString* fel = nullptr);
+    // Writes what is left and replaces the file; false (the previous file whole) when any step failed.
+    bool avsluta(QString* fel = nullptr);
+    // Whether the file could be opened, for writers that stop before doing any work.
+    bool oppna(QString* fel = nullptr) const
+    {
+        if (!m_fel.isEmpty() && fel)
+            *fel = m_fel;
+        return m_fel.isEmpty();
+    }
+    bool spara(QString* fel = nullptr) { return avsluta(fel); }
 
 private:
-    bool tom(QString* fel);
+    void skrivBlock();
+    void misslyckas(const QString& orsak);
 
-    std::unique_ptr<QSaveFile> m_fil;
-    QByteArray m_buffert;
-    bool m_ok = true;
+    QSaveFile m_fil;
+    QString m_block;
+    QString m_fel; // the first failure; empty while all is well
 };
 
 } // namespace textfil

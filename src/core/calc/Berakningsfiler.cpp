@@ -50,8 +50,9 @@ bool Berakningsfiler::SparaBerakning()
         return false;
     const QString diet = MedAndelse(fullSokvag(namn), QStringLiteral(".diet"));
     flyttaForstITidigare(diet);
-    if (!m_.texter.Anteckningar.isEmpty())
-        textfil::skrivRader(MedAndelse(diet, QStringLiteral(".txt")), m_.texter.Anteckningar);
+    if (!m_.texter.Anteckningar.isEmpty() &&
+        !textfil::skrivRader(MedAndelse(diet, QStringLiteral(".txt")), m_.texter.Anteckningar))
+        m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara anteckningarna"), Dialoger::Ikon::Fel);
 
     // Each file is written whole or not at all: a failure keeps the previous file.
     const bool sparad =
@@ -112,8 +113,11 @@ void Berakningsfiler::HamtaBerakning()
             m_.texter.Anteckningar = *notes;
             emit m_.dokument.anteckningarAndrade();
         }
-        if (const auto norm = textfil::lasRader(MedAndelse(diet, QStringLiteral(".norm"))))
-            LasNormfil(*norm, m_.norm);
+        if (const auto norm = textfil::lasRader(MedAndelse(diet, QStringLiteral(".norm")))) {
+            if (LasNormfil(*norm, m_.norm) > 0)
+                m_.dialoger.visaMeddelande(QStringLiteral("Normfilen har orimliga värden; de räknas som inget behov."),
+                                           Dialoger::Ikon::Varning);
+        }
         if (lasKompanjon)
             lasKompanjon(diet);
         // The companion file of the norm's producer, by the kind just read.
@@ -133,6 +137,8 @@ void Berakningsfiler::HamtaBerakning()
             m_.dialoger.visaMeddelande(QStringLiteral("Kan ej öppna beräkningen"), Dialoger::Ikon::Fel);
         for (const QString& meddelande : las.okandaKoder)
             m_.dialoger.visaMeddelande(meddelande);
+        if (!las.orimligaMangder.isEmpty())
+            m_.dialoger.visaMeddelande(OrimligaMangderText(las.orimligaMangder), Dialoger::Ikon::Varning);
         if (las.forMycket)
             m_.dialoger.visaMeddelande(QStringLiteral("Beräkningen innehåller fler rader än programmet kan visa. "
                                                      "Det som inte ryms har inte lästs in."),

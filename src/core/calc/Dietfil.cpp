@@ -1,6 +1,7 @@
 #include "Dietfil.h"
 
 #include "TidTillKvart.h"
+#include "base/Granser.h"
 #include "base/TextFil.h"
 #include "base/TextTillTal.h"
 #include "norms/TNorm.h"
@@ -31,8 +32,25 @@ bool heltal(const QString& text, int& tal)
     return ok;
 }
 
-// One food row from a code line and its row line.
-void lasRad(Livsmedelsuppslag& uppslag, TMaltidRad& rad, const QString& kod, const QString& radrad)
+// The amount of a row by the decimal rule; false for a number beyond what a row can hold, also one
+// beyond single precision, which the decimal rule alone reads as 0.
+bool lasMangd(const QString& text, double& gram)
+{
+    gram = TextTillTal(text);
+    if (gram != 0.0)
+        return InomGrans(gram, MAX_GRAM);
+    QString tal = text.trimmed();
+    const qsizetype komma = tal.indexOf(u',');
+    if (komma >= 0)
+        tal[komma] = u'.';
+    bool ok = false;
+    const double varde = tal.toDouble(&ok);
+    return !ok || InomGrans(varde, MAX_GRAM);
+}
+
+// One food row from a code line and its row line. False, and the row left empty, when its amount
+// is beyond what a row can hold.
+bool lasRad(Livsmedelsuppslag& uppslag, TMaltidRad& rad, const QString& kod, const QString& radrad)
 {
     QString mangd = radrad, vikt, enhet, tid;
     bool medTid = false;
@@ -50,33 +68,45 @@ void lasRad(Livsmedelsuppslag& uppslag, TMaltidRad& rad, const QString& kod, con
     rad.rensa();
     rad.Kvart = medTid ? TidTillKvart(tid) : INGEN_KVART;
     if (kod == u"0")
-        return;
+        return true;
+    double gram = 0;
+    if (!lasMangd(mangd, gram)) {
+        rad.Kvart = INGEN_KVART;
+        return false;
+    }
+    const float portionsvikt = float(Begransad(TextTillTal(vikt), MAX_GRAM, 0.0));
     if (kod.contains(u':')) {
         rad.Kod.tilldela(kod);
         rad.Namn.tilldela(kod);
         rad.Enhet.tilldela(enhet);
-        rad.Portionsvikt = float(TextTillTal(vikt));
-        rad.Gram = float(TextTillTal(mangd));
+        rad.Portionsvikt = portionsvikt;
+        rad.Gram = float(gram);
         rad.Klockslag.tilldela(tid.left(5));
-        return;
+        return true;
     }
     const TLivsmedelsfynd* fynd = uppslag.FyndForFil(kod); // kept in memory by the lookup
     if (!fynd) {
         rad.Kvart = INGEN_KVART;
-        return; // an empty row at its place
+        return true; // an empty row at its place
     }
     const TLivsmedel& l = fynd->livsmedel;
     rad.fyllFran(l); // a wholesaler's number comes back as the food's own code
-    rad.Gram = float(TextTillTal(mangd));
+    rad.Gram = float(gram);
     rad.Klockslag.tilldela(tid.left(5));
     const bool nationell = fynd->kalla == Livsmedelstabell::Livdb100 || fynd->kalla == Livsmedelstabell::Livdb2005;
     if (nationell) {
         rad.Enhet.tilldela(enhet.isEmpty() ? l.Enhet : enhet);
-        rad.Portionsvikt = float(vikt.isEmpty() ? l.Portionsstorlek : TextTillTal(vikt));
+        rad.Portionsvikt = vikt.isEmpty() ? float(l.Portionsstorlek) : portionsvikt;
     } else {
         rad.Enhet.tilldela(l.Enhet);
         rad.Portionsvikt = float(l.Portionsstorlek);
     }
+    return true;
+}
+
+QString orimligMangd(int d, int m, int r, const QString& mangd)
+{
+    return QStringLiteral("dag %1, måltid %2, rad %3: %4 g").arg(d + 1).arg(m + 1).arg(r).arg(mangd.trimmed());
 }
 
 } // namespace
@@ -182,7 +212,8 @@ TDietlasning LasDietfil(const TDietdokument& p, const QStringList& rader)
             las.forMycket = true;
             continue;
         }
-        lasRad(p.uppslag, b.Rad(d, m, r), rad, radrad);
+        if (!lasRad(p.uppslag, b.Rad(d, m, r), rad, radrad))
+            las.orimligaMangder.append(orimligMangd(d, m, r, radrad.section(u'/', 0, 0)));
     }
     return las;
 }
@@ -203,6 +234,11 @@ TDietlasning LasGammalDietfil(const TDietdokument& p, const QStringList& rader)
                 i += 2;
                 if (kod.isEmpty() || kod == u"0")
                     continue;
+                double gram = 0;
+                if (!lasMangd(mangd, gram)) {
+                    las.orimligaMangder.append(orimligMangd(d, m, r, mangd));
+                    continue;
+                }
                 std::optional<TLivsmedel> l;
                 for (Livsmedelstabell t : {Livsmedelstabell::Livdb100, Livsmedelstabell::Fabrikant, Livsmedelstabell::Egna}) {
                     if ((l = p.uppslag.HittaI(t, kod)))
@@ -220,7 +256,7 @@ TDietlasning LasGammalDietfil(const TDietdokument& p, const QStringList& rader)
                 rad.Namn.tilldela(l->Livsmedel);
                 rad.Enhet.tilldela(l->Enhet);
                 rad.Portionsvikt = float(l->Portionsstorlek);
-                rad.Gram = float(TextTillTal(mangd));
+                rad.Gram = float(gram);
                 rad.Kgpris = float(l->Kgpris);
                 for (int k = 0; k < ANTAL_NV; ++k)
                     rad.Naring[k] = std::max(0.0f, float(l->Varden[k])); // an empty field gives 0 here
@@ -256,15 +292,27 @@ QStringList SkrivNormfil(const TNorm& norm)
     return ut;
 }
 
-void LasNormfil(const QStringList& rader, TNorm& norm)
+int LasNormfil(const QStringList& rader, TNorm& norm)
 {
     if (rader.size() < 11)
-        return;
+        return 0;
     norm.Normtyp = rader.at(10);
     if (rader.size() < 12)
-        return;
+        return 0;
     norm.Namn = rader.at(11).left(80);
-    for (int k = 0; k < ANTAL_NV && 12 + k < rader.size(); ++k)
-        norm.Varden[k] = float(TextTillTal(rader.at(12 + k)));
+    int orimliga = 0;
+    for (int k = 0; k < ANTAL_NV && 12 + k < rader.size(); ++k) {
+        const double varde = TextTillTal(rader.at(12 + k));
+        const bool inom = InomGrans(varde, MAX_VARDE);
+        orimliga += inom ? 0 : 1;
+        norm.Varden[k] = inom ? float(varde) : 0.0f;
+    }
     norm.Rubrik = norm.Namn;
+    return orimliga;
+}
+
+QString OrimligaMangderText(const QStringList& orimliga)
+{
+    return QStringLiteral("Rader med orimliga mängder har inte lästs in (högst 1 000 000 g per rad):\n") +
+           orimliga.join(u'\n');
 }

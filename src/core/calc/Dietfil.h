@@ -31,6 +31,8 @@ struct TDietlasning {
     bool forMycket = false;  // the file held more than the document can show; the excess was not read
     QString datum;           // line 2
     QStringList okandaKoder; // old layout: the messages for codes no table holds
+    // Rows whose amount is beyond what a row can hold ("dag 1, måltid 1, rad 1: 1e38 g"): left out.
+    QStringList orimligaMangder;
 };
 
 // Reads a ".diet" file (its lines) into the emptied document: rows, whole-day mode, the glucose
@@ -42,8 +44,12 @@ TDietlasning LasGammalDietfil(const TDietdokument& dokument, const QStringList& 
 TDietlasning LasBerakningsfil(const TDietdokument& dokument, const QString& sokvag);
 
 QStringList SkrivNormfil(const TNorm& norm);
-// Reads what is there; a short file leaves the rest of the norm as it was.
-void LasNormfil(const QStringList& rader, TNorm& norm);
+// Reads what is there; a short file leaves the rest of the norm as it was. A requirement beyond
+// any real one reads as 0 (no requirement); the result counts them.
+int LasNormfil(const QStringList& rader, TNorm& norm);
+
+// The message for rows left out because of their amounts (TDietlasning::orimligaMangder).
+QString OrimligaMangderText(const QStringList& orimliga);
 
 // The row line: amount with one decimal, "/", unit weight rounded, "@", unit, and "&" + time.
 QString Radrad(float gram, float portionsvikt, const QString& enhet, const QString& klockslag);

@@ -5,6 +5,7 @@
 #include "Berakningsfiler.h"
 #include "Mangdkontroll.h"
 #include "TidTillKvart.h"
+#include "base/Granser.h"
 #include "base/TextTillTal.h"
 
 
@@ -160,6 +161,10 @@ void Maltidsredigering::OkaGram()
     if (r < 1)
         return;
     TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+    if (!InomGrans(double(rad.Gram) + steg(rad), MAX_GRAM)) {
+        m_.dialoger.visaMeddelande(FOR_STOR_MANGD);
+        return;
+    }
     rad.Gram += steg(rad);
     m_.berakning.Andrad = true;
     m_omrakna();
@@ -240,12 +245,16 @@ bool Maltidsredigering::ValjEnhet(int linje)
     if (r < 1)
         return true;
     const qsizetype blank = text.indexOf(u' ');
-    const float g = float(TextTillTal(blank >= 0 ? text.left(blank) : text));
+    const double g = TextTillTal(blank >= 0 ? text.left(blank) : text);
+    if (!InomGrans(g, MAX_GRAM)) {
+        m_.dialoger.visaMeddelande(FOR_STOR_MANGD);
+        return true;
+    }
     const qsizetype snedstreck = text.indexOf(u'/');
     TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
     rad.Enhet.tilldela(snedstreck >= 0 ? text.mid(snedstreck + 1) : QString());
-    rad.Portionsvikt = g;
-    rad.Gram = g;
+    rad.Portionsvikt = float(g);
+    rad.Gram = float(g);
     m_.berakning.Andrad = true;
     m_.berakning.AktuellKolumn = 1;
     m_omrakna();
@@ -270,6 +279,13 @@ void Maltidsredigering::DelaNerMaltid()
         return;
     }
     const int iBruk = m_.berakning.RaderIBruk(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid);
+    for (int r = 1; r < iBruk; ++r) {
+        const TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+        if (!rad.ArTom() && !InomGrans(double(rad.Gram) / n, MAX_GRAM)) {
+            m_.dialoger.visaMeddelande(FOR_STOR_MANGD);
+            return;
+        }
+    }
     for (int r = 1; r < iBruk; ++r) {
         TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
         if (!rad.ArTom())

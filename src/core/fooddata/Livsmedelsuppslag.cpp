@@ -1,5 +1,6 @@
 #include "Livsmedelsuppslag.h"
 
+#include "base/Granser.h"
 #include "base/TextTillTal.h"
 
 #include <sqlite3.h>
@@ -10,19 +11,21 @@ QString LivsmedelFinnsEj(const QString& kod)
     return QStringLiteral("Livsmedel med nr ") + kod + QStringLiteral(" finns ej.");
 }
 
+// A damaged record (a value beyond any food, infinity, NaN) must not reach the totals: such a
+// nutrient counts as missing, such a weight, price or waste as 0.
 TLivsmedel LasLivsmedelspost(const SqliteSats& q)
 {
     TLivsmedel l;
     l.Kod = q.text(0);
     l.Livsmedel = q.text(1).left(80);
-    l.Portionsstorlek = q.tal(2);
+    l.Portionsstorlek = Begransad(q.tal(2), MAX_GRAM, 0.0);
     l.Enhet = q.text(3).left(16);
-    l.Kgpris = TextTillTal(q.text(6));
-    l.Avfall = q.tal(KOLUMN_AVFALL);
+    l.Kgpris = Begransad(TextTillTal(q.text(6)), MAX_VARDE, 0.0);
+    l.Avfall = Begransad(q.tal(KOLUMN_AVFALL), MAX_VARDE, 0.0);
     for (int k = 0; k < ANTAL_NV; ++k)
-        l.Varden[k] = q.arNull(FORSTA_NV_KOLUMN + k) ? SAKNAS : q.tal(FORSTA_NV_KOLUMN + k);
+        l.Varden[k] = q.arNull(FORSTA_NV_KOLUMN + k) ? SAKNAS : Begransad(q.tal(FORSTA_NV_KOLUMN + k), MAX_VARDE, SAKNAS);
     for (int i = 0; i < 4; ++i) {
-        l.Enheter[i].Gram = q.tal(KOLUMN_PORT1 + 2 * i);
+        l.Enheter[i].Gram = Begransad(q.tal(KOLUMN_PORT1 + 2 * i), MAX_GRAM, 0.0);
         l.Enheter[i].Enhet = q.text(KOLUMN_PORT1 + 2 * i + 1).left(16);
     }
     l.Extrastring = q.text(94).left(20);

@@ -3,6 +3,7 @@
 #include "base/TextFil.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -47,6 +48,48 @@ QString franDos(const QByteArray& rad)
     }
     tomRest();
     return text;
+}
+
+// The lines of the file's bytes, whatever their ends: CR LF, LF or CR alone.
+QList<QByteArray> byteRader(const QByteArray& innehall)
+{
+    QList<QByteArray> rader;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < innehall.size(); ++i) {
+        const char c = innehall.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        rader.append(innehall.mid(start, i - start));
+        if (c == '\r' && i + 1 < innehall.size() && innehall.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < innehall.size())
+        rader.append(innehall.mid(start));
+    return rader;
+}
+
+enum class Kodning { Dos, Utf8, Okand };
+
+// The file is written in the DOS code page for nine letters and Windows-1252 otherwise. A file saved
+// as UTF-8 (with its mark, or valid UTF-8 with letters beyond ASCII, which text in those code pages
+// practically never is) is read as UTF-8; UTF-16 cannot be read.
+Kodning kodning(QByteArray& innehall)
+{
+    if (innehall.startsWith("\xEF\xBB\xBF")) {
+        innehall.remove(0, 3);
+        return Kodning::Utf8;
+    }
+    if (innehall.startsWith("\xFF\xFE") || innehall.startsWith("\xFE\xFF") || innehall.contains('\0'))
+        return Kodning::Okand;
+    bool baraAscii = true;
+    for (const char c : std::as_const(innehall))
+        baraAscii = baraAscii && static_cast<unsigned char>(c) < 0x80;
+    if (baraAscii)
+        return Kodning::Dos;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = utf8.decode(innehall); // hasError is known once decoded
+    return utf8.hasError() ? Kodning::Dos : Kodning::Utf8;
 }
 
 bool arSiffra(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -100,15 +143,14 @@ NvKatalogResultat LasNvKatalogBytes(const QByteArray& innehall, TNvKatalog& kata
     katalog.rensa();
     for (int i = 0; i < TNvKatalog::ANTAL_POSTER; ++i)
         katalog.post(i).Vald = vald[i];
-    QList<QByteArray> rader = innehall.split('\n');
-    if (!rader.isEmpty() && rader.last().isEmpty())
-        rader.removeLast();
-    for (QByteArray& radBytes : rader) {
-        if (radBytes.endsWith('\r'))
-            radBytes.chop(1);
+    QByteArray bytes = innehall;
+    const Kodning k = kodning(bytes);
+    if (k == Kodning::Okand)
+        return {false, FEL_KODNING_NAMNFILEN};
+    for (const QByteArray& radBytes : byteRader(bytes)) {
         if (radBytes.startsWith('*'))
             continue;
-        const QString rad = franDos(radBytes);
+        const QString rad = k == Kodning::Utf8 ? QString::fromUtf8(radBytes) : franDos(radBytes);
         int nummer = 0;
         if (!lasKatalognummer(rad, nummer) || nummer >= TNvKatalog::ANTAL_POSTER)
             return {false, FEL_I_NAMNFILEN};

@@ -46,8 +46,11 @@ struct NvKatalogResultat {
 };
 
 // Reads nvnamn.txt. Lines are in the DOS code page for the nine characters Ä Å Ö ä å ö ° è é and
-// otherwise Windows-1252.
+// otherwise Windows-1252; a file saved as UTF-8 is read as such. Lines may end in CR LF, LF or CR.
 NvKatalogResultat LasNvKatalog(const QString& sokvag, TNvKatalog& katalog);
 NvKatalogResultat LasNvKatalogBytes(const QByteArray& innehall, TNvKatalog& katalog);
 
 inline const QString FEL_I_NAMNFILEN = QStringLiteral("Fel i namnfilen nvnamn.txt");
+inline const QString FEL_KODNING_NAMNFILEN =
+    QStringLiteral("Namnfilen nvnamn.txt är sparad som UTF-16 och kan inte läsas. Spara den som ANSI "
+                   "(Windows-1252) eller UTF-8 och starta programmet igen.");

@@ -2,6 +2,7 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -30,6 +31,36 @@ bool tabellFinns(QSqlDatabase& db, const QString& schema, const QString& tabell,
     }
     finns = q.value(0).toInt() > 0;
     return true;
+}
+
+// The column names of a table of an attached schema, in their order.
+bool kolumnnamn(QSqlDatabase& db, const QString& schema, const QString& tabell, QStringList& namn, QString* fel)
+{
+    QSqlQuery q(db);
+    // PRAGMA takes no bound values; both names are the program's own constants.
+    if (!q.exec(QStringLiteral("PRAGMA \"%1\".table_info(\"%2\")").arg(schema, tabell))) {
+        if (fel)
+            *fel = q.lastError().text();
+        return false;
+    }
+    while (q.next())
+        namn.append(q.value(1).toString());
+    return true;
+}
+
+// What is wrong with the columns, or nothing when they are the expected ones in the expected order.
+QString kolumnfel(const QStringList& finns, const QVector<Kolumn>& ska)
+{
+    for (qsizetype i = 0; i < ska.size(); ++i) {
+        if (i < finns.size() && finns.at(i).compare(ska.at(i).namn, Qt::CaseInsensitive) == 0)
+            continue;
+        const bool saknas = !finns.contains(ska.at(i).namn, Qt::CaseInsensitive);
+        return saknas ? QStringLiteral("kolumnen \"%1\" saknas").arg(ska.at(i).namn)
+                      : QStringLiteral("kolumnen \"%1\" står på fel plats").arg(ska.at(i).namn);
+    }
+    if (finns.size() > ska.size())
+        return QStringLiteral("tabellen har %1 kolumner, inte %2").arg(finns.size()).arg(ska.size());
+    return {};
 }
 
 bool skapaReservposter(QSqlDatabase& db, QString* fel)
@@ -149,7 +180,18 @@ bool Tabellager::oppna(QString* fel)
         bool finns = false;
         if (!bifoga(Tabellnamn(t), finns, fel))
             return misslyckas();
-        if (!finns) {
+        if (finns) {
+            // A table of another layout would fail at its first use with a message that names no file.
+            QStringList kolumner;
+            QString orsak;
+            if (kolumnnamn(db, Tabellnamn(t), Tabellnamn(t), kolumner, &orsak))
+                orsak = kolumnfel(kolumner, Livsmedelskolumner(t));
+            if (!orsak.isEmpty()) {
+                if (fel)
+                    *fel = felaktigFil(Tabellnamn(t), orsak);
+                return misslyckas();
+            }
+        } else {
             db.transaction();
             if (!skapaLivsmedelstabell(db, t, fel)) {
                 db.rollback();
@@ -163,21 +205,47 @@ bool Tabellager::oppna(QString* fel)
     return true;
 }
 
+QString Tabellager::felaktigFil(const QString& namn, const QString& orsak) const
+{
+    const QString atgard =
+        namn == u"livdb100"
+            ? QStringLiteral("Bygg den nationella livsmedelstabellen på nytt med \"matlund-cli import\" eller lägg "
+                             "tillbaka filen från en säkerhetskopia.")
+            : QStringLiteral("Lägg tillbaka filen från en säkerhetskopia, eller flytta undan den så skapar programmet "
+                             "en ny tabell vid nästa start.");
+    return QStringLiteral("Tabellfilen %1 kan inte användas: %2.\n%3").arg(filSokvag(namn), orsak, atgard);
+}
+
 bool Tabellager::bifoga(const QString& namn, bool& finns, QString* fel)
 {
+    // A file that exists is the user's table: it is never emptied or filled with a new table. Only a
+    // missing file is created.
+    const QFileInfo fil(filSokvag(namn));
+    const bool fanns = fil.exists();
+    if (fanns && fil.size() == 0) {
+        if (fel)
+            *fel = felaktigFil(namn, QStringLiteral("filen är tom (0 byte)"));
+        return false;
+    }
     QSqlDatabase anslutning = db();
     QSqlQuery q(anslutning);
     q.prepare(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(namn));
     q.addBindValue(filSokvag(namn));
     QString orsak;
     if (q.exec()) {
-        if (tabellFinns(anslutning, namn, namn, finns, &orsak))
-            return true;
+        if (tabellFinns(anslutning, namn, namn, finns, &orsak)) {
+            if (!fanns || finns)
+                return true;
+            if (fel)
+                *fel = felaktigFil(namn, QStringLiteral("den har ingen tabell %1").arg(namn));
+            return false;
+        }
     } else {
         orsak = q.lastError().text();
     }
     if (fel)
-        *fel = QStringLiteral("Tabellen %1 kan inte öppnas (%2): %3").arg(namn, filSokvag(namn), orsak);
+        *fel = fanns ? felaktigFil(namn, orsak)
+                     : QStringLiteral("Tabellen %1 kan inte öppnas (%2): %3").arg(namn, filSokvag(namn), orsak);
     return false;
 }
 

@@ -25,8 +25,10 @@ public:
     QString filSokvag(const QString& tabell) const;
 
     // Attaches the table file <namn>.db under the schema <namn>; finns tells whether it already
-    // holds the table <namn>.
+    // holds the table <namn>. A file that exists but is empty or lacks the table is refused.
     bool bifoga(const QString& namn, bool& finns, QString* fel);
+    // The message for a table file that cannot be used: which file, why, and what the user can do.
+    QString felaktigFil(const QString& namn, const QString& orsak) const;
 
     // Creates a food table with its indexes in the attached schema of the same name.
     static bool skapaLivsmedelstabell(QSqlDatabase& db, Livsmedelstabell t, QString* fel);

@@ -1,5 +1,6 @@
 #include "Normtabell.h"
 
+#include "base/Granser.h"
 #include "base/TextFil.h"
 #include "base/TextTillTal.h"
 #include "fooddata/TabellSchema.h"
@@ -70,7 +71,7 @@ std::optional<TNormrad> lasRad(QSqlQuery& q)
     r.Nr = q.value(0).toInt();
     r.Norm = q.value(1).toString();
     for (int k = 0; k < ANTAL_NV; ++k)
-        r.Varden[k] = float(q.value(FORSTA_NV_KOLUMN + k).toDouble());
+        r.Varden[k] = float(Begransad(q.value(FORSTA_NV_KOLUMN + k).toDouble(), MAX_VARDE, 0.0)); // 0: no requirement
     return r;
 }
 
@@ -143,7 +144,7 @@ bool LasNormtabellfil(const QString& sokvag, QList<TNormrad>& rader, QString* fe
         }
         r.Norm = falt.at(1).left(100);
         for (int k = 0; k < ANTAL_NV; ++k)
-            r.Varden[k] = float(TextTillTal(falt.at(2 + k)));
+            r.Varden[k] = float(Begransad(TextTillTal(falt.at(2 + k)), MAX_VARDE, 0.0));
         rader.append(r);
     }
     return true;

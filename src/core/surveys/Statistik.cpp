@@ -110,10 +110,13 @@ TStatistik Statistik::SkapaStatistik(const QStringList& filer, int typ, bool bar
     for (const QString& fil : filer) {
         p.berakning.Andrad = false;
         m_.dokument.RensaDokument();
-        if (!LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag}, fil).ok) {
+        const TDietlasning las = LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag}, fil);
+        if (!las.ok) {
             resultat.fel.append(fil);
             continue;
         }
+        for (const QString& rad : las.orimligaMangder)
+            resultat.utelamnade.append(fil + QStringLiteral(": ") + rad);
         m_omrakna();
         ++resultat.lastaFiler;
         const QString id = QFileInfo(fil).fileName();

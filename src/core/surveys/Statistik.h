@@ -16,6 +16,8 @@ struct TStatistik {
     QStringList rader;   // the lines of statistik.skv, when collected
     int lastaFiler = 0;  // files read
     QStringList fel;     // files that could not be read (skipped)
+    // Rows left out for an amount beyond what a row can hold, per file: "fil: dag 1, måltid 1, rad 1: 1e38 g".
+    QStringList utelamnade;
 };
 
 // Reads each calculation into the document, recalculates and hands on its lines.
