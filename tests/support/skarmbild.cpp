@@ -138,23 +138,6 @@ int main(int argc, char* argv[])
     };
     auto skriv = [](QWidget* w, const char* namn, const QString& text) {
         if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(namn))) {
-    // The cookbook: a recipe written by keyboard, its method and its nutrition per portion.
-    program.berakning.Andrad = false;
-    form->menyPost(QStringLiteral("Kokbok2"))->trigger();
-    TFormKokbok* kokbok = fonster.formKokbok.get();
-    (void)QTest::qWaitForWindowExposed(kokbok);
-    auto* ksok = kokbok->findChild<QLineEdit*>("Edit1");
-    auto* klivs = kokbok->findChild<QListWidget*>("ListBoxLivs");
-    for (const char* ord : {"vetemjöl", "mjölk", "ägg", "smör"}) {
-        ksok->setFocus();
-        ksok->selectAll();
-        Skriv(ksok, QString::fromUtf8(ord));
-        QTest::qWait(300);
-        QTest::keyClick(ksok, Qt::Key_Return);
-        QTest::keyClick(klivs, Qt::Key_Return);
-    }
-    auto falt = [&](const char* namn, const QString& text) {
-        if (auto* e = kokbok->findChild<QLineEdit*>(QString::fromLatin1(namn))) {
             e->setText(text);
             emit e->textEdited(text);
         }
@@ -232,6 +215,28 @@ int main(int argc, char* argv[])
     fonster.formUtskriftsval->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
     QTest::qWait(100);
     fonster.formUtskriftsval->grab().save(ut + QStringLiteral("/TFormUtskriftsval2.png"));
+
+    // The cookbook: a recipe written by keyboard, its method and its nutrition per portion.
+    program.berakning.Andrad = false;
+    form->menyPost(QStringLiteral("Kokbok2"))->trigger();
+    TFormKokbok* kokbok = fonster.formKokbok.get();
+    (void)QTest::qWaitForWindowExposed(kokbok);
+    auto* ksok = kokbok->findChild<QLineEdit*>("Edit1");
+    auto* klivs = kokbok->findChild<QListWidget*>("ListBoxLivs");
+    for (const char* ord : {"vetemjöl", "mjölk", "ägg", "smör"}) {
+        ksok->setFocus();
+        ksok->selectAll();
+        Skriv(ksok, QString::fromUtf8(ord));
+        QTest::qWait(300);
+        QTest::keyClick(ksok, Qt::Key_Return);
+        QTest::keyClick(klivs, Qt::Key_Return);
+    }
+    auto falt = [&](const char* namn, const QString& text) {
+        if (auto* e = kokbok->findChild<QLineEdit*>(QString::fromLatin1(namn))) {
+            e->setText(text);
+            emit e->textEdited(text);
+        }
+    };
     falt("EditRubrik", QStringLiteral("Pannkakor"));
     falt("EditGrupp1", QStringLiteral("Efterrätt"));
     falt("EditGrupp2", QStringLiteral("Ägg"));

@@ -16,7 +16,7 @@ QString blanka(int n) { return QString(n, u' '); }
 
 // Blocks of text for the lines: a printout of all days holds a quarter of a million lines, which then
 // cost no allocation each.
-class Radminne {
+class Textminne {
 public:
     QString lagra(const char16_t* text, int n)
     {
@@ -66,7 +66,7 @@ struct Linje {
         std::memcpy(b + n, siffror, size_t(m) * sizeof(char16_t));
         n += m;
     }
-    QString str(Radminne& minne) const { return minne.lagra(b, n); }
+    QString str(Textminne& minne) const { return minne.lagra(b, n); }
 };
 
 TUtskriftscell textcell(const QString& text) { return {text, 0, false, 0}; }
@@ -74,7 +74,7 @@ TUtskriftscell talcell(double v, int decimaler) { return {QString(), v, true, de
 
 class Byggare {
 public:
-    Byggare(const TUtskriftsdata& d, const TUtskriftsval& val, TUtskrift& ut, Radminne& minne)
+    Byggare(const TUtskriftsdata& d, const TUtskriftsval& val, TUtskrift& ut, Textminne& minne)
         : m_d(d), m_val(val), m_ut(ut), m_minne(minne), m_celler(val.tillFil && val.filtyp == TUtskriftsval::Excel)
     {
         for (int k = 0; k < ANTAL_NV; ++k) {
@@ -121,7 +121,7 @@ private:
     const TUtskriftsdata& m_d;
     const TUtskriftsval& m_val;
     TUtskrift& m_ut;
-    Radminne& m_minne;
+    Textminne& m_minne;
     QVector<NvIndex> m_valda;
     QString m_grupp;
     bool m_celler; // only the spreadsheet reads the cells
@@ -466,7 +466,7 @@ TUtskrift ByggUtskrift(const TUtskriftsdata& data, const TUtskriftsval& val)
     const int valda = data.katalog.AntalValda();
     ut.rader.reserve(qsizetype(rader) * (std::max(2, (valda + 5) / 6) + 1) +
                      qsizetype(ANTAL_DAGAR * (MALTIDER_PER_DAG + 1) + 1) * (valda + 24));
-    auto minne = std::make_shared<Radminne>();
+    auto minne = std::make_shared<Textminne>();
     ut.minne = minne;
     Byggare b(data, val, ut, *minne);
     const TBerakning& dok = data.berakning;
