@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QLocale>
 #include <cmath>
-#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -134,14 +134,14 @@ void Kokbok::TomRad()
     const int r = m_berakning.AktuellRad;
     if (r < 1 || r > SISTA_RAD)
         return;
-    TMaltidRad* rader = &m_berakning.Rad(m_berakning.AktuellDag, m_berakning.AktuellMaltid, 0);
+    const int d = m_berakning.AktuellDag, m = m_berakning.AktuellMaltid;
     // Moving the rows down drops the last row: refused while it holds an entry.
-    if (!rader[SISTA_RAD].ArTom()) {
+    if (!std::as_const(m_berakning).Rad(d, m, SISTA_RAD).ArTom()) {
         m_dialoger.visaMeddelande(MALTID_FULL);
         return;
     }
-    std::memmove(static_cast<void*>(rader + r + 1), rader + r, sizeof(TMaltidRad) * (SISTA_RAD - r));
-    rader[r].rensa();
+    m_berakning.FlyttaNer(d, m, r);
+    m_berakning.Rad(d, m, r).rensa();
     m_recept.ReceptAndrat = true;
     m_berakning.Andrad = true;
     m_kopplingar.omrakna();
