@@ -1,21 +1,13 @@
 #include "TidTillKvart.h"
 
 #include "TMaltidRad.h"
+#include "base/Klocktext.h"
 
 #include <cmath>
 
 int TidTillKvart(const QString& tid)
 {
-    QString t = tid;
-    qsizetype start = 0;
-    while (start < t.size() && t.at(start) == u' ')
-        ++start;
-    t = t.mid(start);
-    qsizetype skiljetecken = t.indexOf(u',');
-    if (skiljetecken < 0)
-        skiljetecken = t.indexOf(u':');
-    if (skiljetecken >= 0)
-        t[skiljetecken] = u'.';
+    const QString t = NormaliseraKlocktext(tid);
     bool ok = false;
     const double tal = t.toDouble(&ok);
     if (!ok || !std::isfinite(tal) || tal < 0) // a negative time is no time, not a slot before midnight

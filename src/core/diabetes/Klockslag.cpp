@@ -1,22 +1,14 @@
 #include "Klockslag.h"
 
+#include "base/Klocktext.h"
 #include "base/TextTillTal.h"
 
 #include <cmath>
 
 double LasKlockslag(const QString& text)
 {
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == u' ')
-        ++start;
-    QString t = text.mid(start);
-    qsizetype skiljetecken = t.indexOf(u',');
-    if (skiljetecken < 0)
-        skiljetecken = t.indexOf(u':');
-    if (skiljetecken >= 0)
-        t[skiljetecken] = u'.';
     bool ok = false;
-    const double tal = t.toDouble(&ok);
+    const double tal = NormaliseraKlocktext(text).toDouble(&ok);
     if (!ok || !std::isfinite(tal) || tal < 0 || tal >= 25)
         return 0;
     const double timmar = std::trunc(tal);
