@@ -94,8 +94,13 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_personnormer = std::make_unique<Personnormer>(Normkoppling{
         AktivNorm, NormForslag, *m_tabeller, m_dialoger, installningar, installningsceller, NvKatalog, omrakna,
         sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }});
-    m_berakningsfiler->sparaKompanjon = [this](const QString& diet) { m_personnormer->SparaKompanjon(diet); };
-    m_berakningsfiler->lasKompanjon = [this](const QString& diet) { m_personnormer->LasKompanjon(diet); };
+    // The person norms' companion files; Personnormer picks the file by the active norm's kind.
+    for (const auto& [typ, andelse] : {std::pair{normtyp::AKTIV, ".akt"}, std::pair{normtyp::EGEN, ".enorm"},
+                                       std::pair{normtyp::HARRIS, ".harris"}, std::pair{normtyp::PERSON, ".pers"},
+                                       std::pair{normtyp::KGKROPPSVIKT, ".kropp"}})
+        m_berakningsfiler->kompanjonsfiler.append(
+            {typ, QLatin1String(andelse), [this](const QString& fil) { m_personnormer->SparaKompanjon(fil); },
+             [this](const QString& fil, bool) { m_personnormer->LasKompanjon(fil); }});
 }
 
 Program::~Program()

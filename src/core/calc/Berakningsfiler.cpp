@@ -66,8 +66,6 @@ bool Berakningsfiler::SparaBerakning()
     }
     if (!textfil::skrivRader(MedAndelse(diet, QStringLiteral(".norm")), SkrivNormfil(m_.norm)))
         m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara aktuell norm"), Dialoger::Ikon::Fel);
-    if (sparaKompanjon)
-        sparaKompanjon(diet);
     // The companion file of the norm's producer; each writer reports its own failure.
     for (const Kompanjonsfil& k : kompanjonsfiler)
         if (k.normtyp == m_.norm.Normtyp && k.spara)
@@ -118,8 +116,6 @@ void Berakningsfiler::HamtaBerakning()
                 m_.dialoger.visaMeddelande(QStringLiteral("Normfilen har orimliga värden; de räknas som inget behov."),
                                            Dialoger::Ikon::Varning);
         }
-        if (lasKompanjon)
-            lasKompanjon(diet);
         // The companion file of the norm's producer, by the kind just read.
         for (const Kompanjonsfil& k : kompanjonsfiler) {
             if (k.normtyp != m_.norm.Normtyp || !k.las)

@@ -55,10 +55,6 @@ public:
 
     // The date line of a saved file.
     std::function<QString()> datumrad;
-    // The companion file of the active norm's producer beside a ".diet" file: written on save, read on
-    // open after the ".norm" file (set by the owner of the norm producers).
-    std::function<void(const QString& diet)> sparaKompanjon;
-    std::function<void(const QString& diet)> lasKompanjon;
     QString AutoFilnamn;
     QStringList senasteBerakningar{STANG_POST};
     QString berakningsfil;
