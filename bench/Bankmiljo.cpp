@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -55,4 +58,11 @@ QString BankArbetsmapp()
         tabeller.oppna(nullptr); // creates the other, empty tables
     }
     return mapp.path();
+}
+
+void LamnaTillbakaMinne()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }

@@ -31,6 +31,7 @@ void BM_Starta(benchmark::State& state)
 {
     const QString mapp = BankArbetsmapp();
     TystaDialoger dialoger;
+    LamnaTillbakaMinne();
     for (auto _ : state) {
         auto program = std::make_unique<Program>(mapp, dialoger);
         auto fonster = std::make_unique<Fonster>();

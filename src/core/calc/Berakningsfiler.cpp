@@ -75,8 +75,7 @@ bool Berakningsfiler::SparaBerakning()
 
 void Berakningsfiler::byggMaltidslistor()
 {
-    for (TPicklista& lista : m_.picklistor.maltidslistor)
-        lista = TPicklista{};
+    std::array<QList<std::pair<QString, QString>>, ANTAL_MALTIDSLISTOR> poster;
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
             for (int r = 0; r < m_.berakning.RaderIBruk(d, m); ++r) {
@@ -84,12 +83,14 @@ void Berakningsfiler::byggMaltidslistor()
                 if (rad.ArTom())
                     continue;
                 const QString namn = rad.Namn.text();
-                LaggTillOmNy(m_.picklistor.maltidslistor[MaltidslistaFor(m)], namn,
-                             namn + u'{' + rad.Kod.text() + u'}' + QString::number(std::lround(rad.Gram)) + u'@' +
-                                 rad.Enhet.text());
+                poster[MaltidslistaFor(m)].append({namn, namn + u'{' + rad.Kod.text() + u'}' +
+                                                             QString::number(std::lround(rad.Gram)) + u'@' +
+                                                             rad.Enhet.text()});
             }
         }
     }
+    for (int i = 0; i < ANTAL_MALTIDSLISTOR; ++i)
+        m_.picklistor.maltidslistor[i] = PicklistaAv(poster[i]);
 }
 
 void Berakningsfiler::HamtaBerakning()

@@ -1,6 +1,7 @@
 #include "Picklistor.h"
 
 #include <QCollator>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -24,6 +25,27 @@ qsizetype LaggTillSorterat(TPicklista& lista, const QString& synlig, const QStri
     lista.synlig.insert(index, synlig);
     lista.dold.insert(std::min(index, lista.dold.size()), dold);
     return index;
+}
+
+TPicklista PicklistaAv(const QList<std::pair<QString, QString>>& poster)
+{
+    QSet<QString> sedda;
+    QList<const std::pair<QString, QString>*> nya;
+    for (const auto& post : poster) {
+        if (!sedda.contains(post.first)) {
+            sedda.insert(post.first);
+            nya.append(&post);
+        }
+    }
+    // Inserting each after its equals keeps equal texts in the order they came: a stable sort.
+    std::stable_sort(nya.begin(), nya.end(),
+                     [](const auto* a, const auto* b) { return kollator().compare(a->first, b->first) < 0; });
+    TPicklista lista;
+    for (const auto* post : nya) {
+        lista.synlig.append(post->first);
+        lista.dold.append(post->second);
+    }
+    return lista;
 }
 
 bool LaggTillOmNy(TPicklista& lista, const QString& synlig, const QString& dold)
