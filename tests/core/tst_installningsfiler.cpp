@@ -40,6 +40,15 @@ void TstInstallningsfiler::textTillTal_data()
     QTest::newRow("text") << "tolv" << 0.0;
     QTest::newRow("inte ett tal") << "nan" << 0.0;
     QTest::newRow("storre an enkel precision") << "1e308" << 0.0;
+    QTest::newRow("utanfor double") << "1e400" << 0.0;
+    QTest::newRow("plustecken") << "+5" << 5.0;
+    QTest::newRow("tva tecken") << "+-5" << 0.0;
+    QTest::newRow("blanka efter") << "7 \t" << 7.0;
+    QTest::newRow("blank inuti") << "1 2" << 0.0;
+    QTest::newRow("exponent med komma") << "1,5e2" << 150.0;
+    QTest::newRow("bara tecken") << "-" << 0.0;
+    QTest::newRow("hex") << "0x10" << 0.0;
+    QTest::newRow("inte ascii") << "12½" << 0.0;
 }
 
 void TstInstallningsfiler::textTillTal()

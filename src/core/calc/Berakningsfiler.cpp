@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <array>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -75,17 +78,19 @@ bool Berakningsfiler::SparaBerakning()
 
 void Berakningsfiler::byggMaltidslistor()
 {
+    // Only the first row of each name counts, so a name seen before costs no texts.
+    std::array<std::unordered_set<std::string_view>, ANTAL_MALTIDSLISTOR> sedda;
     std::array<QList<std::pair<QString, QString>>, ANTAL_MALTIDSLISTOR> poster;
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            const int lista = MaltidslistaFor(m);
             for (int r = 0; r < m_.berakning.RaderIBruk(d, m); ++r) {
                 const TMaltidRad& rad = m_.berakning.Rad(d, m, r);
-                if (rad.ArTom())
+                if (rad.ArTom() || !sedda[lista].insert(std::string_view(rad.Namn.tecken, rad.Namn.langd)).second)
                     continue;
                 const QString namn = rad.Namn.text();
-                poster[MaltidslistaFor(m)].append({namn, namn + u'{' + rad.Kod.text() + u'}' +
-                                                             QString::number(std::lround(rad.Gram)) + u'@' +
-                                                             rad.Enhet.text()});
+                poster[lista].append({namn, namn + u'{' + rad.Kod.text() + u'}' + QString::number(std::lround(rad.Gram)) +
+                                                u'@' + rad.Enhet.text()});
             }
         }
     }

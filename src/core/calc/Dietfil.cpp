@@ -34,12 +34,12 @@ bool heltal(const QString& text, int& tal)
 
 // The amount of a row by the decimal rule; false for a number beyond what a row can hold, also one
 // beyond single precision, which the decimal rule alone reads as 0.
-bool lasMangd(const QString& text, double& gram)
+bool lasMangd(QStringView text, double& gram)
 {
     gram = TextTillTal(text);
     if (gram != 0.0)
         return InomGrans(gram, MAX_GRAM);
-    QString tal = text.trimmed();
+    QString tal = text.trimmed().toString();
     const qsizetype komma = tal.indexOf(u',');
     if (komma >= 0)
         tal[komma] = u'.';
@@ -52,21 +52,23 @@ bool lasMangd(const QString& text, double& gram)
 // is beyond what a row can hold.
 bool lasRad(Livsmedelsuppslag& uppslag, TMaltidRad& rad, const QString& kod, const QString& radrad)
 {
-    QString mangd = radrad, vikt, enhet, tid;
+    // Views into the row line: amount "/" unit weight "@" unit "&" time.
+    QStringView mangd = radrad, vikt, enhet, tid;
     bool medTid = false;
     const qsizetype snedstreck = radrad.indexOf(u'/');
     if (snedstreck >= 0) {
-        mangd = radrad.left(snedstreck);
+        const QStringView hela(radrad);
+        mangd = hela.left(snedstreck);
         const qsizetype at = radrad.indexOf(u'@');
-        vikt = at > snedstreck ? radrad.mid(snedstreck + 1, at - snedstreck - 1) : radrad.mid(snedstreck + 1);
-        const QString efterAt = at >= 0 ? radrad.mid(at + 1) : QString();
+        vikt = at > snedstreck ? hela.mid(snedstreck + 1, at - snedstreck - 1) : hela.mid(snedstreck + 1);
+        const QStringView efterAt = at >= 0 ? hela.mid(at + 1) : QStringView();
         const qsizetype och = efterAt.indexOf(u'&');
         medTid = och >= 0;
         enhet = medTid ? efterAt.left(och) : efterAt;
-        tid = medTid ? efterAt.mid(och + 1) : QString();
+        tid = medTid ? efterAt.mid(och + 1) : QStringView();
     }
     rad.rensa();
-    rad.Kvart = medTid ? TidTillKvart(tid) : INGEN_KVART;
+    rad.Kvart = medTid ? TidTillKvart(tid.toString()) : INGEN_KVART;
     if (kod == u"0")
         return true;
     double gram = 0;
@@ -78,10 +80,10 @@ bool lasRad(Livsmedelsuppslag& uppslag, TMaltidRad& rad, const QString& kod, con
     if (kod.contains(u':')) {
         rad.Kod.tilldela(kod);
         rad.Namn.tilldela(kod);
-        rad.Enhet.tilldela(enhet);
+        rad.Enhet.tilldela(enhet.toString());
         rad.Portionsvikt = portionsvikt;
         rad.Gram = float(gram);
-        rad.Klockslag.tilldela(tid.left(5));
+        rad.Klockslag.tilldela(tid.left(5).toString());
         return true;
     }
     const TLivsmedelsfynd* fynd = uppslag.FyndForFil(kod); // kept in memory by the lookup
@@ -92,10 +94,14 @@ bool lasRad(Livsmedelsuppslag& uppslag, TMaltidRad& rad, const QString& kod, con
     const TLivsmedel& l = fynd->livsmedel;
     rad.fyllFran(l); // a wholesaler's number comes back as the food's own code
     rad.Gram = float(gram);
-    rad.Klockslag.tilldela(tid.left(5));
+    if (medTid)
+        rad.Klockslag.tilldela(tid.left(5).toString());
     const bool nationell = fynd->kalla == Livsmedelstabell::Livdb100 || fynd->kalla == Livsmedelstabell::Livdb2005;
     if (nationell) {
-        rad.Enhet.tilldela(enhet.isEmpty() ? l.Enhet : enhet);
+        if (enhet.isEmpty())
+            rad.Enhet.tilldela(l.Enhet);
+        else
+            rad.Enhet.tilldela(enhet.toString());
         rad.Portionsvikt = vikt.isEmpty() ? float(l.Portionsstorlek) : portionsvikt;
     } else {
         rad.Enhet.tilldela(l.Enhet);

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 namespace {
 // Sorted list boxes order their lines case-insensitively, in the user's alphabet.
@@ -30,18 +31,19 @@ qsizetype LaggTillSorterat(TPicklista& lista, const QString& synlig, const QStri
 TPicklista PicklistaAv(const QList<std::pair<QString, QString>>& poster)
 {
     QSet<QString> sedda;
-    QList<const std::pair<QString, QString>*> nya;
+    std::vector<std::pair<QCollatorSortKey, const std::pair<QString, QString>*>> nya;
     for (const auto& post : poster) {
         if (!sedda.contains(post.first)) {
             sedda.insert(post.first);
-            nya.append(&post);
+            nya.emplace_back(kollator().sortKey(post.first), &post);
         }
     }
     // Inserting each after its equals keeps equal texts in the order they came: a stable sort.
-    std::stable_sort(nya.begin(), nya.end(),
-                     [](const auto* a, const auto* b) { return kollator().compare(a->first, b->first) < 0; });
+    std::stable_sort(nya.begin(), nya.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     TPicklista lista;
-    for (const auto* post : nya) {
+    lista.synlig.reserve(qsizetype(nya.size()));
+    lista.dold.reserve(qsizetype(nya.size()));
+    for (const auto& [nyckel, post] : nya) {
         lista.synlig.append(post->first);
         lista.dold.append(post->second);
     }
