@@ -1,4 +1,4 @@
-// Search and edit: SokLivsmedel over every list <= 2 ms; a committed edit through the recalculation
+// Search and edit: SokLivsmedel over every list <= 2 ms, the closest names when nothing is found <= 10 ms; a committed edit through the recalculation
 // to the refilled meal grid (offscreen) <= 30 ms for a typical 7-day plan.
 #include "Bankfonster.h"
 #include "Bankmiljo.h"
@@ -32,6 +32,25 @@ void BM_SokLivsmedel(benchmark::State& state)
     benchmark::DoNotOptimize(traffar);
 }
 BENCHMARK(BM_SokLivsmedel)->Unit(benchmark::kMicrosecond);
+
+// A misspelt word that finds nothing: the closest names over every food (budget <= 10 ms).
+void BM_SokLivsmedelLiknande(benchmark::State& state)
+{
+    TystaDialoger dialoger;
+    Program program(BankArbetsmapp(), dialoger);
+    QString fel;
+    if (!program.SkapaHuvudfonster(&fel)) {
+        state.SkipWithError(qPrintable(fel));
+        return;
+    }
+    program.sokning().sokfilter = {true, true, true, false, false};
+    int traffar = 0;
+    for (auto _ : state)
+        traffar += program.sokning().SokLivsmedel(QStringLiteral("potatsi"));
+    state.counters["forslag"] = double(program.picklistor.livslista.antal());
+    benchmark::DoNotOptimize(traffar);
+}
+BENCHMARK(BM_SokLivsmedelLiknande)->Unit(benchmark::kMicrosecond);
 
 void BM_EditToGrid(benchmark::State& state)
 {

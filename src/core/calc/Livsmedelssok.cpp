@@ -1,6 +1,7 @@
 #include "Livsmedelssok.h"
 
 #include "Picklistor.h"
+#include "base/Stavning.h"
 
 #include <QCollator>
 #include <functional>
@@ -10,13 +11,14 @@ namespace {
 const QString RESERV = QStringLiteral("RESERV");
 const QString UTGA = QStringLiteral("UTGÅ");
 
-// S, and when it holds a blank the words before and after the first blank.
+// S, and when it holds a blank the words before and after the first blank; the same in the folded
+// spelling (base/Stavning.h).
 struct Sokord {
     QString s;
     bool medBlank = false;
     QString w1, w2;
 
-    explicit Sokord(const QString& text) : s(text.toUpper())
+    explicit Sokord(const QString& versal) : s(versal)
     {
         const qsizetype blank = s.indexOf(u' ');
         medBlank = blank >= 0;
@@ -34,17 +36,56 @@ struct Sokord {
             return !w1.isEmpty() && !w2.isEmpty() && n.contains(w1) && n.contains(w2);
         return n.contains(s);
     }
+    bool passar(const QString& n) const { return borjar(n) || innehaller(n); }
 };
+
+struct Sokfraga {
+    Sokord ord;
+    Sokord vikt;
+    explicit Sokfraga(const QString& text) : ord(text.toUpper()), vikt(VikStavning(ord.s)) {}
+};
+
+// The fewest letters a search needs before names one letter away are offered.
+constexpr qsizetype MINSTA_LIKNANDE = 4;
+constexpr int MAX_LIKNANDE = 30;
+
+QString namnVikt(const TLivsmedelPost& p)
+{
+    return p.NamnVikt.isEmpty() ? VikStavning(p.NamnVersal) : p.NamnVikt;
+}
+
+// A name whose folded spelling is the name itself (the folding shares it rather than copying).
+bool vikerInte(const TLivsmedelPost& p)
+{
+    return !p.NamnVikt.isEmpty() && p.NamnVikt.constData() == p.NamnVersal.constData();
+}
 
 using Villkor = std::function<bool(const TLivsmedelPost&)>;
 
-int sokI(const TLivsmedelLista& lista, const Sokord& ord, const Villkor& villkor, TPicklista& ut)
+bool medtas(const TLivsmedelPost& p, const Villkor& villkor)
 {
+    return p.NamnVersal != RESERV && (!villkor || villkor(p));
+}
+
+// Names that begin with the text, then names that contain it; after them the names that do so
+// only in the folded spelling, in the same two passes.
+int sokI(const TLivsmedelLista& lista, const Sokfraga& sok, const Villkor& villkor, TPicklista& ut)
+{
+    // Where neither the text nor a name folds, the folded passes would repeat the first two.
+    const bool textenViks = sok.vikt.s != sok.ord.s;
     int traffar = 0;
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 4; ++pass) {
         for (const TLivsmedelPost& p : lista) {
-            const bool passar = pass == 0 ? ord.borjar(p.NamnVersal) : ord.innehaller(p.NamnVersal);
-            if (!passar || p.NamnVersal == RESERV || (villkor && !villkor(p)))
+            bool passar = false;
+            if (pass == 0)
+                passar = sok.ord.borjar(p.NamnVersal);
+            else if (pass == 1)
+                passar = sok.ord.innehaller(p.NamnVersal);
+            else if ((textenViks || !vikerInte(p)) && !sok.ord.passar(p.NamnVersal)) {
+                const QString n = namnVikt(p);
+                passar = pass == 2 ? sok.vikt.borjar(n) : sok.vikt.innehaller(n);
+            }
+            if (!passar || !medtas(p, villkor))
                 continue;
             ut.laggTill(p.Namn, p.doldText());
             ++traffar;
@@ -53,14 +94,24 @@ int sokI(const TLivsmedelLista& lista, const Sokord& ord, const Villkor& villkor
     return traffar;
 }
 
+// Names with a word within one letter of the search text, for a search that found nothing.
+void liknandeI(const TLivsmedelLista& lista, const Sokfraga& sok, const Villkor& villkor, TPicklista& ut)
+{
+    for (const TLivsmedelPost& p : lista) {
+        if (ut.antal() >= MAX_LIKNANDE)
+            return;
+        if (medtas(p, villkor) && LiknarOrdI(namnVikt(p), sok.vikt.s))
+            ut.laggTill(p.Namn, p.doldText());
+    }
+}
+
 } // namespace
 
 int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut)
 {
     ut = TPicklista{};
-    const Sokord ord(text);
-    int traffar = 0;
-    traffar += sokI(listor.LivsLista, ord, [&filter](const TLivsmedelPost& p) {
+    const Sokfraga sok(text);
+    const Villkor nationell = [&filter](const TLivsmedelPost& p) {
         const QString& n = p.NamnVersal;
         if (n.contains(UTGA) && !filter.VisaUtgatt)
             return false;
@@ -71,25 +122,46 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
         if (dansk && !filter.Dansk)
             return false;
         return norsk || dansk || filter.Svensk;
-    }, ut);
-    ut.laggTill(sokrubrik::FABRIKANTER, sokrubrik::FABRIKANTER_DOLD);
-    traffar += sokI(listor.FabrikantLista, ord, [&filter](const TLivsmedelPost& p) {
+    };
+    const Villkor fabrikant = [&filter](const TLivsmedelPost& p) {
         return filter.VisaUtgatt || !p.NamnVersal.contains(UTGA);
-    }, ut);
+    };
+    int traffar = 0;
+    traffar += sokI(listor.LivsLista, sok, nationell, ut);
+    ut.laggTill(sokrubrik::FABRIKANTER, sokrubrik::FABRIKANTER_DOLD);
+    traffar += sokI(listor.FabrikantLista, sok, fabrikant, ut);
     ut.laggTill(sokrubrik::EGNA, sokrubrik::EGNA_DOLD);
-    traffar += sokI(listor.EgnaLista, ord, {}, ut);
+    traffar += sokI(listor.EgnaLista, sok, {}, ut);
     if (filter.Dabas) {
         ut.laggTill(sokrubrik::DABAS, sokrubrik::DABAS_DOLD);
-        traffar += sokI(listor.DabasLista, ord, {}, ut);
+        traffar += sokI(listor.DabasLista, sok, {}, ut);
     } else {
         ut.laggTill(sokrubrik::DABAS_AV, sokrubrik::DABAS_AV_DOLD);
     }
     ut.laggTill(sokrubrik::RECEPT_EGNA, sokrubrik::RECEPT_EGNA_DOLD);
-    traffar += sokI(listor.EgnaReceptLista, ord, {}, ut);
+    traffar += sokI(listor.EgnaReceptLista, sok, {}, ut);
     ut.laggTill(sokrubrik::RECEPT_ALLM, sokrubrik::RECEPT_ALLM_DOLD);
-    traffar += sokI(listor.AllmannaReceptLista, ord, {}, ut);
-    if (traffar == 0)
-        ut.synlig.append(sokrubrik::INGEN_TRAFF + ord.s); // no hidden twin
+    traffar += sokI(listor.AllmannaReceptLista, sok, {}, ut);
+    if (traffar == 0) {
+        TPicklista liknande;
+        if (sok.vikt.s.size() >= MINSTA_LIKNANDE) {
+            liknandeI(listor.LivsLista, sok, nationell, liknande);
+            liknandeI(listor.FabrikantLista, sok, fabrikant, liknande);
+            liknandeI(listor.EgnaLista, sok, {}, liknande);
+            if (filter.Dabas)
+                liknandeI(listor.DabasLista, sok, {}, liknande);
+            liknandeI(listor.EgnaReceptLista, sok, {}, liknande);
+            liknandeI(listor.AllmannaReceptLista, sok, {}, liknande);
+        }
+        if (liknande.antal() == 0) {
+            ut.synlig.append(sokrubrik::INGEN_TRAFF + sok.ord.s); // no hidden twin
+        } else {
+            // The closest names follow the no-hit line, whose empty twin carries no food.
+            ut.laggTill(sokrubrik::INGEN_TRAFF + sok.ord.s, QString());
+            for (qsizetype i = 0; i < liknande.antal(); ++i)
+                ut.laggTill(liknande.synlig.at(i), liknande.dold.at(i));
+        }
+    }
     return traffar;
 }
 

@@ -37,7 +37,8 @@ void Maltidsredigering::LaggTillLivsmedel(int r0, bool infoga)
     m_.berakning.TaAngraKopia();
     if (m_.picklistor.livslistaVal < 0 || m_.picklistor.livslistaVal >= m_.picklistor.livslista.synlig.size())
         return;
-    if (m_.picklistor.livslistaVal >= m_.picklistor.livslista.dold.size())
+    if (m_.picklistor.livslistaVal >= m_.picklistor.livslista.dold.size() ||
+        m_.picklistor.livslista.dold.at(m_.picklistor.livslistaVal).isEmpty())
         return; // the no-hit line carries no food
     if (rattKlickstipsAktivt) {
         rattKlickstipsAktivt = false;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "base/Dialoger.h"
+#include "base/Granser.h"
 
 // An amount for one row of a meal: no row weighs less than nothing, and a row of more than 10 kg is
 // far more often a slip of the keyboard than a meal.
 inline constexpr float MANGD_FRAGA_GRAM = 10000.0f;  // above this the user is asked
-inline constexpr float MANGD_MAX_GRAM = 1000000.0f; // above this (a tonne) the amount is refused
+inline constexpr float MANGD_MAX_GRAM = float(MAX_GRAM); // above this (a tonne) the amount is refused
 
 // True when gram may become the row's amount: a negative or absurd amount is refused with a message,
 // a large one is asked about. The caller keeps the previous value otherwise.

@@ -1,5 +1,6 @@
 #include "Livsmedelslistor.h"
 
+#include "base/Stavning.h"
 #include "base/TextTillTal.h"
 
 #include <QCollator>
@@ -59,6 +60,7 @@ bool LasLista(Tabellager& tabeller, Livsmedelstabell t, TLivsmedelLista& lista, 
         if (medGrupp)
             p.Grupp = q.value(4).toString().left(30);
         p.NamnVersal = p.Namn.toUpper();
+        p.NamnVikt = VikStavning(p.NamnVersal);
         p.GruppVersal = p.Grupp.toUpper();
         lista.append(std::move(p));
     }

@@ -14,6 +14,9 @@ struct TLivsmedelPost {
     // Upper-cased once when the list is built, so that a search compares without converting.
     QString NamnVersal;
     QString GruppVersal;
+    // The upper-cased name in the spelling the search folds to (base/Stavning.h); empty when the
+    // list's builder left it out, and then folded when searched.
+    QString NamnVikt;
 
     // name + "{" + code + "}" + portion + "@" + unit: what a food line carries hidden.
     QString doldText() const { return Namn + u'{' + Kod + u'}' + Portion + u'@' + Enhet; }

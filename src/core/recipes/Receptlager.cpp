@@ -1,5 +1,6 @@
 #include "Receptlager.h"
 
+#include "base/Stavning.h"
 #include "base/TextTillTal.h"
 
 #include <QCollator>
@@ -181,6 +182,7 @@ bool LasReceptlista(Tabellager& tabeller, Register r, TLivsmedelLista& lista, QS
         p.Namn = poster.at(n).Rubrik.left(RUBRIK_MAX);
         p.Portion = poster.at(n).GrundPort.left(8);
         p.NamnVersal = p.Namn.toUpper();
+        p.NamnVikt = VikStavning(p.NamnVersal);
         lista.append(std::move(p));
     }
     return true;
