@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "base/TystaDialoger.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -52,6 +53,14 @@ void spara(benchmark::State& state, bool full)
 void hamta(benchmark::State& state, bool full)
 {
     Filmiljo m(full);
+    // The first open fills the lookup's memory of the foods named (kept until a table changes); the
+    // timed opens are the later ones, and the first is reported beside them.
+    QElapsedTimer forsta;
+    forsta.start();
+    m.program.berakning.Andrad = false;
+    m.program.berakningsfiler().AutoFilnamn = m.fil;
+    m.program.berakningsfiler().HamtaBerakning();
+    state.counters["forsta_ms"] = double(forsta.nsecsElapsed()) / 1e6;
     for (auto _ : state) {
         m.program.berakning.Andrad = false;
         m.program.berakningsfiler().AutoFilnamn = m.fil;

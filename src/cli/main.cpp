@@ -234,7 +234,7 @@ int main(int argc, char* argv[])
     }
     if (argument.value(0) == u"import" && argument.size() == 1)
         return importera(tolk.isSet(data) ? tolk.value(data) : standardDatamapp(), arbetsmapp,
-                         Importval{tolk.isSet(farre)}, tolk.isSet(behov));
+                         Importval{tolk.isSet(farre), {}}, tolk.isSet(behov));
     if (argument.value(0) == u"stats" && argument.size() == 2) {
         bool ok = false;
         const int slag = tolk.value(typ).toInt(&ok);

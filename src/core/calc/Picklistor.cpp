@@ -1,7 +1,6 @@
 #include "Picklistor.h"
 
 #include <QCollator>
-#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -30,20 +29,17 @@ qsizetype LaggTillSorterat(TPicklista& lista, const QString& synlig, const QStri
 
 TPicklista PicklistaAv(const QList<std::pair<QString, QString>>& poster)
 {
-    QSet<QString> sedda;
-    std::vector<std::pair<QCollatorSortKey, const std::pair<QString, QString>*>> nya;
-    for (const auto& post : poster) {
-        if (!sedda.contains(post.first)) {
-            sedda.insert(post.first);
-            nya.emplace_back(kollator().sortKey(post.first), &post);
-        }
-    }
+    std::vector<std::pair<QCollatorSortKey, const std::pair<QString, QString>*>> nycklar;
+    nycklar.reserve(std::size_t(poster.size()));
+    for (const auto& post : poster)
+        nycklar.emplace_back(kollator().sortKey(post.first), &post);
     // Inserting each after its equals keeps equal texts in the order they came: a stable sort.
-    std::stable_sort(nya.begin(), nya.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::stable_sort(nycklar.begin(), nycklar.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     TPicklista lista;
-    lista.synlig.reserve(qsizetype(nya.size()));
-    lista.dold.reserve(qsizetype(nya.size()));
-    for (const auto& [nyckel, post] : nya) {
+    lista.synlig.reserve(poster.size());
+    lista.dold.reserve(poster.size());
+    for (const auto& [nyckel, post] : nycklar) {
         lista.synlig.append(post->first);
         lista.dold.append(post->second);
     }

@@ -7,8 +7,8 @@
 qsizetype LaggTillSorterat(TPicklista& lista, const QString& synlig, const QString& dold);
 // Adds unless the visible text is already there; true when it was added.
 bool LaggTillOmNy(TPicklista& lista, const QString& synlig, const QString& dold);
-// A sorted list of many entries at once: the first entry of each visible text, in the order adding
-// them one by one with LaggTillOmNy would give, without its cost per entry.
+// A sorted list of many entries with distinct visible texts at once, in the order adding them one by
+// one with LaggTillSorterat would give, without its cost per entry.
 TPicklista PicklistaAv(const QList<std::pair<QString, QString>>& poster);
 // Reads a pair file into a sorted list, pair by pair.
 TPicklista Sorterad(const TPicklista& lista);

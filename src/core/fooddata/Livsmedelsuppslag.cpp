@@ -33,6 +33,16 @@ TLivsmedel LasLivsmedelspost(const SqliteSats& q)
     return l;
 }
 
+std::size_t Livsmedelsuppslag::Kodhash::operator()(const QString& kod) const noexcept
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (QChar c : kod) {
+        h ^= c.unicode();
+        h *= 1099511628211ull;
+    }
+    return std::size_t(h);
+}
+
 Livsmedelsuppslag::Livsmedelsuppslag(Tabellager& tabeller) : m_tabeller(tabeller) {}
 
 Livsmedelsuppslag::~Livsmedelsuppslag()
@@ -151,8 +161,8 @@ std::optional<TLivsmedelsfynd> Livsmedelsuppslag::HittaLivsmedelForFil(const QSt
 const TLivsmedelsfynd* Livsmedelsuppslag::FyndForFil(const QString& kod)
 {
     const Omgang omgang(*this);
-    auto traff = m_filMinne.constFind(kod);
-    if (traff == m_filMinne.cend()) {
+    auto traff = m_filMinne.find(kod);
+    if (traff == m_filMinne.end()) {
         if (!m_grossartnr)
             m_grossartnr = std::make_unique<SqliteSats>(
                 m_tabeller.db(), QStringLiteral("SELECT Kod FROM livdb100.livdb100 WHERE Grossartnr = ? LIMIT 1"));
@@ -167,7 +177,7 @@ const TLivsmedelsfynd* Livsmedelsuppslag::FyndForFil(const QString& kod)
                 break;
             }
         }
-        traff = m_filMinne.insert(kod, std::move(fynd));
+        traff = m_filMinne.emplace(kod, std::move(fynd)).first;
     }
-    return traff.value() ? &*traff.value() : nullptr;
+    return traff->second ? &*traff->second : nullptr;
 }

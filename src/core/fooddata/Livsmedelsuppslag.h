@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <QHash>
@@ -57,7 +58,12 @@ private:
 
     Tabellager& m_tabeller;
     std::map<Livsmedelstabell, QHash<QString, std::optional<TLivsmedel>>> m_minne;
-    QHash<QString, std::optional<TLivsmedelsfynd>> m_filMinne;
+    // Asked once per row of an opened calculation: a short code hashes faster with FNV-1a than with
+    // QHash's seeded hash, and the answers keep their addresses as the memory grows.
+    struct Kodhash {
+        std::size_t operator()(const QString& kod) const noexcept;
+    };
+    std::unordered_map<QString, std::optional<TLivsmedelsfynd>, Kodhash> m_filMinne;
     std::vector<sqlite3_stmt*> m_versioner;
     qint64 m_andringar = -1;
     qint64 m_version = -1;
