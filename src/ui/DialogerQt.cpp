@@ -83,5 +83,10 @@ QString DialogerQt::valjMapp(const QString& rubrik, const QString& mapp)
 
 void DialogerQt::oppnaWebbadress(const QUrl& adress)
 {
-    QDesktopServices::openUrl(adress);
+    if (QDesktopServices::openUrl(adress))
+        return;
+    // No browser (or none that takes the address): tell the user what to open.
+    const QString vad = adress.isLocalFile() ? QDir::toNativeSeparators(adress.toLocalFile()) : adress.toString();
+    visaMeddelande(QStringLiteral("Det gick inte att starta en webbläsare. Öppna själv:\n%1").arg(vad),
+                   Ikon::Information);
 }

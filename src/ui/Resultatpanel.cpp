@@ -214,6 +214,18 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
         k->setEnabled(false);
         hoger->addWidget(k);
     }
+    // The chart windows of the fat composition, the food groups and the nutrient origin only show.
+    auto* fett = findChild<QPushButton*>(QStringLiteral("ButtonFett"));
+    fett->setEnabled(true);
+    connect(fett, &QPushButton::clicked, this, &Resultatpanel::visaFettStapel);
+    auto* grupper = new QPushButton(QStringLiteral("Livsmedelsgrupper"), this);
+    grupper->setObjectName(QStringLiteral("ButtonLivsmedelsgrupper"));
+    connect(grupper, &QPushButton::clicked, this, &Resultatpanel::visaLivsmedelsgrupper);
+    hoger->insertWidget(hoger->indexOf(fett) + 1, grupper);
+    m_avancerade.append(grupper);
+    auto* gram = findChild<QPushButton*>(QStringLiteral("ButtonGram"));
+    gram->setEnabled(true);
+    connect(gram, &QPushButton::clicked, this, &Resultatpanel::visaGramTotal);
     auto* hjalp = new QPushButton(QStringLiteral("Visa hjälptexter"), this);
     hjalp->setObjectName(QStringLiteral("ButtonHjalptexter"));
     hjalp->setCheckable(true);
@@ -244,6 +256,12 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
             uppdatera();
     });
     raknaSidor();
+}
+
+void Resultatpanel::sattEndastRavaror(bool endast)
+{
+    findChild<QPushButton*>(QStringLiteral("ButtonLivsmedelsgrupper"))
+        ->setText(endast ? QStringLiteral("Livsmedelsgrupper *") : QStringLiteral("Livsmedelsgrupper"));
 }
 
 void Resultatpanel::sattEnkel(bool enkel)

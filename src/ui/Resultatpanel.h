@@ -25,6 +25,8 @@ public:
     // The layout toggle: the simpler layout hides the controls a first calculation does not need.
     void sattEnkel(bool enkel);
     bool enkel() const { return m_enkel; }
+    // "Livsmedelsgrupper *" while the search is to show raw-material groups only.
+    void sattEndastRavaror(bool endast);
 
 signals:
     void visaSiffror();
@@ -37,6 +39,9 @@ signals:
     // "Visa hjälptexter": the hints of the main window's controls on or off together.
     void hjalptexter(bool pa);
     void enkelLayout(bool enkel);
+    void visaFettStapel();
+    void visaLivsmedelsgrupper();
+    void visaGramTotal();
 
 private:
     QToolButton* vaxel(const QString& namn, const QString& text, QWidget* foralder);

@@ -165,11 +165,49 @@ void Stapeldiagram::sattAxelMax(double max)
     viewport()->update();
 }
 
+void Stapeldiagram::sattAxelOver(double max)
+{
+    m_varden->setRange(0, max > 0 && std::isfinite(max) ? max * 1.08 : 1.0);
+    m_varden->applyNiceNumbers();
+    viewport()->update();
+}
+
+void Stapeldiagram::sattNormlinje(bool synlig)
+{
+    m_normlinje = synlig;
+    viewport()->update();
+}
+
+void Stapeldiagram::sattMarken(const QStringList& marken)
+{
+    m_marken = marken;
+    viewport()->update();
+}
+
 void Stapeldiagram::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QChartView::drawForeground(painter, rect);
-    // The 100 % line, drawn after every drawing of the chart.
     const QRectF yta = chart()->plotArea();
+    if (!m_marken.isEmpty()) {
+        // Each mark just after the end of its bar, inside the plot area.
+        painter->save();
+        painter->setPen(palette().color(QPalette::Text));
+        const QFontMetrics fm(painter->font());
+        for (int punkt = 0; punkt < m_marken.size() && punkt < m_platser; ++punkt) {
+            double summa = 0;
+            for (int serie = 0; serie < ANTAL_SERIER; ++serie)
+                summa += varde(serie, punkt);
+            const int plats = m_platser - 1 - punkt;
+            const QPointF slut = chart()->mapToPosition(QPointF(summa, plats), m_serier);
+            const QString& text = m_marken.at(punkt);
+            const double x = std::min(slut.x() + 4, yta.right() - fm.horizontalAdvance(text) - 2);
+            painter->drawText(QPointF(x, slut.y() + fm.ascent() / 2.0 - 1), text);
+        }
+        painter->restore();
+    }
+    if (!m_normlinje)
+        return;
+    // The 100 % line, drawn after every drawing of the chart.
     const double x = yta.left() + yta.width() * 100.0 / m_varden->max();
     painter->save();
     painter->setPen(QPen(QColor(40, 40, 40), 2));
@@ -235,4 +273,16 @@ QList<QPair<QString, double>> Energicirkel::bitar() const
     for (QPieSlice* bit : static_cast<QPieSeries*>(chart()->series().first())->slices())
         ut.append({bit->label().section(u' ', 0, -2), bit->value()});
     return ut;
+}
+
+TStapeldata EnfargadeStaplar(const QStringList& etiketter, const QVector<double>& varden)
+{
+    TStapeldata data;
+    data.etiketter = etiketter;
+    const int n = int(std::min<qsizetype>(etiketter.size(), varden.size()));
+    const int serier = std::min(n, ANTAL_SERIER);
+    data.serier.assign(size_t(serier), std::vector<float>(size_t(n), 0.0f));
+    for (int i = 0; i < n; ++i)
+        data.serier[size_t(i % ANTAL_SERIER)][size_t(i)] = float(varden.at(i));
+    return data;
 }

@@ -22,6 +22,12 @@ public:
     void visa(const TStapeldata& data, int forsta, int antal, bool axeltal);
     double axelMax() const;
     void sattAxelMax(double max);
+    // The value axis from 0 to a round number above max (charts of amounts rather than percents).
+    void sattAxelOver(double max);
+    // The 100 % line; charts that measure against no requirement go without it.
+    void sattNormlinje(bool synlig);
+    // Texts drawn after the ends of the shown bars, top first (the bars' value marks).
+    void sattMarken(const QStringList& marken);
 
     // The value of series s at the shown point (0 is the top bar).
     double varde(int serie, int punkt) const;
@@ -45,6 +51,8 @@ private:
     QValueAxis* m_varden;
     QStringList m_etiketter;
     int m_platser = 0; // categories on the axis: the page size, padded below the last point
+    bool m_normlinje = true;
+    QStringList m_marken;
 };
 
 // A pie of energy shares (ChartEnergi, ChartEnergiRek and the single-food circle).
@@ -61,3 +69,7 @@ QColor TillQColor(const TFarg& farg);
 // farg itself when text in it reads well on bakgrund (contrast at least 3:1), otherwise farg darkened
 // just enough: lime, aqua and silver captions stay recognisable and become readable.
 QColor LasbarFarg(const QColor& farg, const QColor& bakgrund);
+
+// Bars of their own colour each (the colour cycle of the series), one label and value per bar, in
+// the order given (the first on top).
+TStapeldata EnfargadeStaplar(const QStringList& etiketter, const QVector<double>& varden);

@@ -133,6 +133,24 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
         if (visas)
             dagFarger->raise();
     });
+    // The chart windows of the fat composition, the food groups and the nutrient origin, and the
+    // tip-text editor behind the settings window's password; the tip texts are read now.
+    fonster.formFettStapel = std::make_unique<TFormFettStapel>(program, fonster.form1.get());
+    fonster.formLivsmedelsgrupper = std::make_unique<TFormLivsmedelsgrupper>(program, fonster.form1.get());
+    fonster.formGramTotal = std::make_unique<TFormGramTotal>(program, fonster.form1.get());
+    fonster.formInfotext = std::make_unique<TFormInfotext>(program, fonster.form1.get());
+    fonster.formInfotext->lasTexter();
+    visaVid(&TForm1::visaFettStapel, fonster.formFettStapel.get());
+    visaVid(&TForm1::visaLivsmedelsgrupper, fonster.formLivsmedelsgrupper.get());
+    visaVid(&TForm1::visaGramTotal, fonster.formGramTotal.get());
+    QObject::connect(fonster.formLivsmedelsgrupper.get(), &TFormLivsmedelsgrupper::endastRavaror, huvud,
+                     &TForm1::sattEndastRavaror);
+    TFormInfotext* infotext = fonster.formInfotext.get();
+    QObject::connect(fonster.formInst.get(), &TFormInst::oppnaTipsredigerare, infotext, [infotext] {
+        infotext->show();
+        infotext->raise();
+        infotext->activateWindow();
+    });
     // The last window created ends start-up (language switch and first search follow there).
     program.AvslutaStart();
     return true;

@@ -25,6 +25,10 @@
 #include "TFormRecept.h"
 #include "TFormReceptTab.h"
 #include "TFormReceptTabStor.h"
+#include "TFormFettStapel.h"
+#include "TFormGramTotal.h"
+#include "TFormInfotext.h"
+#include "TFormLivsmedelsgrupper.h"
 #include "app/Program.h"
 
 #include <QApplication>
@@ -38,6 +42,10 @@ struct Fonster {
     Fonster& operator=(const Fonster&) = delete;
     ~Fonster()
     {
+        formInfotext.reset();
+        formGramTotal.reset();
+        formLivsmedelsgrupper.reset();
+        formFettStapel.reset();
         formKgKroppsvikt.reset();
         formUtskriftsval.reset();
         formReceptTabStor.reset();
@@ -96,6 +104,10 @@ struct Fonster {
     std::unique_ptr<TFormReceptTab2> formReceptTab2;
     std::unique_ptr<TFormKokbok> formKokbok;
     std::unique_ptr<TFormReceptTabStor> formReceptTabStor;
+    std::unique_ptr<TFormFettStapel> formFettStapel;
+    std::unique_ptr<TFormLivsmedelsgrupper> formLivsmedelsgrupper;
+    std::unique_ptr<TFormGramTotal> formGramTotal;
+    std::unique_ptr<TFormInfotext> formInfotext;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

@@ -74,6 +74,9 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(m_resultatpanel, &Resultatpanel::visaInsulindos, this, &TForm1::visaKolhydratrakning);
     connect(m_resultatpanel, &Resultatpanel::hjalptexter, this, &TForm1::visaHjalptexter);
     connect(m_resultatpanel, &Resultatpanel::enkelLayout, this, &TForm1::sattEnkelLayout);
+    connect(m_resultatpanel, &Resultatpanel::visaFettStapel, this, &TForm1::visaFettStapel);
+    connect(m_resultatpanel, &Resultatpanel::visaLivsmedelsgrupper, this, &TForm1::visaLivsmedelsgrupper);
+    connect(m_resultatpanel, &Resultatpanel::visaGramTotal, this, &TForm1::visaGramTotal);
     helt->setStretchFactor(0, 3);
     helt->setStretchFactor(1, 2);
     setCentralWidget(helt);
@@ -313,4 +316,9 @@ void TForm1::closeEvent(QCloseEvent* event)
     } else {
         event->ignore();
     }
+}
+
+void TForm1::sattEndastRavaror(bool endast)
+{
+    m_resultatpanel->sattEndastRavaror(endast);
 }

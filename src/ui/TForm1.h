@@ -35,6 +35,8 @@ public:
     void visaAndrad();
     // The simpler layout of the layout toggle, or the full one.
     void sattEnkelLayout(bool enkel);
+    // The caption of "Livsmedelsgrupper" follows the food-group window's box.
+    void sattEndastRavaror(bool endast);
 
     static constexpr int HELDAG_BREDD = 374;
     static constexpr int FORSTA_KNAPP_BREDD = 60;
@@ -46,6 +48,9 @@ signals:
     void visaSiffror();
     void visaSalt();
     void visaEnergicirkel();
+    void visaFettStapel();
+    void visaLivsmedelsgrupper();
+    void visaGramTotal();
     void visaDagFarger(bool visas);
     void visaInfo();
     // The norms menu: personal norm, Harris-Benedict, own energy, activities, per kg body weight.

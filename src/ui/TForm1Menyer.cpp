@@ -1,8 +1,10 @@
 // The main window's menu bar and the food list's pop-up menu.
 #include "TForm1.h"
+#include "output/Hjalpsidor.h"
 #include "recipes/Receptregister.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -48,7 +50,8 @@ void TForm1::byggMenyer()
             &TForm1::visaUtskrift);
     post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"));
     post(arkiv, QStringLiteral("Utskrifttillstatistikfil1"), QStringLiteral("Utskrift till statistikfil"));
-    post(arkiv, QStringLiteral("Mailaberkning1"), QStringLiteral("Maila beräkning"));
+    connect(post(arkiv, QStringLiteral("Mailaberkning1"), QStringLiteral("Maila beräkning"), true), &QAction::triggered,
+            this, [p] { p->dialoger().visaMeddelande(MAILA_BERAKNING); });
     connect(post(arkiv, QStringLiteral("Extrainfo1"), QStringLiteral("Info om denna beräkning"), true),
             &QAction::triggered, this, &TForm1::visaInfo);
     connect(post(arkiv, QStringLiteral("ketogen"), QStringLiteral("Ketogen kost"), true), &QAction::triggered, this,
@@ -123,8 +126,17 @@ void TForm1::byggMenyer()
     post(sprak, QStringLiteral("Norska1"), QStringLiteral("Norsk"));
 
     QMenu* hjalp = meny(QStringLiteral("Hjlp1"), QStringLiteral("Hjälp"));
-    post(hjalp, QStringLiteral("wwwInfo"), QStringLiteral("wwwInfo"));
-    post(hjalp, QStringLiteral("Hjalpsidor1"), QStringLiteral("Hjälp"));
+    // The manual and the page about the program are shipped with it and open in the browser.
+    for (const auto& [namn, text, sida] : {std::tuple{"wwwInfo", "wwwInfo", &HJALPSIDA_OM},
+                                           std::tuple{"Hjalpsidor1", "Hjälp", &HJALPSIDA_MANUAL}}) {
+        const QString* s = sida;
+        QAction* a = post(hjalp, QLatin1String(namn), QString::fromUtf8(text), true);
+        connect(a, &QAction::triggered, this, [p, s] {
+            OppnaHjalpsida(p->arbetsmapp(), QCoreApplication::applicationDirPath(), *s, p->dialoger());
+        });
+        if (*s == HJALPSIDA_MANUAL)
+            a->setShortcut(QKeySequence::HelpContents);
+    }
     post(hjalp, QStringLiteral("Copyright1"), QStringLiteral("Copyright"));
 
     // Keyboard ways to the meal buttons (Alt+1 … Alt+9), the days (Ctrl+PgDown, Ctrl+PgUp) and "Ångra".

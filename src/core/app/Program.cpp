@@ -5,6 +5,7 @@
 #include "norms/Normtabell.h"
 #include "norms/Personnormer.h"
 #include "recipes/Kokbok.h"
+#include "recipes/Naringsursprung.h"
 
 #include <QDir>
 
@@ -101,10 +102,17 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         m_berakningsfiler->kompanjonsfiler.append(
             {typ, QLatin1String(andelse), [this](const QString& fil) { m_personnormer->SparaKompanjon(fil); },
              [this](const QString& fil, bool) { m_personnormer->LasKompanjon(fil); }});
+    m_ursprung = std::make_unique<Naringsursprung>(Naringsursprung::Delar{berakning, *m_summor, NvKatalog});
+    m_livsmedelsgrupper =
+        std::make_unique<Livsmedelsgrupper>(Livsmedelsgrupper::Delar{berakning, *m_summor, listor});
+    m_tipstexter = std::make_unique<Tipstexter>(iArbetsmapp(QStringLiteral("info.txt")), m_dialoger);
 }
 
 Program::~Program()
 {
+    m_tipstexter.reset();
+    m_livsmedelsgrupper.reset();
+    m_ursprung.reset();
     m_aterstallning.reset();
     m_ketogen.reset();
     m_diabetesstod.reset();

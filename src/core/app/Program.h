@@ -24,6 +24,8 @@
 #include "fooddata/Tabellager.h"
 #include "norms/Standardnorm.h"
 #include "norms/TNorm.h"
+#include "output/Livsmedelsgrupper.h"
+#include "output/Tipstexter.h"
 #include "output/Utskrivare.h"
 #include "surveys/Statistik.h"
 
@@ -34,6 +36,7 @@
 class Personnormer;
 class Kokbok;
 class Receptregister;
+class Naringsursprung;
 
 // The one program state object: everything that is program-wide lives here, with the start-up and
 // the one recalculation. It makes one object of each subsystem, gives it the parts of the state it
@@ -115,6 +118,9 @@ public:
     Utskrivare& utskrivare() { return *m_utskrivare; }
     Receptregister& recept() { return *m_recept; }
     Kokbok& kokbok() { return *m_kokbok; }
+    Naringsursprung& ursprung() { return *m_ursprung; }
+    Livsmedelsgrupper& livsmedelsgrupper() { return *m_livsmedelsgrupper; }
+    Tipstexter& tipstexter() { return *m_tipstexter; }
 
 signals:
     void omraknad();
@@ -143,4 +149,7 @@ private:
     std::unique_ptr<Utskrivare> m_utskrivare;
     std::unique_ptr<Receptregister> m_recept;
     std::unique_ptr<Kokbok> m_kokbok;
+    std::unique_ptr<Naringsursprung> m_ursprung;
+    std::unique_ptr<Livsmedelsgrupper> m_livsmedelsgrupper;
+    std::unique_ptr<Tipstexter> m_tipstexter;
 };
