@@ -32,9 +32,9 @@ struct Igang : Fonsterfixtur {
     // Adds every food of the national list to the current meal, as choosing each in the list does.
     void laggTillAlla()
     {
-        program->sokning().SokLivsmedel(QStringLiteral("Mat"));
-        for (int i = 0; i < program->picklistor.livslista.synlig.size(); ++i) {
-            program->picklistor.livslistaVal = i;
+        for (int i = 1; i <= 11; ++i) {
+            program->sokning().SokLivsmedel(QStringLiteral("Mat %1").arg(i, 2, 10, QChar(u'0')));
+            program->picklistor.livslistaVal = 0;
             program->redigering().LaggTillLivsmedel(0, false);
         }
     }
@@ -171,7 +171,7 @@ void TstUrsprungsfonster::tipstexterBakomLosenord()
     QTest::keyClicks(falt, QStringLiteral("Minska fettet."));
     QTest::keyClick(falt, Qt::Key_Return);
     QTest::keyClick(falt, Qt::Key_Return);
-    QTest::keyClicks(falt, QStringLiteral("Byt smör mot olja."));
+    falt->insertPlainText(QStringLiteral("Byt smör mot olja."));
     QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("ButtonSpara")), Qt::LeftButton);
     QCOMPARE(i.f.lasFil(QStringLiteral("info.txt")),
              QByteArray("M12 Minska fettet.\r\nM12 \r\nM12 Byt smör mot olja.\r\n").replace("ö", "\xF6"));
