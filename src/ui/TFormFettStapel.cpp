@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -48,6 +49,8 @@ Stapeldiagram* fettdiagram(const QString& namn, const QString& titel, QWidget* f
     auto* d = new Stapeldiagram(foralder);
     d->setObjectName(namn);
     d->sattNormlinje(false);
+    // Room on the left: the axis measures its long labels a little short.
+    d->chart()->setMargins(QMargins(18, 4, 12, 4));
     d->chart()->setTitle(titel);
     return d;
 }
@@ -145,7 +148,8 @@ void TFormFettStapel::uppdatera()
     }
     if (val == Omega) {
         visaStaplar(m_omega, f.omega);
-        m_kvotstapel->replace(0, f.kvot.varde);
+        // The mark shows one decimal, as the ratio's label does.
+        m_kvotstapel->replace(0, std::round(f.kvot.varde * 10) / 10);
         auto* axel = qobject_cast<QValueAxis*>(m_kvot->chart()->axes(Qt::Vertical).value(0));
         if (axel) {
             axel->setRange(0, std::max(1.0, f.kvot.varde * 1.25));

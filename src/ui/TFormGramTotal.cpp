@@ -49,6 +49,8 @@ TFormGramTotal::TFormGramTotal(Program& program, QWidget* parent)
     m_diagram = new Stapeldiagram(this);
     m_diagram->setObjectName(QStringLiteral("Chart1"));
     m_diagram->sattNormlinje(false);
+    // Room on the left: the axis measures its long labels a little short.
+    m_diagram->chart()->setMargins(QMargins(18, 4, 12, 4));
     m_diagram->setMinimumHeight(28 * 4);
     // The spin button pages: up to the previous page, down to the next.
     m_spinn = new QWidget(this);

@@ -19,6 +19,8 @@ TFormLivsmedelsgrupper::TFormLivsmedelsgrupper(Program& program, QWidget* parent
     m_diagram = new Stapeldiagram(this);
     m_diagram->setObjectName(QStringLiteral("ChartLivsgrupper"));
     m_diagram->sattNormlinje(false);
+    // Room on the left: the axis measures its long labels a little short.
+    m_diagram->chart()->setMargins(QMargins(18, 4, 12, 4));
 
     auto* val = new QGroupBox(this);
     val->setObjectName(QStringLiteral("rgrupp1"));

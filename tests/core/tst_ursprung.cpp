@@ -240,24 +240,29 @@ void TstUrsprung::omegakvot()
 void TstUrsprung::ravarugrupp_data()
 {
     QTest::addColumn<QString>("grupp1");
+    QTest::addColumn<QString>("namn");
     QTest::addColumn<int>("grupp");
-    QTest::newRow("svensk") << "Bröd" << 6;
-    QTest::newRow("svensk, kapad") << "Flingor, frukostflingor, müsli" << 6;
-    QTest::newRow("svensk rätt") << "Rätter" << GRUPP_OKANT;
-    QTest::newRow("norsk") << "Meieriprodukter /No" << 1;
-    QTest::newRow("norsk fisk") << "Fisk og skalldyr /No" << 8;
-    QTest::newRow("dansk") << "Brød /Dk" << 6;
-    QTest::newRow("dansk, kapad") << "Kogt, røget, saltet eller /Dk" << 7;
-    QTest::newRow("dansk potatis") << "Rod- og knoldgrøntsager /Dk" << 3;
-    QTest::newRow("utan markering") << "Brød" << GRUPP_OKANT;
-    QTest::newRow("tom") << "" << GRUPP_OKANT;
+    QTest::newRow("svensk") << "Bröd" << "" << 6;
+    QTest::newRow("pålägg, ost") << "Pålägg" << "Ost hårdost fett 28%" << 1;
+    QTest::newRow("pålägg, skinka") << "Pålägg" << "Gris skinka rökt fett 6%" << 7;
+    QTest::newRow("pålägg, sylt") << "Pålägg" << "Hallonsylt lättsockrad" << GRUPP_OKANT;
+    QTest::newRow("svensk, kapad") << "Flingor, frukostflingor, müsli" << "" << 6;
+    QTest::newRow("svensk rätt") << "Rätter" << "" << GRUPP_OKANT;
+    QTest::newRow("norsk") << "Meieriprodukter /No" << "" << 1;
+    QTest::newRow("norsk fisk") << "Fisk og skalldyr /No" << "" << 8;
+    QTest::newRow("dansk") << "Brød /Dk" << "" << 6;
+    QTest::newRow("dansk, kapad") << "Kogt, røget, saltet eller /Dk" << "" << 7;
+    QTest::newRow("dansk potatis") << "Rod- og knoldgrøntsager /Dk" << "" << 3;
+    QTest::newRow("utan markering") << "Brød" << "" << GRUPP_OKANT;
+    QTest::newRow("tom") << "" << "" << GRUPP_OKANT;
 }
 
 void TstUrsprung::ravarugrupp()
 {
     QFETCH(QString, grupp1);
+    QFETCH(QString, namn);
     QFETCH(int, grupp);
-    QCOMPARE(Ravarugrupp(grupp1), grupp);
+    QCOMPARE(Ravarugrupp(grupp1, namn), grupp);
 }
 
 namespace {

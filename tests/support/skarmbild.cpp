@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -215,6 +216,56 @@ int main(int argc, char* argv[])
     fonster.formUtskriftsval->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
     QTest::qWait(100);
     fonster.formUtskriftsval->grab().save(ut + QStringLiteral("/TFormUtskriftsval2.png"));
+
+    // Where the nutrients come from, over a fuller day: origin, fat composition, food groups, tip texts.
+    const std::pair<int, const char*> dagen[] = {{0, "havregryn"}, {0, "äpple"},     {1, "lax"},
+                                                 {1, "potatis"},   {1, "morot"},     {2, "nötfärs"},
+                                                 {2, "makaroner"}, {2, "rapsolja"},  {3, "rågbröd"},
+                                                 {3, "hårdost"},   {4, "apelsin"}};
+    for (const auto& [maltid, ord] : dagen) {
+        program.sokning().ValjMaltid(maltid);
+        program.sokning().SokLivsmedel(QString::fromUtf8(ord));
+        if (program.picklistor.livslista.synlig.isEmpty())
+            continue;
+        program.picklistor.livslistaVal = 0;
+        program.redigering().LaggTillLivsmedel(0, false);
+    }
+    klicka("SpeedButtonDag");
+    QTest::qWait(100);
+    form->grab().save(ut + QStringLiteral("/TForm1-fullare-dag.png"));
+    klicka("ButtonGram");
+    (void)QTest::qWaitForWindowExposed(fonster.formGramTotal.get());
+    fonster.formGramTotal->findChild<QListWidget*>("ListBoxNv")->setCurrentRow(0);
+    QTest::qWait(100);
+    fonster.formGramTotal->grab().save(ut + QStringLiteral("/TFormGramTotal-vikt.png"));
+    fonster.formGramTotal->findChild<QListWidget*>("ListBoxNv")->setCurrentRow(3);
+    QTest::qWait(100);
+    fonster.formGramTotal->grab().save(ut + QStringLiteral("/TFormGramTotal.png"));
+    fonster.formGramTotal->hide();
+    klicka("ButtonFett");
+    (void)QTest::qWaitForWindowExposed(fonster.formFettStapel.get());
+    const char* fettvyer[] = {"TFormFettStapel.png", "TFormFettStapel-cirkel.png", "TFormFettStapel-omega.png"};
+    const auto fettval = fonster.formFettStapel->findChildren<QRadioButton*>();
+    for (int i = 0; i < 3 && i < fettval.size(); ++i) {
+        fettval.at(i)->click();
+        QTest::qWait(100);
+        fonster.formFettStapel->grab().save(ut + u'/' + QLatin1String(fettvyer[i]));
+    }
+    fonster.formFettStapel->hide();
+    klicka("ButtonLivsmedelsgrupper");
+    (void)QTest::qWaitForWindowExposed(fonster.formLivsmedelsgrupper.get());
+    QTest::qWait(100);
+    fonster.formLivsmedelsgrupper->grab().save(ut + QStringLiteral("/TFormLivsmedelsgrupper.png"));
+    fonster.formLivsmedelsgrupper->hide();
+    fonster.formInfotext->valjKategori(11);
+    if (auto* tips = fonster.formInfotext->findChild<QPlainTextEdit*>("Memo11"))
+        tips->setPlainText(QStringLiteral("Fettmängden är lagom.\n\nVälj gärna flytande fett och fet fisk."));
+    fonster.formInfotext->show();
+    (void)QTest::qWaitForWindowExposed(fonster.formInfotext.get());
+    QTest::qWait(100);
+    fonster.formInfotext->grab().save(ut + QStringLiteral("/TFormInfotext.png"));
+    fonster.formInfotext->hide();
+    klicka("SpeedButtonMaltid");
 
     // The cookbook: a recipe written by keyboard, its method and its nutrition per portion.
     program.berakning.Andrad = false;

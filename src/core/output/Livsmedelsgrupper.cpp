@@ -7,7 +7,7 @@ int Livsmedelsgrupper::GruppForKod(const QString& kod)
         m_grupper.clear();
         m_grupper.reserve(lista.size());
         for (const TLivsmedelPost& p : lista)
-            m_grupper.insert(p.Kod, Ravarugrupp(p.Grupp));
+            m_grupper.insert(p.Kod, Ravarugrupp(p.Grupp, p.Namn));
         m_listdata = lista.constData();
         m_listlangd = lista.size();
     }

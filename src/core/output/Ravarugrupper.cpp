@@ -69,6 +69,20 @@ QHash<QString, int> byggTabell()
     return t;
 }
 
+// The group of a Swedish "Pålägg" by the first word of its name.
+int PalaggsGrupp(const QString& namn)
+{
+    static const QHash<QString, int> forsta{
+        {QStringLiteral("Ost"), 1},       {QStringLiteral("Färskost"), 1},       {QStringLiteral("Mjukost"), 1},
+        {QStringLiteral("Vitmögelost"), 1}, {QStringLiteral("Ädelost"), 1},     {QStringLiteral("Mesost"), 1},
+        {QStringLiteral("Messmör"), 1},   {QStringLiteral("Salladsost"), 1},     {QStringLiteral("Paneer"), 1},
+        {QStringLiteral("Gris"), 7},      {QStringLiteral("Nöt"), 7},            {QStringLiteral("Häst"), 7},
+        {QStringLiteral("Ren"), 7},       {QStringLiteral("Kalkon"), 7},         {QStringLiteral("Påläggskorv"), 7},
+        {QStringLiteral("Leverpastej"), 7}, {QStringLiteral("Gåsleverpastej"), 7}, {QStringLiteral("Sardiner"), 8},
+        {QStringLiteral("Makrill"), 8},   {QStringLiteral("Laxpastej"), 8},      {QStringLiteral("Böcklingpastej"), 8}};
+    return forsta.value(namn.section(u' ', 0, 0), GRUPP_OKANT);
+}
+
 } // namespace
 
 const std::array<QString, ANTAL_GRUPPER + 1>& Gruppnamn()
@@ -88,8 +102,11 @@ const std::array<QString, ANTAL_GRUPPER + 1>& Gruppnamn()
     return namn;
 }
 
-int Ravarugrupp(const QString& grupp1)
+int Ravarugrupp(const QString& grupp1, const QString& namn)
 {
     static const QHash<QString, int> tabell = byggTabell();
-    return tabell.value(grupp1.trimmed(), GRUPP_OKANT);
+    const QString grupp = grupp1.trimmed();
+    if (grupp == u"Pålägg")
+        return PalaggsGrupp(namn);
+    return tabell.value(grupp, GRUPP_OKANT);
 }

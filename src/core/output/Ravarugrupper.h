@@ -14,5 +14,6 @@ inline constexpr int GRUPP_OKANT = 10;
 const std::array<QString, ANTAL_GRUPPER + 1>& Gruppnamn();
 
 // The raw-material group 1-10 of a food-group text as the import stores it in Grupp1 (a Swedish
-// group, or a Norwegian or Danish one ending in " /No" or " /Dk", cut to 30 characters).
-int Ravarugrupp(const QString& grupp1);
+// group, or a Norwegian or Danish one ending in " /No" or " /Dk", cut to 30 characters). Livsmedelsverket's
+// "Pålägg" holds cheese, cold cuts and fish spreads together: there the food's name decides.
+int Ravarugrupp(const QString& grupp1, const QString& namn = {});
