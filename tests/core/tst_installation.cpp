@@ -1,4 +1,5 @@
 #include "app/Arbetsmapp.h"
+#include "output/Hjalpsidor.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,8 +125,14 @@ void TstInstallation::installeradFranPrefix()
     for (const char* f : {"bin/matlund", "bin/matlund-cli", "share/matlund/nvnamn.txt", "share/matlund/normer.csv",
                              "share/applications/se.matlund.Matlund.desktop",
                              "share/icons/hicolor/scalable/apps/se.matlund.Matlund.svg",
-                             "share/metainfo/se.matlund.Matlund.metainfo.xml", "share/man/man1/matlund-cli.1.gz"})
+                             "share/metainfo/se.matlund.Matlund.metainfo.xml", "share/man/man1/matlund-cli.1.gz",
+                             "share/matlund/hjalp/index.html", "share/matlund/hjalp/om.html"})
         QVERIFY2(QFileInfo::exists(prefix + u'/' + QLatin1String(f)), f);
+    // The help menu finds the installed manual from the program's folder, and the build folder's own.
+    QCOMPARE(HittaHjalpsida(rot.filePath(QStringLiteral("hem")), prefix + QStringLiteral("/bin"), HJALPSIDA_MANUAL),
+             QDir::cleanPath(prefix + QStringLiteral("/share/matlund/hjalp/index.html")));
+    const QString bygg = QStringLiteral(MATLUND_BYGGMAPP) + QStringLiteral("/bin");
+    QCOMPARE(HittaHjalpsida(bygg, bygg, HJALPSIDA_OM), QDir::cleanPath(bygg + QStringLiteral("/hjalp/om.html")));
 
     QProcessEnvironment miljo = QProcessEnvironment::systemEnvironment();
     const QString hem = rot.filePath(QStringLiteral("hem"));
