@@ -25,6 +25,9 @@
 #include "TFormRecept.h"
 #include "TFormReceptTab.h"
 #include "TFormReceptTabStor.h"
+#include "TFormForskning.h"
+#include "TFormForsk2.h"
+#include "TFormStatistik.h"
 #include "app/Program.h"
 
 #include <QApplication>
@@ -38,6 +41,9 @@ struct Fonster {
     Fonster& operator=(const Fonster&) = delete;
     ~Fonster()
     {
+        formStatistik.reset();
+        formForsk2.reset();
+        formForskning.reset();
         formKgKroppsvikt.reset();
         formUtskriftsval.reset();
         formReceptTabStor.reset();
@@ -96,6 +102,9 @@ struct Fonster {
     std::unique_ptr<TFormReceptTab2> formReceptTab2;
     std::unique_ptr<TFormKokbok> formKokbok;
     std::unique_ptr<TFormReceptTabStor> formReceptTabStor;
+    std::unique_ptr<TFormForskning> formForskning;
+    std::unique_ptr<TFormForsk2> formForsk2;
+    std::unique_ptr<TFormStatistik> formStatistik;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start
