@@ -151,8 +151,11 @@ void Registrering::SkrivCell(int rad, int kolumn, const QString& text)
 
 void Registrering::BeraknaRegistreringsrad(int rad, int kolumn)
 {
-    if (kolumn != reg::GRAM || !m_tabell.iBruk(rad))
+    // Any pause in typing brings an open summary up to date; only "Gram" changes the amounts.
+    if (kolumn != reg::GRAM || !m_tabell.iBruk(rad)) {
+        efterAndring();
         return;
+    }
     const double gram = TextTillTal(m_tabell.cell(rad, reg::GRAM));
     int j = 0;
     for (int k = 0; k < ANTAL_NV && j < reg::MAX_NV; ++k) {
