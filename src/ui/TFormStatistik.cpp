@@ -60,6 +60,13 @@ TFormStatistik::TFormStatistik(Program& program, QWidget* parent)
     m_mapplista->header()->hide();
     connect(m_mapplista, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { valjMapp(m_mappar->filePath(index)); });
+    // The folder list fills in the background: the chosen folder is scrolled to once its parent is read.
+    connect(m_mappar, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (!m_mapp.isEmpty())
+            m_mapplista->scrollTo(m_mappar->index(m_mapp), QAbstractItemView::PositionAtCenter);
+    });
+    m_mappnamn = new QLabel(this);
+    m_mappnamn->setObjectName(QStringLiteral("LabelMapp"));
 
     m_filer = new QListWidget(this);
     m_filer->setObjectName(QStringLiteral("ListBox1"));
@@ -108,8 +115,11 @@ TFormStatistik::TFormStatistik(Program& program, QWidget* parent)
     val->addWidget(m_nv, 1);
     val->addWidget(skapa);
     val->addWidget(m_klar);
+    auto* mappar = new QVBoxLayout;
+    mappar->addWidget(m_mappnamn);
+    mappar->addWidget(m_mapplista, 1);
     auto* listor = new QHBoxLayout;
-    listor->addWidget(m_mapplista, 3);
+    listor->addLayout(mappar, 3);
     listor->addWidget(m_filer, 2);
     listor->addLayout(val, 3);
     auto* lagg = new QVBoxLayout(this);
@@ -124,6 +134,7 @@ TFormStatistik::TFormStatistik(Program& program, QWidget* parent)
 void TFormStatistik::valjMapp(const QString& mapp)
 {
     m_mapp = mapp;
+    m_mappnamn->setText(QDir::toNativeSeparators(mapp));
     const QModelIndex index = m_mappar->index(mapp);
     m_mapplista->setCurrentIndex(index);
     m_mapplista->scrollTo(index);

@@ -36,4 +36,5 @@ private:
     QButtonGroup* m_typ;
     QListWidget* m_nv;
     QLabel* m_klar;
+    QLabel* m_mappnamn;
 };

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QLabel>
+#include <QDir>
+#include "base/TextFil.h"
 
 namespace {
 
@@ -54,6 +57,7 @@ class TstForskning : public QObject {
 private slots:
     void registreraMedTangenter();
     void sammanstallOchSpara();
+    void statistikfonster();
 };
 
 void TstForskning::registreraMedTangenter()
@@ -127,6 +131,42 @@ void TstForskning::sammanstallOchSpara()
     r.fonster.formForskning->findChild<QAction*>("Spara1")->trigger();
     QVERIFY(QFile::exists(r.f.fil("undersokning.skv")));
     QVERIFY(!r.program->registrering().RegistreringAndrad);
+}
+
+void TstForskning::statistikfonster()
+{
+    // A folder with one calculation and one file that is none: kind 3, one list, the unreadable file skipped.
+    Registreringsfonster r;
+    r.valj("Mjölk 3%");
+    r.program->berakningsfiler().AutoFilnamn = r.f.fil("stat/anna.diet");
+    QDir().mkpath(r.f.fil("stat"));
+    r.program->berakningsfiler().SparaBerakning();
+    r.f.skrivFil("stat/trasig.diet", "inte en beräkning\r\n");
+    r.form1()->menyPost("Utskrifttillstatistikfil1")->trigger();
+    TFormStatistik* w = r.fonster.formStatistik.get();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(r.fonster.formNvval->isVisible());
+    w->valjMapp(r.f.fil("stat"));
+    auto* filer = w->findChild<QListWidget*>("ListBox1");
+    QCOMPARE(filer->count(), 2);
+    auto* nv = w->findChild<QListWidget*>("ListBoxNv");
+    QVERIFY(!nv->isVisible());
+    r.dialoger.forvanta("I den röda rutan markerar du vilket näringsämne du vill räkna på. Klicka sedan på Skapa Statistikfil");
+    w->findChild<QAbstractButton*>("rgrupp2_3")->click();
+    QVERIFY(nv->isVisible());
+    QCOMPARE(nv->currentItem()->text(), r.program->NvKatalog.Namn(NV_PROTEIN));
+    r.dialoger.forvanta("Enbart sammanställning?");
+    r.dialoger.forvanta("När programmet slutat jobba finns statistiken i filen statistik.skv i samma mapp som registreringarna");
+    r.dialoger.forvanta("Kan inte läsa filen:   trasig.diet   Vill du fortsätta?");
+    r.dialoger.svar.append({Dialoger::Svar::Ja, Dialoger::Svar::Ja});
+    w->findChild<QPushButton*>("ButtonSkapa")->click();
+    QCOMPARE(w->findChild<QLabel*>("LabelKlar")->text(), "Statistics for 1 files are stored in the file STATISTIK.SKV");
+    const QStringList rader = textfil::lasRader(r.f.fil("stat/statistik.skv")).value();
+    QCOMPARE(rader.size(), 3);
+    QCOMPARE(rader.at(1), "Protein g;gram;Kod;Livsmedel");
+    QCOMPARE(rader.at(2), "     3.4;100;100;Mjölk 3%");
+    w->hide();
+    QVERIFY(!r.fonster.formNvval->isVisible());
 }
 
 QTEST_MAIN(TstForskning)

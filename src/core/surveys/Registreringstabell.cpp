@@ -3,11 +3,30 @@
 #include "base/TextFil.h"
 
 #include <QFile>
+#include <charconv>
 #include <QStringDecoder>
 
 namespace {
 
 const QString TOM;
+
+// A cell that is a number, such as "3.4", "-12" or "1e-05" (the table's and the program's numbers).
+bool arTal(QStringView s)
+{
+    constexpr qsizetype MAX = 48;
+    if (s.isEmpty() || s.size() > MAX)
+        return false;
+    char buf[MAX];
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E'))
+            return false;
+        buf[i] = char(c);
+    }
+    double v = 0.0;
+    const auto [slut, fel] = std::from_chars(buf, buf + s.size(), v);
+    return fel == std::errc() && slut == buf + s.size();
+}
 
 } // namespace
 
@@ -28,6 +47,16 @@ void Registreringstabell::sattCell(int rad, int kolumn, const QString& text)
         m_rader.resize(rad + 1, QStringList(reg::KOLUMNER));
     }
     m_rader[rad][kolumn] = text;
+}
+
+void Registreringstabell::sattRad(int rad, QStringList celler)
+{
+    if (rad < 0 || rad > reg::SISTA_RAD)
+        return;
+    celler.resize(reg::KOLUMNER);
+    if (rad >= m_rader.size())
+        m_rader.resize(rad + 1, QStringList(reg::KOLUMNER));
+    m_rader[rad] = std::move(celler);
 }
 
 std::optional<int> Registreringstabell::forstaLedigaRad() const
@@ -68,14 +97,20 @@ void Registreringstabell::tomAllaRader()
 
 QString SkvCell(const QString& text)
 {
+    // Most cells need nothing done: no leading blank, no ".", nothing to quote.
+    bool orord = text.isEmpty() || text.at(0) != u' ';
+    for (qsizetype i = 0; orord && i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        orord = c != u'.' && c != u';' && c != u'"' && c != u'\r' && c != u'\n';
+    }
+    if (orord)
+        return text;
     qsizetype start = 0;
     while (start < text.size() && text.at(start) == u' ')
         ++start;
     QString s = text.mid(start);
     // Numbers get the decimal comma; a "." in a food name stays a ".".
-    bool tal = false;
-    s.toDouble(&tal);
-    if (tal) {
+    if (arTal(s)) {
         const qsizetype punkt = s.indexOf(u'.');
         if (punkt >= 0)
             s[punkt] = u',';
@@ -90,9 +125,10 @@ QString SkvCell(const QString& text)
     return s;
 }
 
-QStringList DelaSkvRad(const QString& rad, int kolumner)
+QStringList DelaSkvRad(QStringView rad, int kolumner)
 {
     QStringList celler;
+    celler.reserve(kolumner);
     const qsizetype n = rad.size();
     qsizetype i = 0;
     while (i < n && celler.size() < kolumner) {
@@ -123,7 +159,7 @@ QStringList DelaSkvRad(const QString& rad, int kolumner)
         qsizetype semikolon = rad.indexOf(u';', i);
         if (semikolon < 0)
             semikolon = n;
-        celler.append(rad.mid(i, semikolon - i));
+        celler.append(rad.mid(i, semikolon - i).toString());
         i = semikolon + 1;
     }
     return celler;
@@ -149,33 +185,40 @@ QString SkvText(const QByteArray& bytes)
     return textfil::franWin1252(bytes);
 }
 
-QStringList RegistreringsfilRader(const Registreringstabell& tabell)
+namespace {
+
+void filrad(const Registreringstabell& tabell, int r, QString& rad)
 {
-    QStringList rader;
-    QString rad;
-    for (int r = 0; r < tabell.antalRader(); ++r) {
-        if (!tabell.iBruk(r))
-            continue;
-        rad.clear();
-        if (r > 0)
-            rad += QString::number(r);
+    rad.clear();
+    if (r > 0)
+        rad += QString::number(r);
+    rad += u';';
+    for (int k = 1; k < reg::KOLUMNER; ++k) {
+        rad += SkvCell(tabell.cell(r, k));
         rad += u';';
-        for (int k = 1; k < reg::KOLUMNER; ++k) {
-            rad += SkvCell(tabell.cell(r, k));
-            rad += u';';
-        }
-        rad += u';';
-        rader.append(rad);
     }
-    return rader;
+    rad += u';';
 }
+
+} // namespace
 
 bool SkrivRegistreringsfil(const QString& sokvag, const Registreringstabell& tabell, int* dataRader, QString* fel)
 {
-    const QStringList rader = RegistreringsfilRader(tabell);
+    textfil::Radskrivare skrivare(sokvag);
+    if (!skrivare.oppna(fel))
+        return false;
+    int rader = 0;
+    QString rad;
+    for (int r = 0; r < tabell.antalRader(); ++r) {
+        if (tabell.iBruk(r)) {
+            filrad(tabell, r, rad);
+            skrivare.skriv(rad);
+            ++rader;
+        }
+    }
     if (dataRader)
-        *dataRader = int(rader.size()) - 1;
-    return textfil::skrivRader(sokvag, rader, fel);
+        *dataRader = rader - 1;
+    return skrivare.spara(fel);
 }
 
 TRegistreringslasning LasRegistreringsfil(const QString& sokvag, Registreringstabell& tabell, int kolumner)
@@ -188,17 +231,28 @@ TRegistreringslasning LasRegistreringsfil(const QString& sokvag, Registreringsta
     // A file with NUL bytes is no text file at all (a calculation saved under another name, a picture).
     if (fil.error() != QFileDevice::NoError || bytes.contains('\0'))
         return las;
-    const QStringList rader = textfil::delaRader(SkvText(bytes));
+    const QString text = SkvText(bytes);
     las.ok = true;
-    for (const QString& rad : rader) {
+    // Line by line over the text (CR LF, LF or CR), without copying the lines.
+    const qsizetype n = text.size();
+    for (qsizetype start = 0, i = 0; start < n; start = i) {
+        while (i < n && text.at(i) != u'\r' && text.at(i) != u'\n')
+            ++i;
+        const QStringView rad = QStringView(text).mid(start, i - start);
+        if (i < n && text.at(i) == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        if (i < n)
+            ++i;
         if (las.rader >= reg::RADER) {
             ++las.overskott;
             continue;
         }
         // The whole line, however long: every cell of a wide registration is read.
-        const QStringList celler = DelaSkvRad(rad, kolumner);
-        for (int k = 1; k < celler.size(); ++k)
-            tabell.sattCell(las.rader, k, celler.at(k));
+        QStringList celler = DelaSkvRad(rad, kolumner);
+        if (celler.size() > 1) {
+            celler[0].clear(); // the row number: the row's place gives it
+            tabell.sattRad(las.rader, std::move(celler));
+        }
         ++las.rader;
     }
     return las;

@@ -23,6 +23,8 @@ class Registreringstabell {
 public:
     const QString& cell(int rad, int kolumn) const;
     void sattCell(int rad, int kolumn, const QString& text);
+    // A whole row at once (column 0 is not kept).
+    void sattRad(int rad, QStringList celler);
     // A row is in use when it holds a food name.
     bool iBruk(int rad) const { return !cell(rad, reg::LIVSMEDEL).isEmpty(); }
     // Rows stored (1 past the last row that has been written to); rows beyond are empty.
@@ -51,7 +53,6 @@ struct TRegistreringslasning {
 
 // The registration file: one line per row in use, header included, each of the 140 cells followed by
 // ";" and one more ";" at the end; decimal comma; Windows-1252, CR LF.
-QStringList RegistreringsfilRader(const Registreringstabell& tabell);
 bool SkrivRegistreringsfil(const QString& sokvag, const Registreringstabell& tabell, int* dataRader,
                            QString* fel = nullptr);
 // Reads a registration file into an empty table: line i into row i, at most kolumner cells of each
@@ -63,6 +64,6 @@ TRegistreringslasning LasRegistreringsfil(const QString& sokvag, Registreringsta
 // (doubled quotes inside) when it holds a ";" or a quote, so that it reads back as one cell.
 QString SkvCell(const QString& text);
 // The cells of one .skv line, quotes undone; at most kolumner cells.
-QStringList DelaSkvRad(const QString& rad, int kolumner);
+QStringList DelaSkvRad(QStringView rad, int kolumner);
 // A file's text: UTF-8 when it carries the mark or is valid UTF-8 beyond ASCII, else Windows-1252.
 QString SkvText(const QByteArray& bytes);
