@@ -208,11 +208,8 @@ int main(int argc, char* argv[])
                               QStringLiteral("stats --kind 3: the nutrient's index 0-71, or \"vikt\" for the grams."),
                               QStringLiteral("INDEX|vikt"), QStringLiteral("4"));
     QCommandLineOption perFil(QStringLiteral("per-file"), QStringLiteral("stats --kind 3: one list per file."));
-    QCommandLineOption utfil(QStringLiteral("out"), QStringLiteral("summarize: the summary file."),
-                             QStringLiteral("SUMMARY.skv"));
     tolk.addOption(naring);
     tolk.addOption(perFil);
-    tolk.addOption(utfil);
     tolk.addOption(farre);
     tolk.addOption(behov);
     LaggTillRapportval(tolk);
@@ -255,7 +252,7 @@ int main(int argc, char* argv[])
         return statistik(argument.at(1), arbetsmapp, val, tolk.isSet(alla));
     }
     if (argument.value(0) == u"summarize" && argument.size() == 2)
-        return Sammanfatta(argument.at(1), tolk.value(utfil));
+        return Sammanfatta(argument.at(1), tolk.value(QStringLiteral("out"))); // --out of the report serves here too
     if (rapport && argument.size() == 2)
         return Rapport(tolk, argument.at(1), arbetsmapp);
     if (argument.value(0) == u"sources" && argument.size() == 1)
