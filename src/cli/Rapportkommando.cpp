@@ -50,7 +50,7 @@ void LaggTillRapportval(QCommandLineParser& tolk)
         {QStringLiteral("pies"), QStringLiteral("report: the energy pies.")},
         {QStringLiteral("title"), QStringLiteral("report: the title on every page."), QStringLiteral("TEXT")},
         {QStringLiteral("format"), QStringLiteral("report: pdf, rtf, xlsx or html."), QStringLiteral("FORMAT")},
-        {QStringLiteral("out"), QStringLiteral("report: the file to write."), QStringLiteral("FILE")},
+        {QStringLiteral("out"), QStringLiteral("report, summarize: the file to write."), QStringLiteral("FILE")},
     });
 }
 

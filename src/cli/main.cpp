@@ -6,6 +6,8 @@
 #include "base/TextFil.h"
 #include "base/TystaDialoger.h"
 #include "surveys/Statistik.h"
+#include "surveys/Kalltabell.h"
+#include "Sammanfattningskommando.h"
 #include "fooddata/Kallor.h"
 #include "fooddata/import/NationellImport.h"
 
@@ -138,7 +140,7 @@ int kallor(const QString& arbetsmapp)
 }
 
 // statistik.skv over every calculation of a folder.
-int statistik(const QString& mapp, const QString& arbetsmapp, int typ, bool allaNaringsamnen)
+int statistik(const QString& mapp, const QString& arbetsmapp, const TStatistikval& val, bool allaNaringsamnen)
 {
     TystaDialoger dialoger(true);
     Program program(arbetsmapp, dialoger);
@@ -153,23 +155,13 @@ int statistik(const QString& mapp, const QString& arbetsmapp, int typ, bool alla
     for (int k = 0; allaNaringsamnen && k < ANTAL_NV; ++k)
         program.NvKatalog.SattVald(k, true);
     const QDir dir(mapp);
-    QStringList filer;
-    for (const QString& namn : dir.entryList({QStringLiteral("*.diet")}, QDir::Files, QDir::Name))
-        filer.append(dir.filePath(namn));
-    // Streamed into a file that replaces statistik.skv only when it is whole.
-    textfil::Radskrivare skrivare(dir.filePath(QStringLiteral("statistik.skv")));
     QString skrivfel;
-    if (!skrivare.oppna(&skrivfel)) {
-        fel() << "Kan inte skriva statistik.skv: " << skrivfel << Qt::endl;
-        return 2;
-    }
-    const TStatistik s =
-        program.statistik().SkapaStatistik(filer, typ, false, [&skrivare](const QString& rad) { skrivare.skriv(rad); });
+    const TStatistik s = program.statistik().SkrivStatistikfil(mapp, val, &skrivfel);
     for (const QString& f : s.fel)
         fel() << "Kan inte läsa filen: " << f << Qt::endl;
     for (const QString& rad : s.utelamnade)
         fel() << "Orimlig mängd, raden är utelämnad: " << rad << Qt::endl;
-    if (!skrivare.spara(&skrivfel)) {
+    if (!skrivfel.isEmpty()) {
         fel() << "Kan inte skriva statistik.skv: " << skrivfel << Qt::endl;
         return 2;
     }
@@ -196,11 +188,11 @@ int main(int argc, char* argv[])
     tolk.addHelpOption();
     QCommandLineOption version(QStringLiteral("version"), QStringLiteral("The version and the imported tables."));
     tolk.addOption(version);
-    tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE | sources | stats DIR | report CALC.diet"));
+    tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE | sources | stats DIR | report CALC.diet | summarize REG.skv"));
     QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the official downloads."), QStringLiteral("DIR"));
     QCommandLineOption into(QStringLiteral("into"), QStringLiteral("Working folder (default: the program's folder)."),
                             QStringLiteral("WORKDIR"));
-    QCommandLineOption typ(QStringLiteral("kind"), QStringLiteral("Kind of statistics: 0, 1 or 2 (default 1)."),
+    QCommandLineOption typ(QStringLiteral("kind"), QStringLiteral("Kind of statistics: 0, 1, 2 or 3 (default 1)."),
                            QStringLiteral("KIND"), QStringLiteral("1"));
     QCommandLineOption alla(QStringLiteral("all-nutrients"), QStringLiteral("All 72 nutrients instead of nvval.txt."));
     tolk.addOption(data);
@@ -212,6 +204,12 @@ int main(int argc, char* argv[])
     QCommandLineOption behov(QStringLiteral("if-needed"),
                              QStringLiteral("import: only when the data folder holds a source the table lacks."));
     tolk.addOption(alla);
+    QCommandLineOption naring(QStringLiteral("nutrient"),
+                              QStringLiteral("stats --kind 3: the nutrient's index 0-71, or \"vikt\" for the grams."),
+                              QStringLiteral("INDEX|vikt"), QStringLiteral("4"));
+    QCommandLineOption perFil(QStringLiteral("per-file"), QStringLiteral("stats --kind 3: one list per file."));
+    tolk.addOption(naring);
+    tolk.addOption(perFil);
     tolk.addOption(farre);
     tolk.addOption(behov);
     LaggTillRapportval(tolk);
@@ -238,12 +236,23 @@ int main(int argc, char* argv[])
     if (argument.value(0) == u"stats" && argument.size() == 2) {
         bool ok = false;
         const int slag = tolk.value(typ).toInt(&ok);
-        if (!ok || slag < 0 || slag > 2) {
-            fel() << "--kind must be 0, 1 or 2" << Qt::endl;
+        if (!ok || slag < 0 || slag > 3) {
+            fel() << "--kind must be 0, 1, 2 or 3" << Qt::endl;
             return 64;
         }
-        return statistik(argument.at(1), arbetsmapp, slag, tolk.isSet(alla));
+        TStatistikval val;
+        val.typ = slag;
+        val.enLista = !tolk.isSet(perFil);
+        const QString nv = tolk.value(naring).trimmed();
+        val.kallNv = nv.compare(u"vikt", Qt::CaseInsensitive) == 0 ? Kalltabell::VIKT : nv.toInt(&ok);
+        if (val.kallNv != Kalltabell::VIKT && (!ok || val.kallNv < 0 || val.kallNv >= ANTAL_NV)) {
+            fel() << "--nutrient must be a nutrient index 0-71 or vikt" << Qt::endl;
+            return 64;
+        }
+        return statistik(argument.at(1), arbetsmapp, val, tolk.isSet(alla));
     }
+    if (argument.value(0) == u"summarize" && argument.size() == 2)
+        return Sammanfatta(argument.at(1), tolk.value(QStringLiteral("out"))); // --out of the report serves here too
     if (rapport && argument.size() == 2)
         return Rapport(tolk, argument.at(1), arbetsmapp);
     if (argument.value(0) == u"sources" && argument.size() == 1)

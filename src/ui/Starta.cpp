@@ -151,6 +151,20 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
         infotext->raise();
         infotext->activateWindow();
     });
+    // Diet surveys: the registration, its summary and the statistics file (shown with the nutrient choice).
+    fonster.formForskning = std::make_unique<TFormForskning>(program, huvud);
+    fonster.formForsk2 = std::make_unique<TFormForsk2>(program, huvud);
+    fonster.formStatistik = std::make_unique<TFormStatistik>(program, huvud);
+    visaVid(&TForm1::visaKostundersokning, fonster.formForskning.get());
+    TFormForsk2* forsk2 = fonster.formForsk2.get();
+    QObject::connect(fonster.formForskning.get(), &TFormForskning::visaSammanstallning, forsk2, [forsk2] {
+        forsk2->show();
+        forsk2->raise();
+    });
+    visaVid(&TForm1::visaStatistik, fonster.formNvval.get());
+    visaVid(&TForm1::visaStatistik, fonster.formStatistik.get());
+    Tformnvval* nvval = fonster.formNvval.get();
+    QObject::connect(fonster.formStatistik.get(), &TFormStatistik::dold, nvval, [nvval] { nvval->hide(); });
     // The last window created ends start-up (language switch and first search follow there).
     program.AvslutaStart();
     return true;

@@ -29,6 +29,9 @@
 #include "TFormGramTotal.h"
 #include "TFormInfotext.h"
 #include "TFormLivsmedelsgrupper.h"
+#include "TFormForskning.h"
+#include "TFormForsk2.h"
+#include "TFormStatistik.h"
 #include "app/Program.h"
 
 #include <QApplication>
@@ -46,6 +49,9 @@ struct Fonster {
         formGramTotal.reset();
         formLivsmedelsgrupper.reset();
         formFettStapel.reset();
+        formStatistik.reset();
+        formForsk2.reset();
+        formForskning.reset();
         formKgKroppsvikt.reset();
         formUtskriftsval.reset();
         formReceptTabStor.reset();
@@ -108,6 +114,9 @@ struct Fonster {
     std::unique_ptr<TFormLivsmedelsgrupper> formLivsmedelsgrupper;
     std::unique_ptr<TFormGramTotal> formGramTotal;
     std::unique_ptr<TFormInfotext> formInfotext;
+    std::unique_ptr<TFormForskning> formForskning;
+    std::unique_ptr<TFormForsk2> formForsk2;
+    std::unique_ptr<TFormStatistik> formStatistik;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

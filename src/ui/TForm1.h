@@ -69,6 +69,8 @@ signals:
     void visaReceptEgna();
     void visaReceptAllmanna();
     void visaKokbok();
+    void visaKostundersokning();
+    void visaStatistik();
     // The main window closed: the program ends, whatever other windows are open.
     void stangt();
 

@@ -49,7 +49,10 @@ void TForm1::byggMenyer()
     connect(post(arkiv, QStringLiteral("Utskrift21"), QStringLiteral("Utskrift"), true), &QAction::triggered, this,
             &TForm1::visaUtskrift);
     post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"));
-    post(arkiv, QStringLiteral("Utskrifttillstatistikfil1"), QStringLiteral("Utskrift till statistikfil"));
+    connect(post(arkiv, QStringLiteral("Utskrifttillstatistikfil1"), QStringLiteral("Utskrift till statistikfil"), true),
+            &QAction::triggered, this, &TForm1::visaStatistik);
+    connect(post(arkiv, QStringLiteral("Kostunderskningar1"), QStringLiteral("Kostundersökningar"), true),
+            &QAction::triggered, this, &TForm1::visaKostundersokning);
     connect(post(arkiv, QStringLiteral("Mailaberkning1"), QStringLiteral("Maila beräkning"), true), &QAction::triggered,
             this, [p] { p->dialoger().visaMeddelande(MAILA_BERAKNING); });
     connect(post(arkiv, QStringLiteral("Extrainfo1"), QStringLiteral("Info om denna beräkning"), true),

@@ -1,8 +1,10 @@
 #include "Programfixtur.h"
 #include "Rader.h"
 #include "Skrivstopp.h"
+#include "surveys/Kalltabell.h"
 #include "surveys/Statistik.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QTest>
 
@@ -14,7 +16,9 @@ struct Statistikmiljo : Programfixtur {
     Statistikmiljo()
     {
         f.laggTill(Livsmedelstabell::Livdb100,
-                   {{"1", "Gröt", "", {{NV_ENERGI_KJ, 250}, {NV_PROTEIN, 3.4f}, {NV_FIBRER, -1}}}});
+                   {{"1", "Gröt", "", {{NV_ENERGI_KJ, 250}, {NV_PROTEIN, 3.4f}, {NV_FIBRER, -1}}},
+                    {"2", "Mjölk", "", {{NV_ENERGI_KJ, 150}, {NV_PROTEIN, 3.5f}}},
+                    {"3", "Gröt", "", {{NV_ENERGI_KJ, 250}, {NV_PROTEIN, 3.4f}}}});
         starta();
         for (int k = 0; k < ANTAL_NV; ++k)
             p().NvKatalog.SattVald(k, k == NV_ENERGI_KJ || k == NV_PROTEIN || k == NV_FIBRER);
@@ -46,6 +50,10 @@ private slots:
     void kommandorad();
     void orimligMangdUtelamnas();
     void skrivfelArIngenFramgang();
+    void kallor_data();
+    void kallor();
+    void kallorKommandorad();
+    void olasbarFilFragar();
 };
 
 void TstStatistik::perDag()
@@ -139,6 +147,109 @@ void TstStatistik::skrivfelArIngenFramgang()
     QCOMPARE(cli.exitCode(), 2);
     QVERIFY(!cli.readAllStandardOutput().contains("filer"));
     QVERIFY(cli.readAllStandardError().contains("Kan inte skriva statistik.skv"));
+    QVERIFY(tidigare.open(QIODevice::ReadOnly));
+    QCOMPARE(tidigare.readAll(), QByteArray("tidigare;\r\n"));
+}
+
+void TstStatistik::kallor_data()
+{
+    QTest::addColumn<int>("naring");
+    QTest::addColumn<bool>("enLista");
+    QTest::addColumn<QStringList>("vantat");
+    const QString huvud = ";;" + QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat) + " Mapp M";
+    QTest::newRow("protein, one list") << int(NV_PROTEIN) << true
+                                       << QStringList{huvud + " Summa 3 registreringar", "Protein g;gram;Kod;Livsmedel",
+                                                      "    20.4;600;1;Gröt", "    10.5;300;2;Mjölk"};
+    QTest::newRow("weight, one list") << int(Kalltabell::VIKT) << true
+                                      << QStringList{"gram;gram;livsmedel", "     600;600;1;Gröt", "     300;300;2;Mjölk"};
+    QTest::newRow("protein, per file")
+        << int(NV_PROTEIN) << false
+        << QStringList{huvud, "fil;Protein g;gram;Kod;Livsmedel", "anna.diet;    10.2;300;1;Gröt", " ; ; ;",
+                       "bo.diet;     5.1;150;1;Gröt", " ; ; ;", "cia.diet;    10.5;300;2;Mjölk", "cia.diet;     5.1;150;3;Gröt"};
+    QTest::newRow("weight, per file")
+        << int(Kalltabell::VIKT) << false
+        << QStringList{"filnr;gram;gram;Kod;Livsmedel", "anna.diet;     300;300;1;Gröt", "filnr;gram;gram;Kod;Livsmedel",
+                       "bo.diet;     150;150;1;Gröt", "filnr;gram;gram;Kod;Livsmedel", "cia.diet;     300;300;2;Mjölk",
+                       "cia.diet;     150;150;3;Gröt"};
+}
+
+// A third calculation: 150 g of the other "Gröt" (code 3) and 300 g of milk on day 1.
+static QString ciaFil(Statistikmiljo& m)
+{
+    m.p().dokument().NyBerakning();
+    FyllRad(m.b().Rad(0, 0, 1), "3", 150);
+    FyllRad(m.b().Rad(0, 0, 2), "2", 300);
+    m.p().berakningsfiler().AutoFilnamn = m.f.fil("cia.diet");
+    m.p().berakningsfiler().SparaBerakning();
+    return m.f.fil("cia.diet");
+}
+
+void TstStatistik::kallor()
+{
+    // Two foods named "Gröt" with different codes are one food, under the code of the first row.
+    QFETCH(int, naring);
+    QFETCH(bool, enLista);
+    QFETCH(QStringList, vantat);
+    Statistikmiljo m;
+    const QString cia = ciaFil(m);
+    TStatistikval val;
+    val.typ = 3;
+    val.kallNv = naring;
+    val.enLista = enLista;
+    val.mapp = "M";
+    val.datum = QDate(2026, 12, 13);
+    QStringList rader;
+    const TStatistik s = m.p().statistik().SkapaStatistik(m.filer + QStringList{cia}, val,
+                                                          [&](const QString& rad) { rader.append(rad); });
+    QCOMPARE(s.lastaFiler, 3);
+    QCOMPARE(rader, vantat);
+}
+
+void TstStatistik::kallorKommandorad()
+{
+    Statistikmiljo m;
+    QTemporaryDir mapp;
+    for (const QString& fil : m.filer)
+        QFile::copy(fil, mapp.filePath(QFileInfo(fil).fileName()));
+    QProcess cli;
+    cli.start(QStringLiteral(MATLUND_CLI), {"stats", mapp.path(), "--kind", "3", "--nutrient", "vikt", "--per-file",
+                                            "--into", m.f.mapp()});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    QFile skv(mapp.filePath("statistik.skv"));
+    QVERIFY(skv.open(QIODevice::ReadOnly));
+    QCOMPARE(skv.readAll(), QByteArray("filnr;gram;gram;Kod;Livsmedel\r\nanna.diet;     300;300;1;Gr\xf6t\r\n"
+                                       "filnr;gram;gram;Kod;Livsmedel\r\nbo.diet;     150;150;1;Gr\xf6t\r\n"));
+    cli.start(QStringLiteral(MATLUND_CLI), {"stats", mapp.path(), "--kind", "3", "--nutrient", "72", "--into", m.f.mapp()});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 64);
+}
+
+void TstStatistik::olasbarFilFragar()
+{
+    // "No" at the question about an unreadable file stops the run, and the earlier statistik.skv stays.
+    Statistikmiljo m;
+    QTemporaryDir mapp;
+    QFile::copy(m.filer.at(0), mapp.filePath("a.diet"));
+    QFile trasig(mapp.filePath("b.diet"));
+    QVERIFY(trasig.open(QIODevice::WriteOnly));
+    trasig.write("inte en beräkning\r\n");
+    trasig.close();
+    QFile tidigare(mapp.filePath("statistik.skv"));
+    QVERIFY(tidigare.open(QIODevice::WriteOnly));
+    tidigare.write("tidigare;\r\n");
+    tidigare.close();
+    TStatistikval val;
+    QStringList fragor;
+    val.fortsattVidFel = [&](const QString& fil) {
+        fragor.append(QFileInfo(fil).fileName());
+        return false;
+    };
+    QString skrivfel;
+    const TStatistik s = m.p().statistik().SkrivStatistikfil(mapp.path(), val, &skrivfel);
+    QVERIFY(s.avbruten);
+    QCOMPARE(fragor, QStringList{"b.diet"});
+    QVERIFY(skrivfel.isEmpty());
     QVERIFY(tidigare.open(QIODevice::ReadOnly));
     QCOMPARE(tidigare.readAll(), QByteArray("tidigare;\r\n"));
 }

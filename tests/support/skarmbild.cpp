@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -326,5 +327,56 @@ int main(int argc, char* argv[])
     fonster.formRecept->show();
     (void)QTest::qWaitForWindowExposed(fonster.formRecept.get());
     fonster.formRecept->grab().save(ut + QStringLiteral("/TFormRecept.png"));
+    fonster.formRecept->hide();
+
+    // Diet registration: two persons over two days, typed as a user would, summarised and saved.
+    form->menyPost(QStringLiteral("Kostunderskningar1"))->trigger();
+    TFormForskning* forskning = fonster.formForskning.get();
+    (void)QTest::qWaitForWindowExposed(forskning);
+    auto* regGrid = forskning->findChild<QTableView*>(QStringLiteral("Grid1"));
+    QAbstractItemModel* regModell = regGrid->model();
+    const QList<QStringList> registrering{
+        {"P1", "1", "mån", "Frukost", "mjölk", "250"}, {"P1", "1", "mån", "Frukost", "banan", "120"},
+        {"P1", "1", "mån", "Lunch", "smör", "10"},     {"P1", "2", "tis", "Frukost", "mjölk", "200"},
+        {"P2", "1", "mån", "Frukost", "banan", "150"}, {"P2", "2", "tis", "Middag", "smör", "15"}};
+    for (const QStringList& rad : registrering) {
+        sok->setFocus();
+        sok->selectAll();
+        Skriv(sok, rad.at(4));
+        QTest::qWait(600);
+        QTest::keyClick(sok, Qt::Key_Return);
+        QTest::keyClick(livs, Qt::Key_Return);
+        const int r = regGrid->currentIndex().row();
+        for (int k = 0; k < 4; ++k)
+            regModell->setData(regModell->index(r, k), rad.at(k));
+        regModell->setData(regModell->index(r, 4), rad.at(5));
+        QTest::qWait(600);
+    }
+    regGrid->setCurrentIndex(regModell->index(1, 4));
+    emit regGrid->customContextMenuRequested(regGrid->visualRect(regModell->index(1, 5)).center());
+    QTest::qWait(100);
+    forskning->grab().save(ut + QStringLiteral("/TFormForskning.png"));
+    forskning->findChild<QAbstractButton*>(QStringLiteral("ButtonVisaResultat"))->click();
+    (void)QTest::qWaitForWindowExposed(fonster.formForsk2.get());
+    QTest::qWait(100);
+    fonster.formForsk2->grab().save(ut + QStringLiteral("/TFormForsk2.png"));
+    dialoger.filnamn.enqueue(ut + QStringLiteral("/undersokning.skv"));
+    program.registrering().SparaRegistrering();
+    dialoger.filnamn.enqueue(ut + QStringLiteral("/sammanstallning.skv"));
+    program.registrering().TillExcel();
+    fonster.formForsk2->hide();
+    forskning->hide();
+
+    // The statistics window over the folder of the saved calculation, nutrient sources chosen.
+    form->menyPost(QStringLiteral("Utskrifttillstatistikfil1"))->trigger();
+    TFormStatistik* statistik = fonster.formStatistik.get();
+    (void)QTest::qWaitForWindowExposed(statistik);
+    statistik->valjMapp(ut);
+    statistik->findChild<QAbstractButton*>(QStringLiteral("rgrupp2_3"))->click();
+    QTest::qWait(100);
+    dialoger.svar.append({Dialoger::Svar::Ja, Dialoger::Svar::Ja});
+    statistik->SkapaStatistikfil();
+    QTest::qWait(100);
+    statistik->grab().save(ut + QStringLiteral("/TFormStatistik.png"));
     return 0;
 }

@@ -48,6 +48,8 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_statistik = std::make_unique<Statistik>(Statistik::Delar{berakning, diabetes, installningar, texter, *m_summor,
                                                                NvKatalog, *m_uppslag, *m_dokument},
                                               omrakna);
+    m_registrering = std::make_unique<Registrering>(
+        Registrering::Delar{NvKatalog, *m_uppslag, installningar, m_dialoger}, omrakna);
     m_aterstallning = std::make_unique<Aterstallning>(
         Aterstallning::Delar{berakning, diabetes, installningar, AktivNorm, texter, *m_uppslag, *m_dokument, m_dialoger},
         m_arbetsmapp, omrakna);
@@ -120,6 +122,7 @@ Program::~Program()
     m_kokbok.reset();
     m_recept.reset();
     m_statistik.reset();
+    m_registrering.reset();
     m_standardnorm.reset();
     m_visningsval.reset();
     m_redigering.reset();

@@ -28,6 +28,7 @@
 #include "output/Tipstexter.h"
 #include "output/Utskrivare.h"
 #include "surveys/Statistik.h"
+#include "surveys/Registrering.h"
 
 #include <QObject>
 #include <array>
@@ -112,6 +113,7 @@ public:
     Visningsval& visningsval() { return *m_visningsval; }
     Standardnorm& standardnorm() { return *m_standardnorm; }
     Statistik& statistik() { return *m_statistik; }
+    Registrering& registrering() { return *m_registrering; }
     Aterstallning& aterstallning() { return *m_aterstallning; }
     Diabetesstod& diabetesstod() { return *m_diabetesstod; }
     Ketogenkost& ketogen() { return *m_ketogen; }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<Visningsval> m_visningsval;
     std::unique_ptr<Standardnorm> m_standardnorm;
     std::unique_ptr<Statistik> m_statistik;
+    std::unique_ptr<Registrering> m_registrering;
     std::unique_ptr<Aterstallning> m_aterstallning;
     std::unique_ptr<Diabetesstod> m_diabetesstod;
     std::unique_ptr<Ketogenkost> m_ketogen;

@@ -73,6 +73,10 @@ void Maltidsredigering::LaggTillLivsmedel(int r0, bool infoga)
         m_.dialoger.visaMeddelande(LivsmedelFinnsEj(kod));
         return;
     }
+    if (registrera) {
+        registrera(fynd->livsmedel, kod);
+        return;
+    }
     tillPicklistor();
     m_.berakning.AktuellRad = r;
     if (infoga && r <= SISTA_RAD - 1)

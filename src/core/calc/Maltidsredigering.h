@@ -43,6 +43,8 @@ public:
 
     // Loads the recipe of a recipe key (the recipe register sets it).
     std::function<bool(const QString& nyckel)> laddaRecept;
+    // While set (the registration window is open), a food found in the tables goes to it instead of the meal.
+    std::function<void(const TLivsmedel& livsmedel, const QString& kod)> registrera;
     QStringList enhetspanel; // the lines of the unit panel last shown
     bool rattKlickstipsAktivt = true;
 

@@ -1,6 +1,9 @@
 #include "Statistik.h"
 
+#include "Kalltabell.h"
 #include "calc/Dietfil.h"
+
+#include <QLocale>
 
 #include <QFileInfo>
 
@@ -95,9 +98,25 @@ TStatistik Statistik::SkapaStatistik(const QStringList& filer, int typ, bool bar
 
 TStatistik Statistik::SkapaStatistik(const QStringList& filer, int typ, bool baraMaltidssummor, const Radut& ut)
 {
+    TStatistikval val;
+    val.typ = typ;
+    val.baraMaltidssummor = baraMaltidssummor;
+    return SkapaStatistik(filer, val, ut);
+}
+
+TStatistik Statistik::SkapaStatistik(const QStringList& filer, const TStatistikval& val, const Radut& ut)
+{
     const Delar& p = m_;
+    const int typ = val.typ;
+    const bool baraMaltidssummor = val.baraMaltidssummor;
     TStatistik resultat;
+    const bool vikt = val.kallNv == Kalltabell::VIKT;
+    const int kallDecimaler = vikt ? 0 : p.katalog.Decimaler(val.kallNv);
+    const QString kallNamn = vikt ? QString() : p.katalog.Namn(val.kallNv);
+    const QString datum = QLocale().toString(val.datum.isValid() ? val.datum : QDate::currentDate(), QLocale::ShortFormat);
+    Kalltabell kallor(val.kallNv);
     switch (typ) {
+    case 3: break; // its headers go with its lists
     case 0: ut(QStringLiteral("Identitet;Dag;Måltid;kod;livsmedel;gram;") + rubriker(p)); break;
     case 1: ut(QStringLiteral("Identitet;DAG;") + rubriker(p)); break;
     default:
@@ -113,6 +132,10 @@ TStatistik Statistik::SkapaStatistik(const QStringList& filer, int typ, bool bar
         const TDietlasning las = LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag}, fil);
         if (!las.ok) {
             resultat.fel.append(fil);
+            if (val.fortsattVidFel && !val.fortsattVidFel(fil)) {
+                resultat.avbruten = true;
+                return resultat;
+            }
             continue;
         }
         for (const QString& rad : las.orimligaMangder)
@@ -127,9 +150,36 @@ TStatistik Statistik::SkapaStatistik(const QStringList& filer, int typ, bool bar
                 if (p.summor.DagSumma[d][NV_ENERGI_KJ] > 0.1f)
                     ut(id + u';' + dagnamn(d) + u';' + varden(p, p.summor.DagSumma[d].data()));
             }
-        } else {
+        } else if (typ == 2) {
             typ2(p, id, ut);
+        } else if (val.enLista) {
+            kallor.laggTill(p.berakning, p.summor);
+        } else {
+            // One list per file, written as each file is done.
+            if (vikt)
+                ut(QStringLiteral("filnr;gram;gram;Kod;Livsmedel"));
+            else if (resultat.lastaFiler == 1) {
+                ut(QStringLiteral(";;") + datum + QStringLiteral(" Mapp ") + val.mapp);
+                ut(QStringLiteral("fil;") + kallNamn + QStringLiteral(";gram;Kod;Livsmedel"));
+            } else {
+                ut(QStringLiteral(" ; ; ;"));
+            }
+            kallor.rensa();
+            kallor.laggTill(p.berakning, p.summor);
+            for (const QString& rad : kallor.rader(kallDecimaler, id + u';'))
+                ut(rad);
         }
+    }
+    if (typ == 3 && val.enLista) {
+        if (vikt) {
+            ut(QStringLiteral("gram;gram;livsmedel"));
+        } else {
+            ut(QStringLiteral(";;") + datum + QStringLiteral(" Mapp ") + val.mapp + QStringLiteral(" Summa ") +
+               QString::number(resultat.lastaFiler) + QStringLiteral(" registreringar"));
+            ut(kallNamn + QStringLiteral(";gram;Kod;Livsmedel"));
+        }
+        for (const QString& rad : kallor.rader(kallDecimaler))
+            ut(rad);
     }
     return resultat;
 }

@@ -6,6 +6,7 @@
 #include "fooddata/Livsmedelsuppslag.h"
 #include "fooddata/NvKatalog.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,6 +19,19 @@ struct TStatistik {
     QStringList fel;     // files that could not be read (skipped)
     // Rows left out for an amount beyond what a row can hold, per file: "fil: dag 1, måltid 1, rad 1: 1e38 g".
     QStringList utelamnade;
+    bool avbruten = false; // the user stopped at a file that could not be read: nothing is to be written
+};
+
+// What a run makes: the kind (0 to 3) and the choices of kinds 0 and 3.
+struct TStatistikval {
+    int typ = 1;
+    bool baraMaltidssummor = false; // kind 0: only the meal sums
+    int kallNv = NV_PROTEIN;        // kind 3: the nutrient, or Kalltabell::VIKT
+    bool enLista = true;            // kind 3: one list for all files, or one per file
+    QString mapp;                   // kind 3: the folder named in the header
+    QDate datum;                    // kind 3: the date in the header
+    // Asked for a file that cannot be read; false stops the run. Unset: the file is skipped.
+    std::function<bool(const QString& fil)> fortsattVidFel;
 };
 
 // Reads each calculation into the document, recalculates and hands on its lines.
@@ -38,6 +52,10 @@ public:
     // Receives each line of statistik.skv as soon as it is made.
     using Radut = std::function<void(const QString&)>;
     TStatistik SkapaStatistik(const QStringList& filer, int typ, bool baraMaltidssummor, const Radut& ut);
+    TStatistik SkapaStatistik(const QStringList& filer, const TStatistikval& val, const Radut& ut);
+    // The run over the "*.diet" files of a folder (in name order) into its statistik.skv, which is
+    // replaced only when the run ends whole; skrivfel is set when the file could not be written.
+    TStatistik SkrivStatistikfil(const QString& mapp, const TStatistikval& val, QString* skrivfel);
     // The same, with the lines collected in TStatistik::rader.
     TStatistik SkapaStatistik(const QStringList& filer, int typ, bool baraMaltidssummor = false);
 

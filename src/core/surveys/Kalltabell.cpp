@@ -1,0 +1,65 @@
+#include "Kalltabell.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Kalltabell::rensa()
+{
+    m_poster.clear();
+    m_index.clear();
+}
+
+void Kalltabell::laggTill(const TBerakning& b, const TSummor& s)
+{
+    for (int d = 0; d < ANTAL_DAGAR; ++d) {
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            if (s.MaltidSumma[d][m][NV_ENERGI_KJ] <= 0.1f)
+                continue;
+            for (int r = 1; r < b.RaderIBruk(d, m); ++r) {
+                const TMaltidRad& rad = b.Rad(d, m, r);
+                if (rad.ArTom())
+                    continue;
+                const double g = rad.Gram;
+                double a = m_nv == VIKT ? g : rad.Naring[m_nv] * 0.01 * g;
+                if (a < 0.00001)
+                    a = 0.0;
+                const QString namn = rad.Namn.text();
+                // Every food counts, however many a folder holds.
+                auto it = m_index.constFind(namn);
+                if (it == m_index.cend()) {
+                    it = m_index.insert(namn, int(m_poster.size()));
+                    m_poster.append({namn, rad.Kod.text(), 0.0, 0.0});
+                }
+                Post& p = m_poster[it.value()];
+                p.gram += g;
+                p.mangd += a;
+            }
+        }
+    }
+}
+
+QStringList Kalltabell::rader(int decimaler, const QString& forled) const
+{
+    struct Rad {
+        double mangd;
+        QString text;
+    };
+    QList<Rad> lista;
+    for (const Post& p : m_poster) {
+        if (p.namn.isEmpty() || p.gram <= 0.1)
+            continue;
+        lista.append({p.mangd, QString::number(p.mangd, 'f', decimaler).rightJustified(8, u' ') + u';' +
+                                   QString::number(std::lround(p.gram)) + u';' + p.kod + u';' + p.namn});
+    }
+    // Largest amount first, also where an amount is wider than its 8 characters; equal amounts by text.
+    const double skala = std::pow(10.0, decimaler);
+    std::sort(lista.begin(), lista.end(), [skala](const Rad& a, const Rad& b) {
+        const double x = std::round(a.mangd * skala), y = std::round(b.mangd * skala);
+        return x != y ? x > y : a.text > b.text;
+    });
+    QStringList ut;
+    ut.reserve(lista.size());
+    for (const Rad& r : lista)
+        ut.append(forled + r.text);
+    return ut;
+}

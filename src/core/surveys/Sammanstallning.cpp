@@ -1,0 +1,118 @@
+#include "Sammanstallning.h"
+
+#include "base/TextTillTal.h"
+
+#include <array>
+
+namespace {
+
+const QString TOM;
+
+using Summor = std::array<double, reg::MAX_NV>;
+
+QStringList summarad(const QString& id, const QString& dag, const QString& maltid, const Summor& s, int n,
+                     double delare = 1.0)
+{
+    QStringList rad(sam::KOLUMNER - 1);
+    rad[sam::ID - 1] = id;
+    rad[sam::DAGNR - 1] = dag;
+    rad[sam::MALTID - 1] = maltid;
+    for (int j = 0; j < n; ++j)
+        rad[sam::FORSTA_NV - 1 + j] = QString::number(s[j] / delare, 'f', 2);
+    return rad;
+}
+
+} // namespace
+
+const QString& TSammanstallning::cell(int rad, int kolumn) const
+{
+    if (rad < 1 || rad > rader.size() || kolumn < 1 || kolumn >= sam::KOLUMNER)
+        return TOM;
+    return rader.at(rad - 1).at(kolumn - 1);
+}
+
+int RegistreradeNaringsamnen(const Registreringstabell& tabell)
+{
+    int n = 0;
+    while (n < reg::MAX_NV && !tabell.cell(0, reg::FORSTA_MANGD + n).isEmpty())
+        ++n;
+    return n;
+}
+
+TSammanstallning Sammanstall(const Registreringstabell& tabell)
+{
+    TSammanstallning s;
+    const int n = RegistreradeNaringsamnen(tabell);
+    s.rubriker = QStringList(sam::KOLUMNER - 1);
+    for (const auto& [k, namn] : {std::pair{1, "Id"}, std::pair{2, "Dagnr"}, std::pair{3, "Dag Id"},
+                                  std::pair{4, "Måltid"}, std::pair{5, "Gram"}, std::pair{6, "Livsmedel"},
+                                  std::pair{7, "Livskod"}})
+        s.rubriker[k - 1] = QString::fromUtf8(namn);
+    for (int j = 0; j < n; ++j)
+        s.rubriker[sam::FORSTA_NV - 1 + j] = tabell.cell(0, reg::FORSTA_MANGD + j);
+    if (tabell.cell(1, reg::ID).isEmpty())
+        return s;
+
+    QString person = tabell.cell(1, reg::ID), dag = tabell.cell(1, reg::DAGNR), maltid = tabell.cell(1, reg::MALTID);
+    Summor maltidssumma{}, dagssumma{}, personsumma{}, mangd{};
+    int dagar = 0;
+    for (int r = 1;; ++r) {
+        // The first row without an ID ends the listing (an ID typed as "slut" is a person like any other).
+        const QString& id = tabell.cell(r, reg::ID);
+        const bool slut = id.isEmpty() || r > reg::SISTA_RAD;
+        const QString& radDag = tabell.cell(r, reg::DAGNR);
+        const QString& radMaltid = tabell.cell(r, reg::MALTID);
+        for (int j = 0; j < n; ++j)
+            mangd[j] = slut ? 0.0 : TextTillTal(tabell.cell(r, reg::FORSTA_MANGD + j));
+        const bool nyPerson = slut || id != person;
+        const bool nyDag = nyPerson || radDag != dag;
+        if (nyDag || radMaltid != maltid) {
+            s.rader.append(summarad(person, dag, maltid, maltidssumma, n));
+            maltid = radMaltid;
+            maltidssumma = mangd;
+        } else {
+            for (int j = 0; j < n; ++j)
+                maltidssumma[j] += mangd[j];
+        }
+        if (nyDag) {
+            s.rader.append(summarad(person, dag, QStringLiteral("Dagsumma"), dagssumma, n));
+            ++dagar;
+            dag = radDag;
+            dagssumma = mangd;
+        } else {
+            for (int j = 0; j < n; ++j)
+                dagssumma[j] += mangd[j];
+        }
+        if (nyPerson) {
+            s.rader.append(summarad(person, QStringLiteral("Medelvärde"), QString(), personsumma, n, dagar));
+            person = id;
+            dagar = 0;
+            if (slut)
+                break;
+            personsumma = mangd;
+        } else {
+            for (int j = 0; j < n; ++j)
+                personsumma[j] += mangd[j];
+        }
+    }
+    return s;
+}
+
+QStringList SammanstallningsfilRader(const TSammanstallning& s)
+{
+    QStringList rader;
+    rader.reserve(s.rader.size());
+    QString rad;
+    for (const QStringList& celler : s.rader) {
+        if (celler.at(sam::ID - 1).isEmpty())
+            continue;
+        rad.clear();
+        for (const QString& c : celler) {
+            rad += SkvCell(c);
+            rad += u';';
+        }
+        rad += u';';
+        rader.append(rad);
+    }
+    return rader;
+}

@@ -1,0 +1,89 @@
+#include "Registreringsmodell.h"
+
+#include "surveys/Registrering.h"
+
+Registreringsmodell::Registreringsmodell(Registrering& registrering, QObject* parent)
+    : QAbstractTableModel(parent), m_reg(registrering)
+{
+    connect(&m_reg, &Registrering::radAndrad, this,
+            [this](int rad) { emit dataChanged(index(rad - 1, 0), index(rad - 1, columnCount() - 1)); });
+    connect(&m_reg, &Registrering::tabellAndrad, this, [this] {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
+}
+
+int Registreringsmodell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : reg::SISTA_RAD;
+}
+
+int Registreringsmodell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : reg::KOLUMNER - 1;
+}
+
+QVariant Registreringsmodell::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    return m_reg.tabell().cell(index.row() + 1, index.column() + 1);
+}
+
+QVariant Registreringsmodell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return m_reg.tabell().cell(0, section + 1);
+}
+
+Qt::ItemFlags Registreringsmodell::flags(const QModelIndex& index) const
+{
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool Registreringsmodell::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    m_reg.SkrivCell(index.row() + 1, index.column() + 1, value.toString());
+    emit cellSkriven(index.row() + 1, index.column() + 1);
+    return true;
+}
+
+Sammanstallningsmodell::Sammanstallningsmodell(Registrering& registrering, QObject* parent)
+    : QAbstractTableModel(parent), m_reg(registrering)
+{
+    connect(&m_reg, &Registrering::sammanstallningAndrad, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+int Sammanstallningsmodell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : std::max<int>(1499, int(m_reg.sammanstallning().rader.size()));
+}
+
+int Sammanstallningsmodell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : sam::KOLUMNER - 1;
+}
+
+QVariant Sammanstallningsmodell::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    return m_reg.sammanstallning().cell(index.row() + 1, index.column() + 1);
+}
+
+QVariant Sammanstallningsmodell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return m_reg.sammanstallning().rubriker.value(section);
+}
