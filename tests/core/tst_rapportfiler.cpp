@@ -3,6 +3,7 @@
 #include "fooddata/import/XlsxBok.h"
 #include "output/Rapport.h"
 #include "output/Rapportfil.h"
+#include "output/Receptrapport.h"
 #include "output/Utskrivare.h"
 
 #include <QProcess>
@@ -74,8 +75,10 @@ QString rtfTillText(const QByteArray& rtf)
                 const QByteArray ord = rtf.mid(i + 1, j - i - 1);
                 if (!hoppa.last() && (ord == "par" || ord == "page"))
                     ut += u'\n';
-                if (!hoppa.last() && ord == "tab")
+                if (!hoppa.last() && (ord == "tab" || ord == "cell"))
                     ut += u'\t';
+                if (!hoppa.last() && ord == "row")
+                    ut += u'\n';
                 if (j < rtf.size() && rtf[j] == ' ')
                     ++j;
                 i = j - 1;
@@ -97,6 +100,7 @@ private slots:
     void rtfHarRaderOchBilder();
     void htmlArFristaendeOchHelt();
     void filSomInteKanSkrivas();
+    void receptSomPdfOchWord();
     void kommandoraden_data();
     void kommandoraden();
 };
@@ -224,6 +228,51 @@ void TstRapportfiler::filSomInteKanSkrivas()
     p.dialoger.filnamn.enqueue(dir.filePath("rapport"));
     QVERIFY(ut.SkrivFil());
     QVERIFY(QFile::exists(dir.filePath("rapport.html"))); // the type's ending is added
+}
+
+void TstRapportfiler::receptSomPdfOchWord()
+{
+    TReceptunderlag underlag;
+    underlag.faktor = 2; // 4 portions printed for 8
+    underlag.grundport = 4;
+    underlag.ingredienser = {{"Salt", 2, "tsk", 10}, {"Mjölk", 5, "dl", 500}, {"Potatis", 4, "port", 600}};
+    underlag.gramPerPortion = "278";
+    underlag.arbetsgang = {"Skala potatisen och koka den mjuk i lättsaltat vatten, häll av och mosa med mjölken. "
+                           "Smaka av med salt och servera genast medan moset är varmt."};
+    underlag.extra1 = "Åsa & {Per}";
+    TReceptutskrift u{"Potatismos", "Livsmedel", "8 port.", Receptrader(underlag)};
+
+    Programfixtur p;
+    p.starta();
+    Utskrivare& ut = p.p().utskrivare();
+    ut.fastDatum = "2026-12-13";
+    QTemporaryDir dir;
+    // The save dialog's name without an ending gets the device's ending.
+    p.dialoger.filnamn.enqueue(dir.filePath("mos"));
+    QVERIFY(ut.SkrivRecept(u, Receptenhet::Pdf));
+    const QString pdf = dir.filePath("mos.pdf");
+    QVERIFY(kor("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QString text = kor("pdftotext", {"-layout", pdf, "-"});
+    // Title and date, the headings, and each amount on its ingredient's line.
+    for (const char* monster : {"Potatismos\\s+2026-12-13", "Livsmedel\\s+8 port\\.", "Salt\\s+20 g\\s+1\\.33 msk",
+                                "Mjölk\\s+1\\.00 kg\\s+1\\.00 l", "Potatis\\s+1\\.20 kg\\n", "Vikt\\s+2\\.22 kg",
+                                "Vikt/port:\\s+278 g", "Skala potatisen", "Näring/port:", "Åsa & \\{Per\\}"})
+        QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(monster))), monster);
+
+    p.dialoger.filnamn.enqueue(dir.filePath("mos.rtf"));
+    QVERIFY(ut.SkrivRecept(u, Receptenhet::Word));
+    QFile rtfFil(dir.filePath("mos.rtf"));
+    QVERIFY(rtfFil.open(QIODevice::ReadOnly));
+    const QString rtf = rtfTillText(rtfFil.readAll());
+    for (const char* rad : {"Potatismos\t2026-12-13\n", "Livsmedel\t8 port.\n", "Salt\t20 g \t 1.33 msk\t\n",
+                            "Potatis\t1.20 kg \t\t\n", "\nÅsa & {Per}\n"})
+        QVERIFY2(rtf.contains(QString::fromUtf8(rad)), qPrintable(rtf));
+
+    // A folder that is gone: the message, nothing written.
+    p.dialoger.tillatMeddelanden = true;
+    p.dialoger.filnamn.enqueue(dir.filePath("saknas/mos.pdf"));
+    QVERIFY(!ut.SkrivRecept(u, Receptenhet::Pdf));
+    QVERIFY(p.dialoger.visade.last().startsWith("Kan inte skriva filen "));
 }
 
 void TstRapportfiler::kommandoraden_data()

@@ -23,6 +23,7 @@ struct Receptmiljo {
     int omrakningar = 0;
     int livslistaTommad = 0;
     int rensningar = 0;
+    int sprak = 1;
 
     void starta()
     {
@@ -42,6 +43,7 @@ struct Receptmiljo {
             berakning.RensaRader();
         };
         k.tomLivslista = [this] { ++livslistaTommad; };
+        k.sprak = [this] { return sprak; };
         recept = std::make_unique<Receptregister>(*tabeller, *uppslag, listor, berakning, *summor, dialoger, k);
         if (!recept->ByggReceptlistor(&fel))
             qFatal("%s", qPrintable(fel));

@@ -12,6 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -306,6 +309,24 @@ int main(int argc, char* argv[])
     kokbok->findChild<QAbstractButton*>("ButtonSkriv")->click();
     QTest::qWait(100);
     kokbok->grab().save(ut + QStringLiteral("/TFormKokbok-skriv.png"));
+    // The printed recipe for 8 portions: the preview ("Papper"), then the PDF file.
+    auto valjUtskrift = [&](const QString& text) {
+        kokbok->findChild<QAbstractButton*>("ButtonSkriv")->click();
+        for (QRadioButton* b : kokbok->findChild<QGroupBox*>("RadioGroup1")->findChildren<QRadioButton*>())
+            if (b->text() == text)
+                b->click();
+    };
+    dialoger.inmatningar.enqueue(QStringLiteral("8"));
+    QTimer::singleShot(1500, [&] {
+        if (QWidget* forhand = QApplication::activeModalWidget()) {
+            forhand->grab().save(ut + QStringLiteral("/Receptutskrift.png"));
+            forhand->close();
+        }
+    });
+    valjUtskrift(QStringLiteral("Papper"));
+    dialoger.inmatningar.enqueue(QStringLiteral("8"));
+    dialoger.filnamn.enqueue(ut + QStringLiteral("/Receptutskrift.pdf"));
+    valjUtskrift(QStringLiteral("PDF"));
     kokbok->findChild<QAbstractButton*>("ButtonStor")->click();
     QTest::qWait(100);
     fonster.formReceptTabStor->grab().save(ut + QStringLiteral("/TFormReceptTabStor.png"));

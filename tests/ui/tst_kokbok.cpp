@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTest>
 
@@ -17,6 +20,7 @@ class TstKokbok : public QObject {
     Q_OBJECT
 private slots:
     void skrivSparaOchLaddaIMaltid();
+    void receptetSkrivsUt();
 };
 
 namespace {
@@ -124,6 +128,68 @@ void TstKokbok::skrivSparaOchLaddaIMaltid()
     QCOMPARE(fx.program->summor().DagSumma[0][NV_ENERGI_KCAL], 60 * 3.4f + 25 * 1.4f);
     QCOMPARE(fx.program->summor().DagSumma[0][NV_PROTEIN], 6.0f + 3.0f);
     QCOMPARE(fx.dialoger.visade.size(), 3);
+}
+
+void TstKokbok::receptetSkrivsUt()
+{
+    Fonsterfixtur fx;
+    fx.f.laggTill(Livsmedelstabell::Livdb100, {{"01234", "Mjöl", "", {{NV_ENERGI_KCAL, 340}}, {}, 60, "dl"}});
+    fx.starta();
+    TForm1* huvud = fx.form1();
+    huvud->show();
+    QVERIFY(QTest::qWaitForWindowExposed(huvud));
+    huvud->menyPost(QStringLiteral("Kokbok2"))->trigger();
+    TFormKokbok* kokbok = fx.fonster.formKokbok.get();
+    QVERIFY(QTest::qWaitForWindowExposed(kokbok));
+    valjLivsmedel(kokbok->findChild<QLineEdit*>("Edit1"), kokbok->findChild<QListWidget*>("ListBoxLivs"),
+                  QStringLiteral("mjöl"), QStringLiteral("Mjöl"));
+    SkrivTillFokus(QStringLiteral("240"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(kokbok->findChild<QLineEdit*>("EditRubrik"), "Pannkakor");
+    QTest::keyClicks(kokbok->findChild<QLineEdit*>("EditPort"), "4");
+
+    QList<TReceptutskrift> forhandsgranskade;
+    fx.program->utskrivare().forhandsgranskaRecept = [&](const TReceptutskrift& u) { forhandsgranskade.append(u); };
+    auto* val = kokbok->findChild<QGroupBox*>("RadioGroup1");
+    auto valj = [&](const QString& text) {
+        QTest::mouseClick(kokbok->findChild<QPushButton*>("ButtonSkriv"), Qt::LeftButton);
+        QVERIFY(val->isVisible());
+        for (QRadioButton* b : val->findChildren<QRadioButton*>()) {
+            if (b->text() == text)
+                b->click();
+        }
+        QVERIFY(!val->isVisible());
+    };
+    // "Papper": the portions asked for, then the preview; 4 dl of flour for 4 portions is 8 dl for 8.
+    fx.dialoger.forvanta(QStringLiteral("Grundreceptet är på 4 portioner."));
+    fx.dialoger.inmatningar.enqueue(QStringLiteral("8"));
+    valj(QStringLiteral("Papper"));
+    QCOMPARE(forhandsgranskade.size(), 1);
+    QCOMPARE(forhandsgranskade[0].rubrik, QStringLiteral("Pannkakor"));
+    QCOMPARE(forhandsgranskade[0].portioner, QStringLiteral("8 port."));
+    QCOMPARE(forhandsgranskade[0].rader.value(0), (TReceptrad{"Mjöl", " 8.00 dl", "480 g "}));
+    QVERIFY(forhandsgranskade[0].rader.contains(TReceptrad{"Vikt/port:   60 g"}));
+
+    // "Word": the file the user names, offered again with the last answer; "Avbryt" prints nothing.
+    QTemporaryDir dir;
+    fx.dialoger.forvanta(QStringLiteral("Grundreceptet är på 4 portioner."));
+    fx.dialoger.inmatningar.enqueue(fx.program->recept().ReceptPortioner);
+    fx.dialoger.filnamn.enqueue(dir.filePath("pannkakor"));
+    valj(QStringLiteral("Word"));
+    QVERIFY(QFile::exists(dir.filePath("pannkakor.rtf")));
+    valj(QStringLiteral("Avbryt"));
+    QCOMPARE(forhandsgranskade.size(), 1);
+
+    // With the main window released, the recipe window's "Skriv ut" prints the same recipe on the
+    // device chosen last.
+    fx.dialoger.forvanta(FRIGOR_FRAGA);
+    fx.dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    kokbok->findChild<QPushButton*>("ButtonHuvudbild")->click();
+    fx.dialoger.forvanta(QStringLiteral("Grundreceptet är på 4 portioner."));
+    fx.dialoger.inmatningar.enqueue(QStringLiteral("2"));
+    fx.dialoger.filnamn.enqueue(dir.filePath("halv.rtf"));
+    fx.fonster.formRecept->findChild<QPushButton*>("ButtonSkriv")->click();
+    QVERIFY(QFile::exists(dir.filePath("halv.rtf")));
 }
 
 QTEST_MAIN(TstKokbok)

@@ -85,8 +85,13 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         emit m_sokning->livslistaAndrad();
     };
     recept.gridPosition = [this](int rad, int kolumn) { emit m_redigering->gridPosition(rad, kolumn); };
+    recept.sprak = [this] { return AktuelltSprak; };
     m_recept = std::make_unique<Receptregister>(*m_tabeller, *m_uppslag, listor, berakning, *m_summor, m_dialoger,
                                                 recept);
+    // The printed recipe goes through the printing subsystem: preview, PDF or Word.
+    m_recept->receptutskrift = [this](const TReceptutskrift& u, Receptenhet enhet) {
+        return m_utskrivare->SkrivRecept(u, enhet);
+    };
     m_kokbok = std::make_unique<Kokbok>(*m_recept, berakning, m_dialoger, m_arbetsmapp,
                                         TKokbokkopplingar{[this] { return m_dokument->NyBerakning(); }, omrakna});
     // A recipe picked in the food list loads its rows; a new calculation empties the recipe window.

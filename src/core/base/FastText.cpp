@@ -36,12 +36,22 @@ int koda(const QString& text, char* ut, int max)
 QString avkoda(const char* data, int langd)
 {
     QString s(langd, Qt::Uninitialized);
-    QChar* p = s.data();
-    for (int i = 0; i < langd; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        p[i] = (b >= 0x80 && b < 0xA0) ? QChar(HOGA[b - 0x80]) : QChar(b);
-    }
+    avkodaTill(data, langd, reinterpret_cast<char16_t*>(s.data()));
     return s;
+}
+
+int avkodaTill(const char* data, int langd, char16_t* ut)
+{
+    // Every byte through one table: the printout decodes every name of a calculation.
+    static constexpr std::array<char16_t, 256> TABELL = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[b] = (b >= 0x80 && b < 0xA0) ? HOGA[b - 0x80] : char16_t(b);
+        return t;
+    }();
+    for (int i = 0; i < langd; ++i)
+        ut[i] = TABELL[static_cast<unsigned char>(data[i])];
+    return std::max(0, langd);
 }
 
 } // namespace win1252

@@ -27,6 +27,8 @@ namespace win1252 {
 // Converts at most max characters; characters outside Windows-1252 become "?".
 int koda(const QString& text, char* ut, int max);
 QString avkoda(const char* data, int langd);
+// Writes langd characters to ut; returns langd.
+int avkodaTill(const char* data, int langd, char16_t* ut);
 } // namespace win1252
 
 template <int N> void FastText<N>::tilldela(const QString& text)

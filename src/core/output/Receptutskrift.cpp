@@ -49,3 +49,49 @@ QString Vikt(double gram)
 }
 
 } // namespace receptutskrift
+
+QVector<TReceptrad> Receptrader(const TReceptunderlag& u)
+{
+    using namespace receptutskrift;
+    QVector<TReceptrad> rader;
+    double totalt = 0;
+    for (const TReceptingrediens& i : u.ingredienser) {
+        if (i.namn.isEmpty())
+            continue;
+        const double s = i.gram * u.faktor;
+        totalt += s;
+        TReceptrad rad{Livsmedel(i.namn), Hushallsmatt(i.antal * u.faktor, i.enhet, u.danska), Vikt(s)};
+        // A row without weight (a text row) prints its name alone.
+        if (s < 0.00001) {
+            rad.gram1.clear();
+            rad.gram2.clear();
+        }
+        rader.append(rad);
+    }
+    auto heltal = [](double v) { return talformat::fast(v, 0); };
+    auto rad = [&rader](const QString& text, const QString& gram2 = {}) { rader.append(TReceptrad{text, {}, gram2}); };
+    QString vikt;
+    if (totalt >= 999)
+        vikt = talformat::fast(totalt / 1000, 2) + QStringLiteral(" kg");
+    else if (totalt >= 0.0001)
+        vikt = heltal(totalt) + QStringLiteral(" g");
+    rad({});
+    rad(QStringLiteral("Vikt"), vikt);
+    rad(QStringLiteral("Vikt/port: ") + QStringLiteral("  ") + u.gramPerPortion + QStringLiteral(" g"));
+    rad({});
+    rad({});
+    rad(QStringLiteral("Arbetsgång:"));
+    for (const QString& text : u.arbetsgang)
+        rad(text);
+    rad({});
+    const double bas = u.grundport;
+    rad(QStringLiteral("Näring/port: ") + QStringLiteral("  kJ ") + heltal(u.kJ / bas) + QStringLiteral("  kcal ") +
+        heltal(u.kcal / bas) + QStringLiteral("  Prot ") + heltal(u.protein / bas) + QStringLiteral("g  Fett ") +
+        heltal(u.fett / bas) + QStringLiteral("g  Kolh ") + heltal(u.kolhydrat / bas) + u'g');
+    rad(QStringLiteral("Energifördelning: ") + QStringLiteral("         Prot ") + heltal(u.andelProtein) +
+        QStringLiteral("%     Fett ") + heltal(u.andelFett) + QStringLiteral("%     Kolh ") + heltal(u.andelKolhydrat) +
+        u'%');
+    rad({});
+    rad(u.extra1);
+    return rader;
+}

@@ -4,10 +4,10 @@
 #include "Bilder.h"
 #include "Rapport.h"
 #include "Rapportfil.h"
+#include "Rtftext.h"
 #include "base/TextFil.h"
 
 #include <QHash>
-#include <QStringEncoder>
 
 namespace rapport {
 namespace {
@@ -15,34 +15,6 @@ namespace {
 constexpr int TWIPS_PER_PX = 15; // 1440 twips an inch, 96 pixels an inch
 
 int twips(double px) { return int(std::lround(px * TWIPS_PER_PX)); }
-
-// Text as RTF: control characters escaped, Windows-1252 as \'xx, everything else as \uN?.
-QByteArray rtfText(const QString& text)
-{
-    QByteArray ut;
-    ut.reserve(text.size() + 8);
-    QStringEncoder cp1252("windows-1252");
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\\' || u == u'{' || u == u'}') {
-            ut += '\\';
-            ut += char(u);
-        } else if (u == u'\t') {
-            ut += "\\tab ";
-        } else if (u >= 0x20 && u < 0x80) {
-            ut += char(u);
-        } else if (u < 0x20) {
-            continue;
-        } else {
-            const QByteArray b = cp1252.encode(QString(c));
-            if (b.size() == 1 && !cp1252.hasError() && b != "?")
-                ut += "\\'" + QByteArray::number(uchar(b[0]), 16).rightJustified(2, '0');
-            else
-                ut += "\\u" + QByteArray::number(qint16(u)) + '?';
-        }
-    }
-    return ut;
-}
 
 QByteArray bild(const QByteArray& png, double bredd, double hojd)
 {
@@ -64,14 +36,14 @@ QByteArray RtfData(const TUtskrift& u, const QString& datum)
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1053\n"
                      "{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}}\n"
                      "{\\colortbl;\\red0\\green0\\blue0;}\n"
-                     "{\\info{\\title " + rtfText(u.rubrik) + "}}\n"
+                     "{\\info{\\title " + RtfText(u.rubrik) + "}}\n"
                      "\\paperw11906\\paperh16838\\margl720\\margr360\\margt360\\margb360\\widowctrl\n";
     const QByteArray hoger = QByteArray::number(twips(BREDD));
     auto huvud = [&](const QString& grupp, bool forsta) {
         if (!forsta)
             rtf += "\\page\n";
-        rtf += "\\pard\\plain\\f0\\tqr\\tx" + hoger + "\\sb0\\sa240{\\fs32\\b " + rtfText(grupp) + "}\\tab{\\fs18 " +
-               rtfText(u.rubrik + QStringLiteral("   ") + datum) + "}\\par\n";
+        rtf += "\\pard\\plain\\f0\\tqr\\tx" + hoger + "\\sb0\\sa240{\\fs32\\b " + RtfText(grupp) + "}\\tab{\\fs18 " +
+               RtfText(u.rubrik + QStringLiteral("   ") + datum) + "}\\par\n";
     };
     QHash<int, QByteArray> staplar; // equal bars share one picture
     const QString forstaGrupp = u.forstaGrupp();
@@ -91,10 +63,10 @@ QByteArray RtfData(const TUtskrift& u, const QString& datum)
             // The picture ends where the percentage begins (x 510), so the percentage follows it directly.
             rtf += textstycke + "\\li" + QByteArray::number(twips(ETIKETT_X)) + "\\tx" +
                    QByteArray::number(twips(STAPEL_X)) + "\\tx" + QByteArray::number(twips(KRAV_X)) + ' ' +
-                   rtfText(d.etikett) + "\\tab " + staplar.value(nyckel) + rtfText(d.procenttext()) + "\\tab " +
-                   rtfText(d.krav) + "\\par\n";
+                   RtfText(d.etikett) + "\\tab " + staplar.value(nyckel) + RtfText(d.procenttext()) + "\\tab " +
+                   RtfText(d.krav) + "\\par\n";
         } else {
-            rtf += textstycke + rtfText(rad.del1) + "\\par\n";
+            rtf += textstycke + RtfText(rad.del1) + "\\par\n";
         }
         const bool sist = i + 1 == u.rader.size() ||
                           (u.rader[i + 1].del2.isEmpty() ? forstaGrupp : u.rader[i + 1].del2) != g;
@@ -106,7 +78,7 @@ QByteArray RtfData(const TUtskrift& u, const QString& datum)
     if (u.visaInfo) {
         rtf += "\\pard\\plain\\f0\\fs20\\par\n";
         for (const QString& rad : u.info.split(u'\n'))
-            rtf += "\\pard\\plain\\f0\\fs20 " + rtfText(rad) + "\\par\n";
+            rtf += "\\pard\\plain\\f0\\fs20 " + RtfText(rad) + "\\par\n";
     }
     rtf += "}\n";
     return rtf;

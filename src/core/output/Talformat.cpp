@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace talformat {
 
-int skriv(char16_t* ut, double v, int decimaler)
+int skrivAllmant(char16_t* ut, double v, int decimaler)
 {
     static constexpr double POTENS[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     if (!std::isfinite(v))
@@ -20,24 +21,28 @@ int skriv(char16_t* ut, double v, int decimaler)
             ut[i] = char16_t(buf[i]);
         return n;
     }
-    long long s = std::llround(v * POTENS[decimaler]);
+    // Rounded half away from zero, as llround does: the fraction of a value below 2^53 is exact.
+    const double x = v * POTENS[decimaler];
+    long long s = static_cast<long long>(x);
+    const double rest = x - static_cast<double>(s);
+    s += rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0;
     const bool negativ = s < 0;
-    if (negativ)
-        s = -s;
-    char16_t omvand[32];
-    int k = 0;
-    for (int i = 0; i < decimaler; ++i, s /= 10)
-        omvand[k++] = char16_t(u'0' + s % 10);
+    unsigned long long u = negativ ? 0ULL - static_cast<unsigned long long>(s) : static_cast<unsigned long long>(s);
+    // Digits from the last one backwards, then moved to the front.
+    char16_t buf[32];
+    char16_t* p = buf + 32;
+    for (int i = 0; i < decimaler; ++i, u /= 10)
+        *--p = char16_t(u'0' + u % 10);
     if (decimaler > 0)
-        omvand[k++] = u'.';
+        *--p = u'.';
     do {
-        omvand[k++] = char16_t(u'0' + s % 10);
-        s /= 10;
-    } while (s > 0);
+        *--p = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u > 0);
     if (negativ)
-        omvand[k++] = u'-';
-    for (int i = 0; i < k; ++i)
-        ut[i] = omvand[k - 1 - i];
+        *--p = u'-';
+    const int k = int(buf + 32 - p);
+    std::memcpy(ut, p, size_t(k) * sizeof(char16_t));
     return k;
 }
 

@@ -1,13 +1,144 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 
 // Numbers of printed lines: fixed notation with a decimal point, whatever the locale, halves rounded away
 // from zero. A value that rounds to zero is written without a minus sign. Fast: a printout of all days can
 // hold a million numbers.
 namespace talformat {
 // Writes the digits to ut (room for 400 characters); returns their count.
-int skriv(char16_t* ut, double v, int decimaler);
+int skrivAllmant(char16_t* ut, double v, int decimaler);
+
+// The quick path for the numbers of a printout (a printout of all days holds a million): v scaled by
+// 10^decimaler and rounded half away from zero, as llround does, when it has at most 4 decimals and
+// stays below 4e9; false when skrivAllmant must write it (also for infinite and NaN).
+inline bool avrunda(double v, int decimaler, unsigned& u, bool& negativ)
+{
+    static constexpr double POTENS[] = {1, 10, 100, 1e3, 1e4};
+    if (decimaler < 0 || decimaler > 4)
+        return false;
+    const double x = v * POTENS[decimaler];
+    if (!(x > -4e9 && x < 4e9))
+        return false;
+    // The fraction of such a value is exact.
+    long long s = static_cast<long long>(x);
+    const double rest = x - static_cast<double>(s);
+    s += rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0;
+    negativ = s < 0;
+    u = static_cast<unsigned>(negativ ? -s : s);
+    return true;
+}
+
+// The same as avrunda(w / 100.0, ...), a food row's amount of a nutrient given per 100 g, without the
+// slow division: the product with the scale is rounded alike unless it lies next to a half, and there
+// the exact quotient decides.
+inline bool avrundaHundradel(double w, int decimaler, unsigned& u, bool& negativ)
+{
+    static constexpr double SKALA[] = {0.01, 0.1, 1, 10, 100};
+    if (decimaler < 0 || decimaler > 4)
+        return avrunda(w / 100.0, decimaler, u, negativ);
+    const double x = w * SKALA[decimaler];
+    if (!(x > -3.9e9 && x < 3.9e9))
+        return avrunda(w / 100.0, decimaler, u, negativ);
+    long long s = static_cast<long long>(x);
+    const double rest = x - static_cast<double>(s);
+    // The two ways differ by a few units in the last place: far less than this margin.
+    const double franHalv = (rest < 0 ? -rest : rest) - 0.5;
+    if ((franHalv < 0 ? -franHalv : franHalv) < 1e-9 * ((x < 0 ? -x : x) + 1))
+        return avrunda(w / 100.0, decimaler, u, negativ);
+    s += rest > 0.5 ? 1 : rest < -0.5 ? -1 : 0;
+    negativ = s < 0;
+    u = static_cast<unsigned>(negativ ? -s : s);
+    return true;
+}
+
+// The characters of a rounded number: sign, whole digits, point and decimals.
+inline int langd(unsigned u, int decimaler, bool negativ)
+{
+    const int siffror = u < 10U           ? 1
+                        : u < 100U        ? 2
+                        : u < 1000U       ? 3
+                        : u < 10000U      ? 4
+                        : u < 100000U     ? 5
+                        : u < 1000000U    ? 6
+                        : u < 10000000U   ? 7
+                        : u < 100000000U  ? 8
+                        : u < 1000000000U ? 9
+                                          : 10;
+    // At least one whole digit before the point.
+    return std::max(siffror, decimaler + 1) + (decimaler > 0 ? 1 : 0) + (negativ ? 1 : 0);
+}
+
+// Writes the rounded number so that it ends just before slut; returns its length.
+inline int skrivBakat(char16_t* slut, unsigned u, int decimaler, bool negativ)
+{
+    static constexpr char TVA[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                  "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                  "8081828384858687888990919293949596979899";
+    char16_t* p = slut;
+    auto par = [&p](unsigned tva) { // two digits, 0..99
+        *--p = char16_t(TVA[2 * tva + 1]);
+        *--p = char16_t(TVA[2 * tva]);
+    };
+    // The decimals, with divisions by constants only.
+    switch (decimaler) {
+    case 1: {
+        const unsigned q = u / 10;
+        *--p = char16_t(u'0' + (u - 10 * q));
+        u = q;
+        break;
+    }
+    case 2: {
+        const unsigned q = u / 100;
+        par(u - 100 * q);
+        u = q;
+        break;
+    }
+    case 3: {
+        const unsigned q = u / 1000, r = u - 1000 * q;
+        *--p = char16_t(u'0' + r % 10);
+        par(r / 10);
+        u = q;
+        break;
+    }
+    case 4: {
+        const unsigned q = u / 10000, r = u - 10000 * q;
+        par(r % 100);
+        par(r / 100);
+        u = q;
+        break;
+    }
+    default:
+        break;
+    }
+    if (decimaler > 0)
+        *--p = u'.';
+    while (u >= 100) {
+        const unsigned q = u / 100;
+        par(u - 100 * q);
+        u = q;
+    }
+    if (u >= 10) {
+        *--p = char16_t(u'0' + u % 10);
+        u /= 10;
+    }
+    *--p = char16_t(u'0' + u);
+    if (negativ)
+        *--p = u'-';
+    return int(slut - p);
+}
+
+inline int skriv(char16_t* ut, double v, int decimaler)
+{
+    unsigned u;
+    bool negativ;
+    if (!avrunda(v, decimaler, u, negativ))
+        return skrivAllmant(ut, v, decimaler);
+    const int k = langd(u, decimaler, negativ);
+    skrivBakat(ut + k, u, decimaler, negativ);
+    return k;
+}
 QString fast(double v, int decimaler);
 // Appends v right-aligned in bredd characters (a longer number is not cut).
 void hogerIn(QString& text, double v, int decimaler, int bredd);

@@ -3,6 +3,7 @@
 
 #include "Talformat.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -12,22 +13,31 @@ namespace {
 constexpr int NAMNBREDD = 50; // the text column of every block
 constexpr int PER_RAD = 6;    // nutrient values per line
 
-QString blanka(int n) { return QString(n, u' '); }
-
 // Blocks of text for the lines: a printout of all days holds a quarter of a million lines, which then
-// cost no allocation each.
+// cost no allocation each. A line is written in place at the end of the current block.
 class Textminne {
 public:
-    QString lagra(const char16_t* text, int n)
+    // Room for n characters (n <= BLOCK) after the last text.
+    char16_t* plats(int n)
     {
         if (m_anvant + n > BLOCK) {
             m_block.push_back(std::make_unique_for_overwrite<char16_t[]>(BLOCK));
             m_anvant = 0;
         }
-        char16_t* p = m_block.back().get() + m_anvant;
-        std::memcpy(p, text, size_t(n) * sizeof(char16_t));
+        return m_block.back().get() + m_anvant;
+    }
+    // The n characters written at plats() as a text that refers to them.
+    QString ta(int n)
+    {
+        const char16_t* p = m_block.back().get() + m_anvant;
         m_anvant += n;
         return QString::fromRawData(reinterpret_cast<const QChar*>(p), n);
+    }
+    QString lagra(QStringView t)
+    {
+        const int n = int(t.size());
+        std::memcpy(plats(n), t.utf16(), size_t(n) * sizeof(char16_t));
+        return ta(n);
     }
 
 private:
@@ -36,50 +46,123 @@ private:
     int m_anvant = BLOCK;
 };
 
-// One line built in place: text, padding and right-aligned numbers, then one QString.
-struct Linje {
+// One line built in place in the text store: text, padding and right-aligned numbers. One line at a time.
+class Linje {
+public:
     static constexpr int MAX = 1024;
-    char16_t b[MAX];
-    int n = 0;
-
-    void text(QStringView t)
+    static constexpr int BLANKA = 64;
+    static constexpr int SLACK = 32; // after MAX: whole eight-blank stores, and a number begun at MAX
+    static const std::array<char16_t, BLANKA>& blanka()
     {
-        const int m = std::min<int>(int(t.size()), MAX - 450 - n);
-        std::memcpy(b + n, t.utf16(), size_t(std::max(0, m)) * sizeof(char16_t));
-        n += std::max(0, m);
+        static constexpr std::array<char16_t, BLANKA> b = [] {
+            std::array<char16_t, BLANKA> a{};
+            a.fill(u' ');
+            return a;
+        }();
+        return b;
+    }
+    explicit Linje(Textminne& minne) : m_minne(minne), b(minne.plats(MAX + SLACK)) {}
+
+    void text(QStringView t) { text(t.utf16(), int(t.size())); }
+    void text(const char16_t* t, int m)
+    {
+        m = std::max(0, std::min(m, MAX - 450 - n));
+        for (int i = 0; i < m; ++i) // short texts: a loop beats a call
+            b[n + i] = t[i];
+        n += m;
+    }
+    // A text of the document (Windows-1252), at most max characters.
+    template <int N> void text(const FastText<N>& t, int max)
+    {
+        n += win1252::avkodaTill(t.tecken, std::min<int>({t.langd, max, MAX - 450 - n}), b + n);
     }
     void tillBredd(int bredd)
     {
-        while (n < bredd && n < MAX)
-            b[n++] = u' ';
+        bredd = std::min(bredd, MAX);
+        // Eight blanks a store; the last store may run past bredd into the slack after the line.
+        for (int i = n; i < bredd; i += 8)
+            std::memcpy(b + i, blanka().data(), 8 * sizeof(char16_t));
+        n = std::max(n, bredd);
     }
     void hogerText(QStringView t, int bredd)
     {
         tillBredd(n + bredd - int(t.size()));
         text(t);
     }
+    // A number right-aligned in bredd characters (a longer one is not cut). The digits are written in
+    // place, backwards from where the number ends.
     void tal(double v, int decimaler, int bredd)
     {
-        char16_t siffror[400];
-        const int m = talformat::skriv(siffror, v, decimaler);
-        tillBredd(n + bredd - m);
-        std::memcpy(b + n, siffror, size_t(m) * sizeof(char16_t));
-        n += m;
+        unsigned u;
+        bool negativ;
+        if (talformat::avrunda(v, decimaler, u, negativ))
+            avrundat(u, negativ, decimaler, bredd);
+        else
+            allmant(v, decimaler, bredd);
     }
-    QString str(Textminne& minne) const { return minne.lagra(b, n); }
+    // The same for w / 100 (a food's amount of a nutrient per 100 g times its grams).
+    void talHundradel(double w, int decimaler, int bredd)
+    {
+        unsigned u;
+        bool negativ;
+        if (talformat::avrundaHundradel(w, decimaler, u, negativ))
+            avrundat(u, negativ, decimaler, bredd);
+        else
+            allmant(w / 100.0, decimaler, bredd);
+    }
+    QStringView innehall() const { return QStringView(b, n); }
+    QString str() const { return m_minne.ta(n); }
+
+private:
+    void avrundat(unsigned u, bool negativ, int decimaler, int bredd)
+    {
+        const int m = talformat::langd(u, decimaler, negativ);
+        if (m <= bredd && bredd <= 8 && n + 8 <= MAX) {
+            // The nutrient columns: eight blanks in one store, the digits over the end of them.
+            std::memcpy(b + n, blanka().data(), 8 * sizeof(char16_t));
+            n += bredd;
+        } else {
+            tillBredd(n + bredd - m);
+            n += m;
+        }
+        // The digits in place, backwards from where the number ends.
+        talformat::skrivBakat(b + n, u, decimaler, negativ);
+    }
+    void allmant(double v, int decimaler, int bredd)
+    {
+        char16_t siffror[400];
+        const int m = talformat::skrivAllmant(siffror, v, decimaler);
+        tillBredd(n + bredd - m);
+        // A number of hundreds of digits (a value near the largest double) is cut at the end of the room.
+        const int ryms = std::min(m, MAX + SLACK - n);
+        for (int i = 0; i < ryms; ++i)
+            b[n + i] = siffror[i];
+        n += ryms;
+    }
+
+    Textminne& m_minne;
+    char16_t* b;
+    int n = 0;
 };
 
 TUtskriftscell textcell(const QString& text) { return {text, 0, false, 0}; }
 TUtskriftscell talcell(double v, int decimaler) { return {QString(), v, true, decimaler}; }
+using Celler = QVector<TUtskriftscell>;
 
 class Byggare {
 public:
     Byggare(const TUtskriftsdata& d, const TUtskriftsval& val, TUtskrift& ut, Textminne& minne)
         : m_d(d), m_val(val), m_ut(ut), m_minne(minne), m_celler(val.tillFil && val.filtyp == TUtskriftsval::Excel)
     {
+        // What every line reads of a selected nutrient, looked up once.
         for (int k = 0; k < ANTAL_NV; ++k) {
-            if (d.katalog.Vald(k))
-                m_valda.append(k);
+            if (!d.katalog.Vald(k))
+                continue;
+            m_valda.push_back(k);
+            m_decimaler.push_back(d.katalog.Decimaler(k));
+            const QString& namn = d.katalog.Namn(k);
+            const qsizetype blank = namn.indexOf(u' ');
+            m_enhet.push_back(blank < 0 ? QString() : namn.mid(blank + 1));
         }
     }
 
@@ -89,11 +172,15 @@ public:
     void komprimeradDag(int dag);
 
 private:
-    void rad(const QString& text, QVector<TUtskriftscell> celler = {})
+    // A line and, for the spreadsheet only, its cells (made only when they are read).
+    void rad(const QString& text) { m_ut.rader.emplaceBack(text, m_grupp, Celler{}); }
+    template <typename F> void rad(const QString& text, F&& celler)
     {
-        m_ut.rader.append({text, m_grupp, m_celler ? std::move(celler) : QVector<TUtskriftscell>{}});
+        m_ut.rader.emplaceBack(text, m_grupp, m_celler ? Celler(celler()) : Celler{});
     }
-    void tomRad() { m_ut.rader.append({QString(), m_grupp, {}}); }
+    void tomRad() { m_ut.rader.emplaceBack(QString(), m_grupp, Celler{}); }
+    // The key of the section that follows; it lives in the text store like the lines.
+    void grupp(const QString& nyckel) { m_grupp = m_minne.lagra(nyckel); }
 
     // The first column, then the selected values six per line; continuation lines begin with blanks.
     template <typename Varde> void vardeRader(const QString& forsta, const QString& forstaCell, Varde varde);
@@ -108,13 +195,9 @@ private:
     void energiBlock(const TEnergifordelning& e);
     void cirkel(const TEnergifordelning& e)
     {
-        m_ut.cirkelvarden.append({m_grupp, e.Protein, e.Fett, e.Kolhydrat, e.Alkohol});
-    }
-    QString enhetstext(NvIndex k) const
-    {
-        const QString& namn = m_d.katalog.Namn(k);
-        const qsizetype blank = namn.indexOf(u' ');
-        return blank < 0 ? QString() : namn.mid(blank + 1);
+        // The pies keep a key of their own: they are looked up by it, also apart from the lines.
+        m_ut.cirkelvarden.append(
+            {QString(m_grupp.constData(), m_grupp.size()), e.Protein, e.Fett, e.Kolhydrat, e.Alkohol});
     }
     static float antal(const TMaltidRad& r) { return r.Portionsvikt <= 0.9f ? 0.0f : r.Gram / r.Portionsvikt; }
 
@@ -122,7 +205,9 @@ private:
     const TUtskriftsval& m_val;
     TUtskrift& m_ut;
     Textminne& m_minne;
-    QVector<NvIndex> m_valda;
+    std::vector<NvIndex> m_valda;
+    std::vector<int> m_decimaler; // of each selected nutrient
+    std::vector<QString> m_enhet;  // the unit text of each: its name after the first blank
     QString m_grupp;
     bool m_celler; // only the spreadsheet reads the cells
 };
@@ -132,25 +217,25 @@ template <typename Varde> void Byggare::vardeRader(const QString& forsta, const 
     const qsizetype n = m_valda.size();
     qsizetype i = 0;
     do {
-        Linje l;
+        Linje l(m_minne);
         if (i == 0)
             l.text(forsta);
         l.tillBredd(NAMNBREDD);
-        QVector<TUtskriftscell> celler;
+        Celler celler;
         if (m_celler) {
             celler.reserve(PER_RAD + 1);
             celler.append(textcell(i == 0 ? forstaCell : QString()));
         }
         for (qsizetype j = 0; j < PER_RAD && i < n; ++j, ++i)
-            varde(m_valda[i], l, m_celler ? &celler : nullptr);
-        rad(l.str(m_minne), std::move(celler));
+            varde(i, l, m_celler ? &celler : nullptr);
+        m_ut.rader.emplaceBack(l.str(), m_grupp, std::move(celler));
     } while (i < n);
 }
 
 void Byggare::rubrikBlock(const QString& forsta)
 {
-    vardeRader(forsta, forsta.trimmed(), [this](NvIndex k, Linje& l, QVector<TUtskriftscell>* celler) {
-        const QString& namn = m_d.katalog.Kortnamn(k);
+    vardeRader(forsta, forsta.trimmed(), [this](qsizetype i, Linje& l, Celler* celler) {
+        const QString& namn = m_d.katalog.Kortnamn(m_valda[i]);
         l.hogerText(namn, 7);
         if (celler)
             celler->append(textcell(namn));
@@ -160,29 +245,36 @@ void Byggare::rubrikBlock(const QString& forsta)
 
 void Byggare::livsmedelBlock(int dag, int maltid)
 {
-    const qsizetype n = m_valda.size();
+    const int n = int(m_valda.size());
     for (int r = 1; r < ANTAL_RADER; ++r) {
         const TMaltidRad& rad_ = m_d.berakning.Rad(dag, maltid, r);
         if (rad_.ArTom())
             continue;
-        const QString namn = rad_.Namn.text().left(NAMNBREDD);
         const float a = antal(rad_);
-        const QString gram = talformat::fast(rad_.Gram, rad_.Gram <= 9.9f ? 1 : 0) + QStringLiteral(" gram");
-        const QString mangdtext = a <= 0.01f
-                                      ? gram
-                                      : talformat::fast(a, 2) + u' ' + rad_.Enhet.text() + QStringLiteral(" = ") + gram;
+        const int gramDecimaler = rad_.Gram <= 9.9f ? 1 : 0;
         // Line 1 holds the name and the first six values, line 2 the amount text and the next six.
-        qsizetype i = 0;
+        int i = 0;
         for (int linje = 0; linje == 0 || linje == 1 || i < n; ++linje) {
-            Linje l;
-            const QString& forsta = linje == 0 ? namn : linje == 1 ? mangdtext : QString();
-            l.text(forsta);
-            l.tillBredd(NAMNBREDD);
-            QVector<TUtskriftscell> celler;
+            Linje l(m_minne);
+            if (linje == 0) {
+                l.text(rad_.Namn, NAMNBREDD);
+            } else if (linje == 1) {
+                // "1.50 dl = 150 gram", or the grams alone when there is no count.
+                if (!(a <= 0.01f)) {
+                    l.tal(a, 2, 0);
+                    l.text(u" ");
+                    l.text(rad_.Enhet, Linje::MAX);
+                    l.text(u" = ");
+                }
+                l.tal(rad_.Gram, gramDecimaler, 0);
+                l.text(u" gram");
+            }
+            Celler celler;
             if (m_celler) {
                 celler.reserve(PER_RAD + 1);
-                celler.append(textcell(forsta));
+                celler.append(textcell(linje > 1 ? QString() : l.innehall().toString()));
             }
+            l.tillBredd(NAMNBREDD);
             for (int j = 0; j < PER_RAD && i < n; ++j, ++i) {
                 const NvIndex k = m_valda[i];
                 if (rad_.Naring[k] < -0.1f) {
@@ -191,12 +283,12 @@ void Byggare::livsmedelBlock(int dag, int maltid)
                         celler.append(textcell(QStringLiteral("-")));
                     continue;
                 }
-                const double v = double(rad_.Naring[k]) * rad_.Gram / 100.0;
-                l.tal(v, m_d.katalog.Decimaler(k), 7);
+                const double per100 = double(rad_.Naring[k]) * rad_.Gram;
+                l.talHundradel(per100, m_decimaler[i], 7);
                 if (m_celler)
-                    celler.append(talcell(v, m_d.katalog.Decimaler(k)));
+                    celler.append(talcell(per100 / 100.0, m_decimaler[i]));
             }
-            rad(l.str(m_minne), std::move(celler));
+            m_ut.rader.emplaceBack(l.str(), m_grupp, std::move(celler));
         }
         tomRad();
     }
@@ -204,9 +296,10 @@ void Byggare::livsmedelBlock(int dag, int maltid)
 
 void Byggare::kortLista(int dag, int maltid)
 {
-    rad(QStringLiteral("Livsmedel                                          Antal  Sort     Gram"),
-        {textcell(QStringLiteral("Livsmedel")), textcell(QStringLiteral("Antal")), textcell(QStringLiteral("Sort")),
-         textcell(QStringLiteral("Gram"))});
+    rad(QStringLiteral("Livsmedel                                          Antal  Sort     Gram"), [] {
+        return Celler{textcell(QStringLiteral("Livsmedel")), textcell(QStringLiteral("Antal")),
+                      textcell(QStringLiteral("Sort")), textcell(QStringLiteral("Gram"))};
+    });
     tomRad();
     for (int r = 1; r < ANTAL_RADER; ++r) {
         const TMaltidRad& rad_ = m_d.berakning.Rad(dag, maltid, r);
@@ -219,17 +312,18 @@ void Byggare::kortLista(int dag, int maltid)
         talformat::hogerIn(text, a, 2, 5);
         text += u' ' + enhet.leftJustified(9);
         talformat::hogerIn(text, rad_.Gram, 0, 6);
-        rad(text, {textcell(namn), talcell(a, 2), textcell(enhet), talcell(rad_.Gram, 0)});
+        rad(text, [&] { return Celler{textcell(namn), talcell(a, 2), textcell(enhet), talcell(rad_.Gram, 0)}; });
     }
     tomRad();
 }
 
 void Byggare::summaBlock(const QString& titel, const TNvVektor& v)
 {
-    vardeRader(titel, titel, [this, &v](NvIndex k, Linje& l, QVector<TUtskriftscell>* celler) {
-        l.tal(v[k], m_d.katalog.Decimaler(k), 7);
+    vardeRader(titel, titel, [this, &v](qsizetype i, Linje& l, Celler* celler) {
+        const NvIndex k = m_valda[i];
+        l.tal(v[k], m_decimaler[i], 7);
         if (celler)
-            celler->append(talcell(v[k], m_d.katalog.Decimaler(k)));
+            celler->append(talcell(v[k], m_decimaler[i]));
     });
     tomRad();
 }
@@ -258,50 +352,72 @@ void Byggare::stapelBlock(Slag slag, int dag, int maltid)
     const QString vad = slag == Slag::Maltid ? m_d.maltidsnamn[maltid]
                         : slag == Slag::Dag  ? QStringLiteral("Dag ") + QString::number(dag + 1)
                                              : QStringLiteral("Perioden");
-    rad(m_d.norm.Rubrik + QStringLiteral("    ") + vad, {textcell(m_d.norm.Rubrik), textcell(vad)});
+    rad(m_d.norm.Rubrik + QStringLiteral("    ") + vad, [&] { return Celler{textcell(m_d.norm.Rubrik), textcell(vad)}; });
     tomRad();
-    rad(QStringLiteral("                                50%           100%          150%       %av rek.     Rek."),
-        {textcell(QString()), textcell(QString()), textcell(QString()), textcell(QStringLiteral("%av rek.")),
-         textcell(QStringLiteral("Rek."))});
+    rad(QStringLiteral("                                50%           100%          150%       %av rek.     Rek."), [] {
+        return Celler{textcell(QString()), textcell(QString()), textcell(QString()),
+                      textcell(QStringLiteral("%av rek.")), textcell(QStringLiteral("Rek."))};
+    });
     tomRad();
     const float f = slag == Slag::Maltid ? m_d.maltidsandel[maltid] : 1.0f;
-    for (NvIndex k : m_valda) {
-        const int dec = m_d.katalog.Decimaler(k);
-        const QString enhet = enhetstext(k);
+    for (size_t i = 0; i < m_valda.size(); ++i) {
+        const NvIndex k = m_valda[i];
+        const int dec = m_decimaler[i];
+        const QString& enhet = m_enhet[i];
         const float krav = m_d.norm.Varden[k];
         float varde = 0, procent = 0;
         bool harProcent = true, harKrav = true;
-        QString kravslut; // what follows the requirement text
+        QStringView kravslut; // what follows the requirement text
         switch (slag) {
         case Slag::Maltid:
             varde = s.MaltidSumma[dag][maltid][k];
             harProcent = f > 0.001f;
             procent = harProcent ? s.MaltidProcent[dag][maltid][k] / f : 0.0f;
             harKrav = f > 0.001f && !(m_val.detalj == 0 && f * krav <= 0.0001f);
-            kravslut = QStringLiteral(" -");
+            kravslut = u" -";
             break;
         case Slag::Dag:
             varde = s.DagSumma[dag][k];
             procent = s.DagProcent[dag][k];
             harKrav = krav > 0.00001f;
-            kravslut = QStringLiteral(" - ");
+            kravslut = u" - ";
             break;
         case Slag::Period:
             varde = s.Medel[k];
             procent = s.MedelProcent[k];
             harKrav = krav > 0.0001f;
-            kravslut = QStringLiteral(" -");
+            kravslut = u" -";
             break;
         }
-        const QString procenttext = harProcent ? talformat::fast(procent, 0) : QStringLiteral(" ");
         const double kravvarde = double(f) * krav;
-        const QString kravtext = harKrav ? talformat::fast(kravvarde, dec) + u' ' + enhet : kravslut;
-        const QString etikett = (u'!' + m_d.katalog.Kortnamn(k)).left(13);
-        rad(etikett + u' ' + talformat::fast(varde, dec) + u' ' + enhet + QStringLiteral(" ?") + procenttext + u'&' +
-                kravtext + u'@',
-            {textcell(m_d.katalog.Kortnamn(k)), talcell(varde, dec), textcell(enhet),
-             harProcent ? talcell(procenttext.toDouble(), 0) : textcell(QString()),
-             harKrav ? talcell(kravvarde, dec) : textcell(QStringLiteral("-")), textcell(harKrav ? enhet : QString())});
+        // "!" + short name (the two cut to 13) + " " + value + " " + unit + " ?" + percent + "&" + requirement + "@"
+        Linje l(m_minne);
+        l.text(u"!");
+        l.text(QStringView(m_d.katalog.Kortnamn(k)).left(12));
+        l.text(u" ");
+        l.tal(varde, dec, 0);
+        l.text(u" ");
+        l.text(enhet);
+        l.text(u" ?");
+        if (harProcent)
+            l.tal(procent, 0, 0);
+        else
+            l.text(u" ");
+        l.text(u"&");
+        if (harKrav) {
+            l.tal(kravvarde, dec, 0);
+            l.text(u" ");
+            l.text(enhet);
+        } else {
+            l.text(kravslut);
+        }
+        l.text(u"@");
+        rad(l.str(), [&] {
+            return Celler{textcell(m_d.katalog.Kortnamn(k)), talcell(varde, dec), textcell(enhet),
+                          harProcent ? talcell(talformat::fast(procent, 0).toDouble(), 0) : textcell(QString()),
+                          harKrav ? talcell(kravvarde, dec) : textcell(QStringLiteral("-")),
+                          textcell(harKrav ? enhet : QString())};
+        });
     }
 }
 
@@ -311,25 +427,32 @@ void Byggare::energiBlock(const TEnergifordelning& e)
     auto tre = [](float v) { return talformat::fast(v, 0).rightJustified(3); };
     QString forsta = QStringLiteral("Energifördelning: Protein ") + tre(e.Protein) + QStringLiteral("%   Fett ") +
                      tre(e.Fett) + QStringLiteral("%           Kolhydrat ") + tre(e.Kolhydrat) + u'%';
-    QVector<TUtskriftscell> celler{textcell(QStringLiteral("Energifördelning:")), textcell(QStringLiteral("Protein %")),
-                                   talcell(e.Protein, 0),  textcell(QStringLiteral("Fett %")),
-                                   talcell(e.Fett, 0),     textcell(QStringLiteral("Kolhydrat %")),
-                                   talcell(e.Kolhydrat, 0)};
-    if (e.Alkohol > 1.0f) {
+    if (e.Alkohol > 1.0f)
         forsta += QStringLiteral("           Alkohol ") + tre(e.Alkohol) + u'%';
-        celler << textcell(QStringLiteral("Alkohol %")) << talcell(e.Alkohol, 0);
-    }
-    rad(forsta, std::move(celler));
+    rad(forsta, [&] {
+        Celler celler{textcell(QStringLiteral("Energifördelning:")), textcell(QStringLiteral("Protein %")),
+                      talcell(e.Protein, 0),  textcell(QStringLiteral("Fett %")),
+                      talcell(e.Fett, 0),     textcell(QStringLiteral("Kolhydrat %")),
+                      talcell(e.Kolhydrat, 0)};
+        if (e.Alkohol > 1.0f)
+            celler << textcell(QStringLiteral("Alkohol %")) << talcell(e.Alkohol, 0);
+        return celler;
+    });
     rad(QStringLiteral("Fett (energi%):   Mättat ") + tre(e.Mattat) + QStringLiteral("%    Enkelomättat ") +
             tre(e.Enkelomattat) + QStringLiteral("%   Fleromättat ") + tre(e.Fleromattat) + u'%',
-        {textcell(QStringLiteral("Fett (energi%):")), textcell(QStringLiteral("Mättat %")), talcell(e.Mattat, 0),
-         textcell(QStringLiteral("Enkelomättat %")), talcell(e.Enkelomattat, 0),
-         textcell(QStringLiteral("Fleromättat %")), talcell(e.Fleromattat, 0)});
+        [&] {
+            return Celler{textcell(QStringLiteral("Fett (energi%):")), textcell(QStringLiteral("Mättat %")),
+                          talcell(e.Mattat, 0),
+                          textcell(QStringLiteral("Enkelomättat %")),
+                          talcell(e.Enkelomattat, 0),
+                          textcell(QStringLiteral("Fleromättat %")),
+                          talcell(e.Fleromattat, 0)};
+        });
 }
 
 void Byggare::maltidssektion(int dag, int maltid)
 {
-    m_grupp = QStringLiteral("Dag ") + QString::number(dag + 1) + u' ' + m_d.maltidsnamn[maltid];
+    grupp(QStringLiteral("Dag ") + QString::number(dag + 1) + u' ' + m_d.maltidsnamn[maltid]);
     if (m_val.detalj == 0) {
         rubrikBlock(QStringLiteral("Livsmedel"));
         livsmedelBlock(dag, maltid);
@@ -353,7 +476,7 @@ void Byggare::dagssektion(int dag)
                 maltidssektion(dag, m);
         }
     }
-    m_grupp = QStringLiteral("Dag ") + QString::number(dag + 1);
+    grupp(QStringLiteral("Dag ") + QString::number(dag + 1));
     rubrikBlock(QStringLiteral("   "));
     maltidssummaBlock(dag);
     if (s.DagSumma[dag][NV_ENERGI_KJ] >= 1.0f) {
@@ -369,7 +492,7 @@ void Byggare::dagssektion(int dag)
 void Byggare::periodsektion()
 {
     const TSummor& s = m_d.summor;
-    m_grupp = QStringLiteral("Sammanställning");
+    grupp(QStringLiteral("Sammanställning"));
     rubrikBlock(QStringLiteral("   "));
     dagradBlock();
     if (s.Medel[NV_ENERGI_KJ] >= 1.0f) {
@@ -385,11 +508,12 @@ void Byggare::periodsektion()
 void Byggare::komprimeradDag(int dag)
 {
     const TSummor& s = m_d.summor;
-    m_grupp = QStringLiteral("Dag ") + QString::number(dag + 1);
+    grupp(QStringLiteral("Dag ") + QString::number(dag + 1));
     for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
         if (s.MaltidSumma[dag][m][NV_ENERGI_KJ] <= 1.0f)
             continue;
-        rad(QStringLiteral("*** ") + m_d.maltidsnamn[m] + QStringLiteral(" ***"), {textcell(m_d.maltidsnamn[m])});
+        rad(QStringLiteral("*** ") + m_d.maltidsnamn[m] + QStringLiteral(" ***"),
+            [&] { return Celler{textcell(m_d.maltidsnamn[m])}; });
         for (int r = 1; r < ANTAL_RADER; ++r) {
             const TMaltidRad& rad_ = m_d.berakning.Rad(dag, m, r);
             if (rad_.Namn.tom())
@@ -402,8 +526,10 @@ void Byggare::komprimeradDag(int dag)
             text += QStringLiteral("  ") + enhet;
             talformat::hogerIn(text, rad_.Gram, 0, 6);
             text += QStringLiteral(" gram");
-            rad(text, {textcell(namn), talcell(a, 1), textcell(enhet.trimmed()), talcell(rad_.Gram, 0),
-                       textcell(QStringLiteral("gram"))});
+            rad(text, [&] {
+                return Celler{textcell(namn), talcell(a, 1), textcell(enhet.trimmed()), talcell(rad_.Gram, 0),
+                              textcell(QStringLiteral("gram"))};
+            });
         }
         tomRad();
     }
@@ -414,6 +540,30 @@ void Byggare::komprimeradDag(int dag)
             energiBlock(s.DagEnergi[dag]);
         cirkel(s.DagEnergi[dag]);
     }
+}
+
+// At least as many lines as the printout will hold, so that the list is never moved while it grows: the
+// food rows of what is printed, and for each section its headings, sums, bars and energy lines.
+qsizetype hogstaRadantal(const TUtskriftsdata& data, const TUtskriftsval& val)
+{
+    const TBerakning& dok = data.berakning;
+    const bool maltid = val.vad == TUtskriftsval::AktuellMaltid, dag = val.vad == TUtskriftsval::AktuellDag;
+    qsizetype rader = 0;
+    for (int d = 0; d < ANTAL_DAGAR; ++d) {
+        if ((maltid || dag) && d != dok.AktuellDag)
+            continue;
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            if (maltid && m != dok.AktuellMaltid)
+                continue;
+            for (int r = 1; r < ANTAL_RADER; ++r)
+                rader += !dok.Rad(d, m, r).ArTom();
+        }
+    }
+    const qsizetype valda = data.katalog.AntalValda();
+    const qsizetype perRad = std::max<qsizetype>(2, (valda + PER_RAD - 1) / PER_RAD) + 1; // a food block
+    const qsizetype sektioner = ANTAL_DAGAR * (MALTIDER_PER_DAG + 1) + 1;
+    const qsizetype summor = ANTAL_DAGAR * (MALTIDER_PER_DAG + 1); // the meal and day sum lines of the days
+    return rader * perRad + (sektioner * 3 + summor) * (perRad + 1) + sektioner * (valda + 12);
 }
 
 } // namespace
@@ -457,15 +607,7 @@ TUtskrift ByggUtskrift(const TUtskriftsdata& data, const TUtskriftsval& val)
     ut.visaInfo = val.personInfo;
     ut.info = data.info.join(u'\n');
     ut.ideal = data.ideal;
-    // Room for every line of the fullest printout at once: the food lines dominate.
-    int rader = 0;
-    for (int d = 0; d < ANTAL_DAGAR; ++d)
-        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
-            for (int r = 1; r < ANTAL_RADER; ++r)
-                rader += !data.berakning.Rad(d, m, r).ArTom();
-    const int valda = data.katalog.AntalValda();
-    ut.rader.reserve(qsizetype(rader) * (std::max(2, (valda + 5) / 6) + 1) +
-                     qsizetype(ANTAL_DAGAR * (MALTIDER_PER_DAG + 1) + 1) * (valda + 24));
+    ut.rader.reserve(hogstaRadantal(data, val));
     auto minne = std::make_shared<Textminne>();
     ut.minne = minne;
     Byggare b(data, val, ut, *minne);

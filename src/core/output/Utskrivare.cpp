@@ -2,9 +2,12 @@
 
 #include "Rapport.h"
 #include "Rapportfil.h"
+#include "Receptrapport.h"
+#include "base/Sparfildialog.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 const TUtskrift& Utskrivare::Bygg()
 {
@@ -30,6 +33,36 @@ bool Utskrivare::SkrivFil()
     m_senasteMapp = QFileInfo(fil).absolutePath();
     QString fel;
     if (!rapport::SkrivRapportfil(val.filtyp, fil, m_utskrift, datum(), &fel)) {
+        m_dialoger.visaMeddelande(rapport::KanInteSkriva(fil, fel), Dialoger::Ikon::Fel);
+        return false;
+    }
+    return true;
+}
+
+bool Utskrivare::SkrivRecept(const TReceptutskrift& u, Receptenhet enhet)
+{
+    if (enhet == Receptenhet::Papper) {
+        if (!forhandsgranskaRecept)
+            return false;
+        forhandsgranskaRecept(u);
+        return true;
+    }
+    const bool word = enhet == Receptenhet::Word;
+    const QString andelse = word ? QStringLiteral(".rtf") : QStringLiteral(".pdf");
+    // The title names the file, without the characters a file name cannot hold.
+    QString namn = u.rubrik.trimmed();
+    namn.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    if (namn.isEmpty() || namn.startsWith(u'.'))
+        namn = QStringLiteral("recept");
+    const QString mapp = m_senasteMapp.isEmpty() ? m_installningar.BerakningsMapp : m_senasteMapp;
+    const QString fil = SparaFilMedAndelse(m_dialoger, QStringLiteral("Spara receptet"), mapp,
+                                           word ? QStringLiteral("Word (*.rtf)") : QStringLiteral("Acrobat Reader (*.pdf)"),
+                                           andelse, QDir(mapp).filePath(namn + andelse));
+    if (fil.isEmpty())
+        return false;
+    m_senasteMapp = QFileInfo(fil).absolutePath();
+    QString fel;
+    if (!rapport::SkrivReceptfil(enhet, fil, u, datum(), &fel)) {
         m_dialoger.visaMeddelande(rapport::KanInteSkriva(fil, fel), Dialoger::Ikon::Fel);
         return false;
     }

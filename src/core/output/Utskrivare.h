@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Receptutskrift.h"
 #include "Utskrift.h"
 #include "base/Dialoger.h"
 #include "base/Installningar.h"
+
+#include <functional>
 
 // The printing subsystem: the print window's choices, the printout last built ("Skriv") and writing it
 // to a file. It reads the calculation it is given and never changes it; the preview belongs to the window.
@@ -22,6 +25,12 @@ public:
     // Asks for a file of the chosen type and writes the printout last built. False when the user cancels
     // or the file cannot be written (then with a message; an earlier file of that name stays whole).
     bool SkrivFil();
+
+    // The printed recipe on its device: the preview (from which it goes to paper) or a PDF or RTF file
+    // that the user names. False when cancelled or not written (then with a message).
+    bool SkrivRecept(const TReceptutskrift& u, Receptenhet enhet);
+    // The window side shows the preview; without it (no windows) the recipe is not previewed.
+    std::function<void(const TReceptutskrift&)> forhandsgranskaRecept;
 
     // The date in the page headers; a test may fix it.
     QString datum() const;

@@ -11,15 +11,6 @@
 
 namespace {
 
-// The "Gram" cell of a row read back as a number: what the grid shows, rounded as it shows it.
-double gramICell(const TMaltidRad& rad)
-{
-    if (rad.Gram <= 0.01f)
-        return 0.0;
-    const double dec = rad.Gram <= 9.9f ? 10.0 : 1.0;
-    return std::round(double(rad.Gram) * dec) / dec;
-}
-
 QString heltal(double v)
 {
     return QString::number(v, 'f', 0);
@@ -85,18 +76,10 @@ bool Kokbok::FrigorHuvudfonster()
 
 QString Kokbok::UppdateraGramTotalt()
 {
-    double summa = 0;
-    for (int r = 1; r <= SISTA_RAD; ++r) {
-        const TMaltidRad& rad = m_berakning.Rad(m_berakning.AktuellDag, m_berakning.AktuellMaltid, r);
-        if (!rad.ArTom())
-            summa += gramICell(rad);
-    }
+    const double summa = m_recept.SattGramPerPortion(falt.Port);
     const double p = TextTillTal(falt.Port);
-    if (p <= 0.01) {
-        m_recept.GramPerPortion = QStringLiteral("-");
+    if (p <= 0.01)
         return QStringLiteral("Gram totalt: ") + heltal(summa);
-    }
-    m_recept.GramPerPortion = heltal(summa / p);
     return QStringLiteral("Gram tot/per port: ") + heltal(summa) + QStringLiteral(" / ") + heltal(summa / p);
 }
 
@@ -113,7 +96,7 @@ QList<QStringList> Kokbok::VisaPortionsnaring(const QList<QStringList>& siffror)
     if (r >= 1 && r <= SISTA_RAD) {
         const TMaltidRad& rad = m_berakning.Rad(m_berakning.AktuellDag, m_berakning.AktuellMaltid, r);
         if (!rad.ArTom())
-            rubrik = heltal(gramICell(rad) / p) + QStringLiteral(" gram -  ") + rad.Namn.text();
+            rubrik = heltal(GramICell(rad) / p) + QStringLiteral(" gram -  ") + rad.Namn.text();
     }
     grid.append({QString(), rubrik, QStringLiteral("Summa")});
     for (qsizetype i = 1; i < siffror.size(); ++i) {

@@ -187,3 +187,30 @@ bool LasReceptlista(Tabellager& tabeller, Register r, TLivsmedelLista& lista, QS
     }
     return true;
 }
+
+bool SkrivReceptutskrift(Tabellager& tabeller, const QVector<TReceptrad>& rader, QString* fel)
+{
+    QSqlDatabase db = tabeller.db();
+    const QString tabell = QStringLiteral("\"%1\".\"%1\"").arg(RECEPTUTSKRIFT_TABELL);
+    db.transaction();
+    QSqlQuery q(db);
+    bool ok = q.exec(QStringLiteral("DELETE FROM ") + tabell) &&
+              q.prepare(QStringLiteral("INSERT INTO %1 (Livsmedel, gram1, gram2) VALUES (?, ?, ?)").arg(tabell));
+    for (qsizetype i = 0; ok && i < rader.size(); ++i) {
+        q.addBindValue(rader[i].Livsmedel);
+        q.addBindValue(rader[i].gram1);
+        q.addBindValue(rader[i].gram2);
+        ok = q.exec();
+    }
+    if (!ok) {
+        misslyckad(q, fel);
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        if (fel)
+            *fel = db.lastError().text();
+        return false;
+    }
+    return true;
+}

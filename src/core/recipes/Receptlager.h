@@ -2,6 +2,7 @@
 
 #include "fooddata/TLivsmedelLista.h"
 #include "fooddata/Tabellager.h"
+#include "output/Receptutskrift.h"
 
 #include <QList>
 #include <QString>
@@ -49,3 +50,6 @@ QList<TReceptpost> LasReceptposter(Tabellager& tabeller, Register r, Receptsorte
 // The register's search list: key prefix + position, the first 80 characters of the title, the base
 // portion count; in title order.
 bool LasReceptlista(Tabellager& tabeller, Register r, TLivsmedelLista& lista, QString* fel = nullptr);
+
+// The print table receptutskrift emptied and filled with the lines, in one transaction.
+bool SkrivReceptutskrift(Tabellager& tabeller, const QVector<TReceptrad>& rader, QString* fel = nullptr);

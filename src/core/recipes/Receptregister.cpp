@@ -228,14 +228,6 @@ void Receptregister::RensaEditor()
     emit faltAndrade();
 }
 
-void Receptregister::SkrivRecept()
-{
-    if (receptutskrift)
-        receptutskrift();
-    else
-        m_dialoger.visaMeddelande(UTSKRIFT_SAKNAS);
-}
-
 QList<TReceptpost> Receptregister::Poster(Register r, Receptsortering sortering)
 {
     return LasReceptposter(m_tabeller, r, sortering);

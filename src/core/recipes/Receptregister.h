@@ -5,6 +5,7 @@
 #include "base/Dialoger.h"
 #include "calc/TSummor.h"
 #include "fooddata/Livsmedelsuppslag.h"
+#include "output/Receptutskrift.h"
 
 #include <QObject>
 #include <functional>
@@ -26,7 +27,11 @@ struct TReceptkopplingar {
     std::function<void()> rensaDokument; // the document reset, without a question
     std::function<void()> tomLivslista;  // the main food list emptied, so that the next search fills it anew
     std::function<void(int rad, int kolumn)> gridPosition; // the meal grid's cursor
+    std::function<int()> sprak; // the user-interface language: 1 Swedish, 2 English, 3 Danish, 4 Norwegian
 };
+
+// A row's grams as the meal grid shows them: one decimal up to 9.9 g, whole grams above, 0 for none.
+double GramICell(const TMaltidRad& rad);
 
 // The recipe registers and what is done with them: the search lists, loading a recipe into the current
 // meal, saving the current meal as a recipe, deleting one, and turning the meal into an own food.
@@ -47,13 +52,17 @@ public:
     bool TaBortRecept();
     // The current meal as a new own food, per 100 g of the finished dish.
     void LaggUppReceptSomArtikel();
-    // The printed recipe of the editor's fields and the current meal; the printing subsystem sets
-    // receptutskrift (the device is its concern).
-    void SkrivRecept();
-    std::function<void()> receptutskrift;
+    // The printed recipe of the editor's fields and the current meal for the portions the user asks
+    // for: fills receptutskrift and hands the printout to the printing subsystem, which sets the hook
+    // receptutskrift. False when the user cancels or nothing could be printed.
+    bool SkrivRecept();
+    std::function<bool(const TReceptutskrift&, Receptenhet)> receptutskrift;
     // Where the printout goes; chosen in the cookbook and kept for later printouts.
-    enum class Enhet { Papper, Pdf, Word };
+    using Enhet = Receptenhet;
     Enhet Utskriftsenhet = Enhet::Papper;
+    // The current meal's "Gram" column summed as the grid shows it; sets GramPerPortion for the base
+    // portion text (whole grams per portion, "-" for no portion count).
+    double SattGramPerPortion(const QString& port);
 
     // A new calculation empties the recipe window's title and method.
     void RensaEditor();
