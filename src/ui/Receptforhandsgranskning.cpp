@@ -5,6 +5,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 
 void VisaReceptForhandsgranskning(QWidget* foralder, const TReceptutskrift& utskrift, const QString& datum)
 {
@@ -19,6 +20,9 @@ void VisaReceptForhandsgranskning(QWidget* foralder, const TReceptutskrift& utsk
         forhand->setZoomMode(QPrintPreviewWidget::CustomZoom);
         forhand->setZoomFactor(1.0);
     }
+    // Maximised; where no window manager maximises it, at least most of the screen.
+    if (const QScreen* skarm = dialog.screen())
+        dialog.resize(skarm->availableGeometry().size() * 9 / 10);
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
 }

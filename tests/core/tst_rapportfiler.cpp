@@ -264,8 +264,8 @@ void TstRapportfiler::receptSomPdfOchWord()
     QFile rtfFil(dir.filePath("mos.rtf"));
     QVERIFY(rtfFil.open(QIODevice::ReadOnly));
     const QString rtf = rtfTillText(rtfFil.readAll());
-    for (const char* rad : {"Potatismos\t2026-12-13\n", "Livsmedel\t8 port.\n", "Salt\t20 g \t 1.33 msk\t\n",
-                            "Potatis\t1.20 kg \t\t\n", "\nÅsa & {Per}\n"})
+    for (const char* rad : {"Potatismos\t2026-12-13\n", "Livsmedel\t8 port.\n", "Salt\t20 g\t 1.33 msk\t\n",
+                            "Potatis\t1.20 kg\t\t\n", "\nÅsa & {Per}\n"})
         QVERIFY2(rtf.contains(QString::fromUtf8(rad)), qPrintable(rtf));
 
     // A folder that is gone: the message, nothing written.

@@ -118,8 +118,10 @@ void RitaReceptsida(QPainter& p, const TReceptutskrift& u, const TReceptlayout& 
     for (const TReceptlinje& rad : l.sidor.value(sida)) {
         const double baslinje = rad.y + fm.ascent();
         p.drawText(QPointF(0, baslinje), rad.text);
-        if (!rad.gram2.isEmpty())
-            p.drawText(QPointF(RECEPT_GRAM2_SLUT - fm.horizontalAdvance(rad.gram2), baslinje), rad.gram2);
+        // The weights end in a blank ("200 g ", the total "800 g"): aligned on their last letter.
+        const QString vikt = QStringView(rad.gram2).trimmed().toString();
+        if (!vikt.isEmpty())
+            p.drawText(QPointF(RECEPT_GRAM2_SLUT - fm.horizontalAdvance(vikt), baslinje), vikt);
         if (!rad.gram1.isEmpty())
             p.drawText(QPointF(RECEPT_GRAM1_X, baslinje), rad.gram1);
     }
@@ -183,9 +185,9 @@ QByteArray ReceptRtfData(const TReceptutskrift& u, const QString& datum)
     const QByteArray cell = "\\pard\\intbl\\plain\\f0\\fs24";
     for (const TReceptrad& rad : u.rader) {
         if (harMangd(rad))
-            rtf += tabellrad + cell + ' ' + RtfText(rad.Livsmedel) + "\\cell" + cell + "\\qr " + RtfText(rad.gram2) +
-                   "\\cell" + cell + "\\li" + twips(RECEPT_GRAM1_X - RECEPT_GRAM2_SLUT) + ' ' + RtfText(rad.gram1) +
-                   "\\cell\\row\n";
+            rtf += tabellrad + cell + ' ' + RtfText(rad.Livsmedel) + "\\cell" + cell + "\\qr " +
+                   RtfText(rad.gram2.trimmed()) + "\\cell" + cell + "\\li" +
+                   twips(RECEPT_GRAM1_X - RECEPT_GRAM2_SLUT) + ' ' + RtfText(rad.gram1) + "\\cell\\row\n";
         else
             rtf += text + RtfText(rad.Livsmedel) + "\\par\n";
     }
