@@ -327,6 +327,9 @@ int main(int argc, char* argv[])
     dialoger.inmatningar.enqueue(QStringLiteral("8"));
     dialoger.filnamn.enqueue(ut + QStringLiteral("/Receptutskrift.pdf"));
     valjUtskrift(QStringLiteral("PDF"));
+    dialoger.inmatningar.enqueue(QStringLiteral("8"));
+    dialoger.filnamn.enqueue(ut + QStringLiteral("/Receptutskrift.rtf"));
+    valjUtskrift(QStringLiteral("Word"));
     kokbok->findChild<QAbstractButton*>("ButtonStor")->click();
     QTest::qWait(100);
     fonster.formReceptTabStor->grab().save(ut + QStringLiteral("/TFormReceptTabStor.png"));
