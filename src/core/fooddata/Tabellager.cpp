@@ -1,5 +1,7 @@
 #include "Tabellager.h"
 
+#include "Anvandarandringar.h"
+
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFileInfo>
@@ -160,6 +162,17 @@ bool Tabellager::oppnaRecepttabeller(QString* fel)
     return true;
 }
 
+bool Tabellager::oppnaAndringar(QString* fel)
+{
+    QSqlDatabase anslutning = db();
+    bool finns = false;
+    if (!bifoga(ANDRINGAR_SCHEMA, finns, fel))
+        return false;
+    if (!finns && !SkapaAndringstabell(anslutning, fel))
+        return false;
+    return SkapaEnhetskalltabell(anslutning, fel) && SkapaAndringsbevakning(anslutning, fel);
+}
+
 bool Tabellager::oppna(QString* fel)
 {
     stang();
@@ -201,6 +214,8 @@ bool Tabellager::oppna(QString* fel)
         }
     }
     if (!oppnaRecepttabeller(fel))
+        return misslyckas();
+    if (!oppnaAndringar(fel))
         return misslyckas();
     return true;
 }
