@@ -27,9 +27,9 @@ QList<TPajbit> Naringsinfo::Pajbitar(const TEnergiandelar& a, const QStringList&
                                                QStringLiteral("Alko")};
     if (a[0] + a[1] + a[2] + a[3] <= 10)
         return {};
-    QList<TPajbit> bitar{{namn[0], a[0]}, {namn[1], a[1]}, {namn[2], a[2]}};
+    QList<TPajbit> bitar{{namn[0], a[0], 0}, {namn[1], a[1], 1}, {namn[2], a[2], 2}};
     if (a[3] > 1)
-        bitar.append({namn[3], a[3]});
+        bitar.append({namn[3], a[3], 3});
     return bitar;
 }
 

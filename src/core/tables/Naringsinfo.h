@@ -16,6 +16,7 @@ using TEnergiandelar = std::array<float, 4>;
 struct TPajbit {
     QString etikett;
     float andel = 0;
+    int slag = 0; // 0 protein, 1 fat, 2 carbohydrate, 3 alcohol
 };
 
 // The food-information window's data: the composition of the food looked up last beside the one
