@@ -6,6 +6,7 @@
 #include "TForm1.h"
 #include "calc/Omrakna.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -250,7 +251,9 @@ void TForm1::visaEnhetspanel(int rad, const QPoint& global)
     m_vikter->addItems(rader);
     // A food without household units is offered suggestions from tables of household measures.
     const TBerakning& b = m_program.berakning;
-    if (rader.size() == 1 && rad >= 1 && !b.Rad(b.AktuellDag, b.AktuellMaltid, rad).ArTextrad()) {
+    const bool utanEnheter =
+        std::none_of(rader.cbegin(), rader.cend(), [](const QString& r) { return r.contains(QStringLiteral(" g/")); });
+    if (utanEnheter && rad >= 1 && !rader.isEmpty() && !b.Rad(b.AktuellDag, b.AktuellMaltid, rad).ArTextrad()) {
         auto* forslag = new QListWidgetItem(QStringLiteral("Förslag på hushållsmått..."), m_vikter);
         forslag->setData(Qt::UserRole, true);
         forslag->setForeground(QColor(0, 0, 192));

@@ -82,7 +82,7 @@ void TFormEnhetsforslag::sok(const QString& text)
         for (const THushallsenhet& e : f.enheter)
             enheter.append(QStringLiteral("%1 %2").arg(e.enhet, QString::number(e.gram, 'g', 6)));
         const QString namn = f.grupp.isEmpty() ? f.namn : QStringLiteral("%1 (%2)").arg(f.namn, f.grupp);
-        auto* rad = new QTreeWidgetItem({namn, enheter.join(QStringLiteral("; ")), f.kalla.section(u',', 0, 0)});
+        auto* rad = new QTreeWidgetItem({namn, enheter.join(QStringLiteral("; ")), f.kallaKort});
         rad->setToolTip(0, f.namnEngelska);
         rad->setToolTip(2, f.kalla);
         m_lista->addTopLevelItem(rad);

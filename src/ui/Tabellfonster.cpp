@@ -79,12 +79,10 @@ void Tabellfonster::ordna()
         huvud->moveSection(huvud->visualIndex(c), i);
     }
     m_grid->setColumnWidth(m_modell->modellkolumn(QStringLiteral("Livsmedel")), 280);
-    // A row is stored when the cursor leaves it, also when no cell editor was open.
+    connect(m_modell, &Tabellmodell::radFlyttad, this, &Tabellfonster::gaTillRad);
+    // The view stores a row when the cursor leaves it (its selection model calls submit()).
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex&, const QModelIndex& forra) {
-                if (forra.isValid())
-                    m_modell->submit();
-            });
+            [this](const QModelIndex& aktuell, const QModelIndex&) { m_modell->lamnadRad(aktuell.row()); });
 }
 
 void Tabellfonster::showEvent(QShowEvent* event)
@@ -155,7 +153,7 @@ bool Tabellfonster::eventFilter(QObject* objekt, QEvent* event)
         return true;
     }
     if (tangent->key() == Qt::Key_Escape) { // an open cell editor takes its own Esc
-        m_modell->revertAll();
+        m_modell->angra();
         return true;
     }
     // Arrow down on the last row appends a new food, as a table grid does.

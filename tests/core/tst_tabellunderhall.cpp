@@ -37,6 +37,7 @@ private slots:
     void lastRutnatAndrasInte();
     void namnMedCitatOchSemikolon();
     void radSomInteKanSparasFinnsKvar();
+    void nyRadLagrasIOmgangar();
     void andraLivsmedelKallaOchSaknade();
     void andraLivsmedelSparar_data();
     void andraLivsmedelSparar();
@@ -177,6 +178,26 @@ void TstTabellunderhall::radSomInteKanSparasFinnsKvar()
     QVERIFY(m.dialoger.visade.first().startsWith(QStringLiteral("Ändringen kunde inte sparas")));
     QCOMPARE(mod.data(mod.index(rad, mod.modellkolumn(QStringLiteral("Livsmedel")))).toString(), QStringLiteral("Gryn"));
     QCOMPARE(m.varde(L::Egna, QStringLiteral("egna200"), QStringLiteral("Livsmedel")).toString(), QStringLiteral("Mjöl"));
+}
+
+void TstTabellunderhall::nyRadLagrasIOmgangar()
+{
+    // Enter in the code cell of a new row stores it; the name typed next goes into the same food.
+    Underhallsmiljo m;
+    m.installningar.Redigeringslosenord = QStringLiteral("FRIA");
+    m.starta();
+    QVERIFY(m.u->LasUpp(L::Egna));
+    Tabellmodell& mod = m.u->modell(L::Egna);
+    QSignalSpy flyttad(&mod, &Tabellmodell::radFlyttad);
+    const int rad = mod.nyRad();
+    QVERIFY(mod.setData(mod.index(rad, mod.modellkolumn(QStringLiteral("Kod"))), QStringLiteral("egna900")));
+    QVERIFY(mod.submit());
+    QCOMPARE(flyttad.count(), 1);
+    const int ny = flyttad.first().first().toInt();
+    QCOMPARE(mod.data(mod.index(ny, mod.modellkolumn(QStringLiteral("Kod")))).toString(), QStringLiteral("egna900"));
+    QVERIFY(mod.setData(mod.index(ny, mod.modellkolumn(QStringLiteral("Livsmedel"))), QStringLiteral("Gröt")));
+    QVERIFY(mod.submit());
+    QCOMPARE(m.varde(L::Egna, QStringLiteral("egna900"), QStringLiteral("Livsmedel")).toString(), QStringLiteral("Gröt"));
 }
 
 void TstTabellunderhall::andraLivsmedelKallaOchSaknade()

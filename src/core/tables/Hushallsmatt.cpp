@@ -109,7 +109,7 @@ bool Hushallsmatt::las(QString* fel)
                 continue;
             int& p = plats[r.at(7)];
             if (p == 0) {
-                m_forslag.append({r.at(0), r.at(1), {}, FINELI, {}});
+                m_forslag.append({r.at(0), r.at(1), {}, FINELI, QStringLiteral("Fineli 20 (FI)"), {}});
                 p = int(m_forslag.size());
             }
             m_forslag[p - 1].enheter.append({fineliEnhet(r.at(6), r.at(2)), r.at(4).toDouble(), r.at(5)});
@@ -126,7 +126,7 @@ bool Hushallsmatt::las(QString* fel)
                 continue;
             int& p = plats[r.at(0) + u'\n' + r.at(10)];
             if (p == 0) {
-                m_forslag.append({r.at(0), r.at(1), r.at(10), HDIR, {}});
+                m_forslag.append({r.at(0), r.at(1), r.at(10), HDIR, QStringLiteral("Helsedir. 2015 (NO)"), {}});
                 p = int(m_forslag.size());
             }
             const QString enhet = norskEnhet(r.at(7), r.at(2));

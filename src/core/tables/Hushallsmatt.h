@@ -19,6 +19,7 @@ struct THushallsforslag {
     QString namnEngelska;
     QString grupp;
     QString kalla; // the citation shown beside it and recorded with the copied units
+    QString kallaKort; // the source in a few words, for a list column
     QVector<THushallsenhet> enheter;
 };
 

@@ -48,6 +48,7 @@ QString Tabellmodell::orderByClause() const
 void Tabellmodell::sattOrdning(Ordning ordning)
 {
     submit();
+    m_nyRad = -1;
     m_ordning = ordning;
     select();
 }
@@ -83,14 +84,29 @@ int Tabellmodell::nyRad()
 {
     lasAlla();
     const int rad = rowCount();
-    insertRow(rad);
+    // A view that is told of the new row may ask for a submit: the empty row is not stored.
+    m_infogar = true;
+    const bool ok = insertRow(rad);
+    m_infogar = false;
+    if (!ok)
+        return -1;
+    m_nyRad = rad;
+    m_nyHarVarden = false;
     return rad;
+}
+
+void Tabellmodell::angra()
+{
+    revertAll();
+    m_nyRad = -1;
+    select();
 }
 
 bool Tabellmodell::taBortRad(int rad)
 {
     if (m_last || rad < 0 || rad >= rowCount())
         return false;
+    m_nyRad = -1;
     if (removeRow(rad) && submitAll()) {
         select();
         return true;
@@ -103,6 +119,8 @@ bool Tabellmodell::taBortRad(int rad)
 
 QVariant Tabellmodell::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::TextAlignmentRole && m_talkolumner.contains(index.column()))
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     const QVariant v = QSqlTableModel::data(index, role == Qt::DisplayRole ? Qt::EditRole : role);
     if (!m_talkolumner.contains(index.column()) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return role == Qt::DisplayRole ? QSqlTableModel::data(index, role) : v;
@@ -121,14 +139,30 @@ bool Tabellmodell::setData(const QModelIndex& index, const QVariant& value, int 
     if (m_last || role != Qt::EditRole)
         return false;
     if (!m_talkolumner.contains(index.column()))
-        return QSqlTableModel::setData(index, value, role);
+        return QSqlTableModel::setData(index, value, role) && noteraVarde(index);
     const std::optional<QVariant> tal = TolkaTalcell(value.toString());
     if (!tal) {
         m_dialoger.visaMeddelande(InteEttTal(value.toString(), headerData(index.column(), Qt::Horizontal).toString()),
                                   Dialoger::Ikon::Varning);
         return false;
     }
-    return QSqlTableModel::setData(index, *tal, role);
+    return QSqlTableModel::setData(index, *tal, role) && noteraVarde(index);
+}
+
+bool Tabellmodell::noteraVarde(const QModelIndex& index)
+{
+    if (index.row() == m_nyRad)
+        m_nyHarVarden = true;
+    return true;
+}
+
+void Tabellmodell::lamnadRad(int rad)
+{
+    // A new row left without a value is no food: it goes, without a message.
+    if (m_nyRad >= 0 && rad != m_nyRad && !m_nyHarVarden) {
+        revertRow(m_nyRad);
+        m_nyRad = -1;
+    }
 }
 
 Qt::ItemFlags Tabellmodell::flags(const QModelIndex& index) const
@@ -141,10 +175,23 @@ Qt::ItemFlags Tabellmodell::flags(const QModelIndex& index) const
 
 bool Tabellmodell::submit()
 {
-    if (!isDirty())
+    if (!isDirty() || m_infogar)
         return true;
-    if (QSqlTableModel::submit())
+    const bool ny = m_nyRad >= 0 && m_nyRad < rowCount();
+    const QString kod = ny ? QSqlTableModel::data(index(m_nyRad, fieldIndex(QStringLiteral("Kod")))).toString() : QString();
+    // The view asks for a submit as the cursor enters the new row too: it waits for its values.
+    if (ny && !m_nyHarVarden)
         return true;
+    if (QSqlTableModel::submit()) {
+        if (ny) {
+            // A stored new row is read back at once: the model would otherwise edit it as a row
+            // of no columns.
+            m_nyRad = -1;
+            select();
+            emit radFlyttad(radForKod(kod));
+        }
+        return true;
+    }
     m_dialoger.visaMeddelande(QStringLiteral("Ändringen kunde inte sparas: %1\nRätta raden, eller tryck Esc för att "
                                              "ångra ändringen.")
                                   .arg(lastError().text()),

@@ -42,6 +42,10 @@ public:
     int radForNamn(const QString& text);
     // Appends an empty row; it is stored when the cursor leaves it.
     int nyRad();
+    // The cursor is now on rad: a new row it left without any value is dropped.
+    void lamnadRad(int rad);
+    // Esc: the changes not yet stored are dropped.
+    void angra();
     // Deletes a row at once; false with a message when the table refuses.
     bool taBortRad(int rad);
 
@@ -52,8 +56,15 @@ public:
 public slots:
     bool submit() override;
 
+signals:
+    // A stored new row was read back into its place in the order: the cursor belongs there.
+    void radFlyttad(int rad);
+
 protected:
     QString orderByClause() const override;
+
+private:
+    bool noteraVarde(const QModelIndex& index);
 
 private:
     Tabellager& m_tabeller;
@@ -63,5 +74,8 @@ private:
     QHash<int, int> m_decimaler;  // model column -> decimals of its format
     QSet<int> m_talkolumner;      // model columns that hold numbers
     bool m_last = true;
+    int m_nyRad = -1; // the appended row not yet stored
+    bool m_infogar = false;
+    bool m_nyHarVarden = false;
     Ordning m_ordning = Ordning::Nummer;
 };
