@@ -67,6 +67,7 @@ private slots:
     void standardvikterRefuserarText();
     void andringarOverleverImport();
     void hushallsmattBanan();
+    void omimportBehallerEnhet();
 };
 
 void TstTabellvisning::nvRad_data()
@@ -392,6 +393,36 @@ void TstTabellvisning::hushallsmattBanan()
     QCOMPARE(l->livsmedel.Portionsstorlek, 125.0);
     QCOMPARE(l->livsmedel.Enheter[1].Enhet, skalad.enheter.at(1).enhet);
     QVERIFY(Enhetskalla(m.tabeller->db(), QStringLiteral("livdb100"), QStringLiteral("1")).startsWith(QStringLiteral("Fineli")));
+}
+
+void TstTabellvisning::omimportBehallerEnhet()
+{
+    // The official downloads imported twice, with a unit changed in between.
+    const QString data = QStringLiteral(MATLUND_NATIONELL_DATA);
+    if (HittaNationellaFiler(data).slv.isEmpty())
+        QSKIP("the official downloads are not in ../shared/data");
+    Tabellmiljo m;
+    ImportResultat r = ImporteraNationellaTabeller(data, m.f.mapp());
+    QVERIFY2(r.ok, qPrintable(r.fel));
+    m.oppna();
+    QSqlQuery q(m.tabeller->db());
+    QVERIFY(q.exec(QStringLiteral("SELECT Kod FROM livdb100.livdb100 ORDER BY Kod LIMIT 1")) && q.next());
+    const QString kod = q.value(0).toString();
+    q.finish();
+    Standardvikter s(*m.tabeller, m.dialoger);
+    QVERIFY(s.VisaStandardvikter(kod));
+    s.vanster[3][1] = QStringLiteral("skiva");
+    s.vanster[4][1] = QStringLiteral("12");
+    m.dialoger.tillatMeddelanden = true;
+    QVERIFY(s.Spara(s.vanster));
+    m.stang();
+    r = ImporteraNationellaTabeller(data, m.f.mapp());
+    QVERIFY2(r.ok, qPrintable(r.fel));
+    QVERIFY(r.egnaAndringar >= 2);
+    m.oppna();
+    const auto l = m.uppslag->HittaLivsmedel(kod);
+    QCOMPARE(l->livsmedel.Enheter[1].Enhet, QStringLiteral("skiva"));
+    QCOMPARE(l->livsmedel.Enheter[1].Gram, 12.0);
 }
 
 QTEST_GUILESS_MAIN(TstTabellvisning)

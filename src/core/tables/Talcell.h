@@ -5,7 +5,7 @@
 #include <optional>
 
 // The text a number shows in the food tables' cells when the table holds none.
-inline const QString SAKNAS_MARKE = QStringLiteral("–");
+inline const QString SAKNAS_MARKE = QStringLiteral("-");
 
 // A number typed into a cell of a food table: an empty cell (or the missing mark) is no value, a
 // number by the decimal rule (blanks around it, a decimal comma) is that value. Anything else is not a

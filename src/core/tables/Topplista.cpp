@@ -56,7 +56,14 @@ void Topplista::FyllTopplista(int rad, int val, const TLandfilter& land)
         return;
     const QString enhet = m_katalog.Enhet(k);
     const bool landfilter = val <= LivsPerPortion;
-    QStringList rader;
+    // Each line with its amount in hundredths, as the line shows it: text order of the lines is the
+    // order of that amount, then of the rest of the line.
+    struct Rad {
+        qint64 hundradelar;
+        QString text;
+    };
+    std::vector<Rad> rader;
+    rader.reserve(4096);
     for (bool finns = q.forstaRad(QString()); finns; finns = q.nastaRad()) {
         const QString namn = q.text(0);
         if (namn == u"RESERV")
@@ -75,19 +82,26 @@ void Topplista::FyllTopplista(int rad, int val, const TLandfilter& land)
         if (val == LivsPerPortion) {
             if (p <= 0.1f)
                 continue;
-            rader.append(QStringLiteral("%1 %2 %3 (%4 g)")
-                             .arg(QString::number(double(v * p / 100), 'f', 2).rightJustified(10), enhet, namn,
-                                  QString::number(double(p), 'f', 0)));
+            const QString mangd = QString::number(double(v * p / 100), 'f', 2);
+            rader.push_back({qRound64(mangd.toDouble() * 100),
+                             mangd.rightJustified(10) + u' ' + enhet + u' ' + namn + QStringLiteral(" (") +
+                                 QString::number(double(p), 'f', 0) + QStringLiteral(" g)")});
         } else {
-            rader.append(QStringLiteral("%1 %2 %3").arg(QString::number(double(v), 'f', 2).rightJustified(10), enhet,
-                                                        namn));
+            const QString mangd = QString::number(double(v), 'f', 2);
+            rader.push_back({qRound64(mangd.toDouble() * 100), mangd.rightJustified(10) + u' ' + enhet + u' ' + namn});
         }
     }
     q.aterstall();
-    // Text order is amount order, since the amount leads every line right-aligned; the richest first.
-    std::sort(rader.begin(), rader.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) > 0; });
-    m_synlig = std::move(rader);
+    // The richest first; equal amounts in descending order of the rest of the line.
+    std::sort(rader.begin(), rader.end(), [](const Rad& a, const Rad& b) {
+        if (a.hundradelar != b.hundradelar)
+            return a.hundradelar > b.hundradelar;
+        return a.text.compare(b.text, Qt::CaseInsensitive) > 0;
+    });
+    m_synlig.clear();
+    m_synlig.reserve(qsizetype(rader.size()));
+    for (Rad& r : rader)
+        m_synlig.append(std::move(r.text));
 }
 
 QString Topplista::Skrivbord()
