@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
 {
@@ -177,6 +178,12 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formToppen = std::make_unique<TFormToppen>(program, fonster.form1.get());
     fonster.formEnhetsforslag = std::make_unique<TFormEnhetsforslag>(program, fonster.form1.get());
     fonster.form2 = std::make_unique<TForm2>(program, *fonster.formEnhetsforslag, fonster.form1.get());
+    fonster.formNvPer100g = std::make_unique<TFormNvPer100g>(program, fonster.form1.get());
+    if (auto* nv100g = huvud->findChild<QPushButton*>(QStringLiteral("ButtonNv100g"))) {
+        nv100g->setEnabled(true);
+        TFormNvPer100g* per100g = fonster.formNvPer100g.get();
+        QObject::connect(nv100g, &QPushButton::clicked, per100g, &TFormNvPer100g::oppna);
+    }
     visaVid(&TForm1::visaEgna, fonster.formEgna.get());
     visaVid(&TForm1::visaFabrikanter, fonster.formFabrikant.get());
     visaVid(&TForm1::visaDabas, fonster.formDabas.get());

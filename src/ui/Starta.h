@@ -30,6 +30,7 @@
 #include "TFormTab.h"
 #include "TFormToppen.h"
 #include "TFormVisaNv.h"
+#include "TFormNvPer100g.h"
 #include "TFormReceptTab.h"
 #include "TFormReceptTabStor.h"
 #include "TFormFettStapel.h"
@@ -60,6 +61,7 @@ struct Fonster {
         formForsk2.reset();
         formForskning.reset();
         form2.reset();
+        formNvPer100g.reset();
         formEnhetsforslag.reset();
         formToppen.reset();
         formVisaNv.reset();
@@ -142,6 +144,7 @@ struct Fonster {
     std::unique_ptr<TFormToppen> formToppen;
     std::unique_ptr<TFormEnhetsforslag> formEnhetsforslag;
     std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TFormNvPer100g> formNvPer100g;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

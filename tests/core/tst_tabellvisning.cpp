@@ -1,4 +1,6 @@
+#include "Programfixtur.h"
 #include "Tabellmiljo.h"
+#include "calc/MaltidPer100g.h"
 #include "base/TextFil.h"
 #include "fooddata/Anvandarandringar.h"
 #include "fooddata/import/NationellImport.h"
@@ -68,6 +70,8 @@ private slots:
     void andringarOverleverImport();
     void hushallsmattBanan();
     void omimportBehallerEnhet();
+    void maltidPer100g_data();
+    void maltidPer100g();
 };
 
 void TstTabellvisning::nvRad_data()
@@ -423,6 +427,47 @@ void TstTabellvisning::omimportBehallerEnhet()
     const auto l = m.uppslag->HittaLivsmedel(kod);
     QCOMPARE(l->livsmedel.Enheter[1].Enhet, QStringLiteral("skiva"));
     QCOMPARE(l->livsmedel.Enheter[1].Gram, 12.0);
+}
+
+void TstTabellvisning::maltidPer100g_data()
+{
+    QTest::addColumn<bool>("medMat");
+    QTest::addColumn<QString>("korrigerad");
+    QTest::newRow("100 g mjöl") << true << "";
+    QTest::newRow("korrigerad vikt 50") << true << "50";
+    QTest::newRow("tom måltid") << false << "";
+}
+
+void TstTabellvisning::maltidPer100g()
+{
+    QFETCH(bool, medMat);
+    QFETCH(QString, korrigerad);
+    Programfixtur fx;
+    fx.f.laggTill(L::Livdb100, {FixturLivsmedel{QStringLiteral("1"), QStringLiteral("Mjöl"), {}, {{NV_PROTEIN, 10.0}}}});
+    fx.starta();
+    Program& p = fx.p();
+    p.NvKatalog.SattVald(NV_PROTEIN, true);
+    if (medMat) {
+        QVERIFY(fx.sokOchValj(QStringLiteral("Mjöl")));
+        p.redigering().LaggTillLivsmedel(1, false);
+    }
+    const TPer100g r = BeraknaPer100g(p.berakning, p.summor(), p.NvKatalog, korrigerad);
+    QCOMPARE(r.vikt, medMat ? QStringLiteral("100") : QStringLiteral("0"));
+    const auto protein = std::find_if(r.rader.cbegin(), r.rader.cend(),
+                                      [&](const auto& rad) { return rad[0] == p.NvKatalog.Namn(NV_PROTEIN); });
+    QVERIFY(protein != r.rader.cend());
+    QCOMPARE((*protein)[1], !medMat ? QString() : p.NvKatalog.FormatNv(NV_PROTEIN, korrigerad.isEmpty() ? 10 : 20, 6));
+
+    fx.dialoger.forvanta(QString()); // the heading prompt has no label
+    fx.dialoger.inmatningar.enqueue(QStringLiteral("Gröt"));
+    fx.dialoger.tillatMeddelanden = true;
+    QVERIFY(SkrivPer100gram(fx.dialoger, fx.f.mapp(), p.dokument().VisaMaltid(), r, korrigerad));
+    const auto fil = textfil::lasRader(fx.f.fil(QStringLiteral("per100gram.txt")));
+    QVERIFY(fil);
+    QCOMPARE(fil->at(0), QStringLiteral("Gröt"));
+    QCOMPARE(fil->at(2), medMat ? QStringLiteral("100 g\tMjöl") : QString());
+    QCOMPARE(fil->contains(QStringLiteral("Korrigerad vikt: 50g")), !korrigerad.isEmpty());
+    QVERIFY(fil->contains(QStringLiteral("Totalvikt: ") + r.vikt + QStringLiteral("g")));
 }
 
 QTEST_GUILESS_MAIN(TstTabellvisning)
