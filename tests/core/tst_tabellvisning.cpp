@@ -356,7 +356,7 @@ void TstTabellvisning::andringarOverleverImport()
     nyTabell[0].poster[0].varden[NV_PROTEIN] = 1.2;
     QVERIFY(SkrivLivdb100(ny, nyTabell, &fel));
     int antal = 0;
-    QVERIFY2(LaggOverAndringar(ny, livdb, m.f.fil(QStringLiteral("andringar.db")), &antal, &fel), qPrintable(fel));
+    QVERIFY2(LaggOverAndringar(ny, livdb, m.f.fil(ANDRINGAR_FIL), &antal, &fel), qPrintable(fel));
     QVERIFY(std::rename(QFile::encodeName(ny).constData(), QFile::encodeName(livdb).constData()) == 0);
     QCOMPARE(antal, 4); // Enhet, Portionsstorlek, enhet1, port1
 

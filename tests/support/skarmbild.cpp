@@ -420,5 +420,8 @@ int main(int argc, char* argv[])
     fonster.form2->hide();
     fonster.formEnhetsforslag->oppna(banan);
     bild(fonster.formEnhetsforslag.get(), QStringLiteral("TFormEnhetsforslag.png"));
+    fonster.formEnhetsforslag->hide();
+    fonster.formNvPer100g->oppna();
+    bild(fonster.formNvPer100g.get(), QStringLiteral("TFormNvPer100g.png"));
     return 0;
 }

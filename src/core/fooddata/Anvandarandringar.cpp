@@ -52,7 +52,7 @@ bool SkapaAndringstabell(QSqlDatabase& db, QString* fel)
 {
     QSqlQuery q(db);
     return kor(q,
-               QStringLiteral("CREATE TABLE andringar.andringar (Kod VARCHAR(24) NOT NULL, Kolumn VARCHAR(40) NOT NULL, "
+               QStringLiteral("CREATE TABLE IF NOT EXISTS egna.andringar (Kod VARCHAR(24) NOT NULL, Kolumn VARCHAR(40) NOT NULL, "
                               "Varde, Importerat, Datum VARCHAR(20), Kalla VARCHAR(200), PRIMARY KEY (Kod, Kolumn))"),
                fel);
 }
@@ -109,7 +109,7 @@ QHash<QString, QVariant> EgnaVarden(const QSqlDatabase& db, const QString& kod)
 {
     QHash<QString, QVariant> varden;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT Kolumn, Importerat FROM andringar.andringar WHERE Kod = ? AND Kolumn <> ''"));
+    q.prepare(QStringLiteral("SELECT Kolumn, Importerat FROM egna.andringar WHERE Kod = ? AND Kolumn <> ''"));
     q.addBindValue(kod);
     if (q.exec())
         while (q.next())
@@ -121,7 +121,7 @@ bool SattKalla(const QSqlDatabase& db, const QString& kod, const QStringList& ko
                QString* fel)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE andringar.andringar SET Kalla = ? WHERE Kod = ? AND Kolumn = ?"));
+    q.prepare(QStringLiteral("UPDATE egna.andringar SET Kalla = ? WHERE Kod = ? AND Kolumn = ?"));
     for (const QString& kolumn : kolumner) {
         q.bindValue(0, kalla);
         q.bindValue(1, kod);
@@ -139,7 +139,7 @@ bool SkapaEnhetskalltabell(QSqlDatabase& db, QString* fel)
 {
     QSqlQuery q(db);
     return kor(q,
-               QStringLiteral("CREATE TABLE IF NOT EXISTS andringar.enhetskallor (Tabell VARCHAR(20) NOT NULL, "
+               QStringLiteral("CREATE TABLE IF NOT EXISTS egna.enhetskallor (Tabell VARCHAR(20) NOT NULL, "
                               "Kod VARCHAR(24) NOT NULL, Kalla VARCHAR(300), Datum VARCHAR(20), PRIMARY KEY (Tabell, Kod))"),
                fel);
 }
@@ -148,7 +148,7 @@ bool SattEnhetskalla(const QSqlDatabase& db, const QString& tabell, const QStrin
                      QString* fel)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT OR REPLACE INTO andringar.enhetskallor VALUES (?, ?, ?, datetime('now'))"));
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO egna.enhetskallor VALUES (?, ?, ?, datetime('now'))"));
     q.addBindValue(tabell);
     q.addBindValue(kod);
     q.addBindValue(kalla);
@@ -162,7 +162,7 @@ bool SattEnhetskalla(const QSqlDatabase& db, const QString& tabell, const QStrin
 QString Enhetskalla(const QSqlDatabase& db, const QString& tabell, const QString& kod)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT Kalla FROM andringar.enhetskallor WHERE Tabell = ? AND Kod = ?"));
+    q.prepare(QStringLiteral("SELECT Kalla FROM egna.enhetskallor WHERE Tabell = ? AND Kod = ?"));
     q.addBindValue(tabell);
     q.addBindValue(kod);
     return q.exec() && q.next() ? q.value(0).toString() : QString();
@@ -195,26 +195,32 @@ bool LaggOverAndringar(const QString& nyFil, const QString& gammalFil, const QSt
             if (fel)
                 *fel = db.lastError().text();
         } else if (bifoga(andringarFil, QStringLiteral("a")) && (!gammal || bifoga(gammalFil, QStringLiteral("g")))) {
+            QSqlQuery finns(db);
+            // A file from before the program kept changes has no such table: nothing to lay over.
+            const bool harTabell =
+                finns.exec(QStringLiteral("SELECT 1 FROM a.sqlite_master WHERE type = 'table' AND name = 'andringar'")) &&
+                finns.next();
+            finns.finish();
             db.transaction();
             ok = true;
             QSqlQuery q(db);
             // Foods the user added come whole from the table they were added to.
-            if (gammal)
+            if (gammal && harTabell)
                 ok = kor(q,
                          QStringLiteral("INSERT OR REPLACE INTO main.livdb100 SELECT * FROM g.livdb100 WHERE Kod IN "
                                         "(SELECT Kod FROM a.andringar WHERE Kolumn = 'Kod')"),
                          fel);
-            ok = ok && kor(q,
-                           QStringLiteral("DELETE FROM main.livdb100 WHERE Kod IN "
-                                          "(SELECT Kod FROM a.andringar WHERE Kolumn = '')"),
-                           fel);
+            ok = ok && (!harTabell || kor(q,
+                                          QStringLiteral("DELETE FROM main.livdb100 WHERE Kod IN "
+                                                         "(SELECT Kod FROM a.andringar WHERE Kolumn = '')"),
+                                          fel));
             const QSet<QString> giltiga = livdb100Kolumner();
             QHash<QString, std::shared_ptr<QSqlQuery>> uppdateringar;
             QSqlQuery lista(db);
-            ok = ok && kor(lista,
-                           QStringLiteral("SELECT Kod, Kolumn, Varde FROM a.andringar WHERE Kolumn NOT IN ('Kod', '') "
-                                          "ORDER BY Datum"),
-                           fel);
+            ok = ok && (!harTabell || kor(lista,
+                                          QStringLiteral("SELECT Kod, Kolumn, Varde FROM a.andringar WHERE Kolumn "
+                                                         "NOT IN ('Kod', '') ORDER BY Datum"),
+                                          fel));
             while (ok && lista.next()) {
                 const QString kolumn = lista.value(1).toString();
                 // A column name read from a file is used only when it is one of the table's own.

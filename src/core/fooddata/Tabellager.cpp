@@ -165,12 +165,8 @@ bool Tabellager::oppnaRecepttabeller(QString* fel)
 bool Tabellager::oppnaAndringar(QString* fel)
 {
     QSqlDatabase anslutning = db();
-    bool finns = false;
-    if (!bifoga(ANDRINGAR_SCHEMA, finns, fel))
-        return false;
-    if (!finns && !SkapaAndringstabell(anslutning, fel))
-        return false;
-    return SkapaEnhetskalltabell(anslutning, fel) && SkapaAndringsbevakning(anslutning, fel);
+    return SkapaAndringstabell(anslutning, fel) && SkapaEnhetskalltabell(anslutning, fel) &&
+           SkapaAndringsbevakning(anslutning, fel);
 }
 
 bool Tabellager::oppna(QString* fel)

@@ -251,7 +251,7 @@ ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QStrin
     }
     // What the user changed in the national table is laid over the new one, so an import never loses it.
     int egna = 0;
-    if (!LaggOverAndringar(ny, mal, QDir(arbetsmapp).filePath(ANDRINGAR_SCHEMA + QStringLiteral(".db")), &egna,
+    if (!LaggOverAndringar(ny, mal, QDir(arbetsmapp).filePath(ANDRINGAR_FIL), &egna,
                            &r.fel)) {
         QFile::remove(ny);
         r.fel = QStringLiteral("Dina egna ändringar i livsmedelstabellen kunde inte föras över; tabellen är "
