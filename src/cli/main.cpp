@@ -77,6 +77,8 @@ int importera(const QString& datamapp, const QString& arbetsmapp, const Importva
         fel() << "Obs: " << v << Qt::endl;
     for (const ImportKalla& k : r.kallor)
         ut() << k.antal << " livsmedel från " << k.fil << " (" << k.attribution << ")" << Qt::endl;
+    if (r.egnaAndringar > 0)
+        ut() << r.egnaAndringar << " egna ändringar i livsmedelstabellen behölls (egna.db)" << Qt::endl;
     ut() << r.antal << " livsmedel i " << QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db")) << " ("
          << tid.elapsed() << " ms)" << Qt::endl;
     return 0;

@@ -4,10 +4,13 @@
 #include "TFormLaddar.h"
 #include "fooddata/import/NationellImport.h"
 #include "app/Arbetsmapp.h"
+#include "tables/Naringsinfo.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
 {
@@ -165,6 +168,51 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     visaVid(&TForm1::visaStatistik, fonster.formStatistik.get());
     Tformnvval* nvval = fonster.formNvval.get();
     QObject::connect(fonster.formStatistik.get(), &TFormStatistik::dold, nvval, [nvval] { nvval->hide(); });
+    // The food tables' windows; each reads its table when first shown.
+    fonster.formEgna = std::make_unique<TFormEgna>(program, fonster.form1.get());
+    fonster.formFabrikant = std::make_unique<TFormFabrikant>(program, fonster.form1.get());
+    fonster.formDabas = std::make_unique<TFormDabas>(program, fonster.form1.get());
+    fonster.formTab = std::make_unique<TFormTab>(program, fonster.form1.get());
+    fonster.formAndraNv = std::make_unique<TFormAndraNv>(program, fonster.form1.get());
+    fonster.formVisaNv = std::make_unique<TFormVisaNv>(program, fonster.form1.get());
+    fonster.formToppen = std::make_unique<TFormToppen>(program, fonster.form1.get());
+    fonster.formEnhetsforslag = std::make_unique<TFormEnhetsforslag>(program, fonster.form1.get());
+    fonster.form2 = std::make_unique<TForm2>(program, *fonster.formEnhetsforslag, fonster.form1.get());
+    fonster.formNvPer100g = std::make_unique<TFormNvPer100g>(program, fonster.form1.get());
+    if (auto* nv100g = huvud->findChild<QPushButton*>(QStringLiteral("ButtonNv100g"))) {
+        nv100g->setEnabled(true);
+        TFormNvPer100g* per100g = fonster.formNvPer100g.get();
+        QObject::connect(nv100g, &QPushButton::clicked, per100g, &TFormNvPer100g::oppna);
+    }
+    visaVid(&TForm1::visaEgna, fonster.formEgna.get());
+    visaVid(&TForm1::visaFabrikanter, fonster.formFabrikant.get());
+    visaVid(&TForm1::visaDabas, fonster.formDabas.get());
+    visaVid(&TForm1::visaNationell, fonster.formTab.get());
+    visaVid(&TForm1::visaToppen, fonster.formToppen.get());
+    TForm2* vikter = fonster.form2.get();
+    QObject::connect(huvud, &TForm1::visaStandardvikter, vikter, &TForm2::VisaStandardvikter);
+    TFormEnhetsforslag* forslag = fonster.formEnhetsforslag.get();
+    QObject::connect(huvud, &TForm1::visaEnhetsforslag, forslag, &TFormEnhetsforslag::oppna);
+    // Units copied onto a food reach the meal row whose unit panel asked for them.
+    QObject::connect(forslag, &TFormEnhetsforslag::kopierat, huvud, [&program](const QString& kod) {
+        TBerakning& b = program.berakning;
+        TMaltidRad& rad = b.Rad(b.AktuellDag, b.AktuellMaltid, b.AktuellRad);
+        const auto fynd = program.uppslag().HittaLivsmedel(kod);
+        if (b.AktuellRad < 1 || rad.Kod.text() != kod || !fynd)
+            return;
+        for (int i = 0; i < 4; ++i) {
+            rad.Enheter[i].Enhet.tilldela(fynd->livsmedel.Enheter[i].Enhet);
+            rad.Enheter[i].Gram = float(fynd->livsmedel.Enheter[i].Gram);
+        }
+    });
+    // "Stäng detta fönster automatiskt": a click on the food list hides the food information.
+    if (auto* livs = huvud->findChild<QListWidget*>(QStringLiteral("ListBoxLivs"))) {
+        TFormVisaNv* visaNv = fonster.formVisaNv.get();
+        QObject::connect(livs, &QListWidget::itemClicked, visaNv, [&program, visaNv] {
+            if (program.naringsinfo().stangAutomatiskt)
+                visaNv->hide();
+        });
+    }
     // The last window created ends start-up (language switch and first search follow there).
     program.AvslutaStart();
     return true;

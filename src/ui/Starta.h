@@ -23,6 +23,14 @@
 #include "Tformnvval.h"
 #include "TFormKokbok.h"
 #include "TFormRecept.h"
+#include "TForm2.h"
+#include "TFormAndraNv.h"
+#include "TFormEgna.h"
+#include "TFormEnhetsforslag.h"
+#include "TFormTab.h"
+#include "TFormToppen.h"
+#include "TFormVisaNv.h"
+#include "TFormNvPer100g.h"
 #include "TFormReceptTab.h"
 #include "TFormReceptTabStor.h"
 #include "TFormFettStapel.h"
@@ -52,6 +60,16 @@ struct Fonster {
         formStatistik.reset();
         formForsk2.reset();
         formForskning.reset();
+        form2.reset();
+        formNvPer100g.reset();
+        formEnhetsforslag.reset();
+        formToppen.reset();
+        formVisaNv.reset();
+        formAndraNv.reset();
+        formTab.reset();
+        formDabas.reset();
+        formFabrikant.reset();
+        formEgna.reset();
         formKgKroppsvikt.reset();
         formUtskriftsval.reset();
         formReceptTabStor.reset();
@@ -117,6 +135,16 @@ struct Fonster {
     std::unique_ptr<TFormForskning> formForskning;
     std::unique_ptr<TFormForsk2> formForsk2;
     std::unique_ptr<TFormStatistik> formStatistik;
+    std::unique_ptr<TFormEgna> formEgna;
+    std::unique_ptr<TFormFabrikant> formFabrikant;
+    std::unique_ptr<TFormDabas> formDabas;
+    std::unique_ptr<TFormTab> formTab;
+    std::unique_ptr<TFormAndraNv> formAndraNv;
+    std::unique_ptr<TFormVisaNv> formVisaNv;
+    std::unique_ptr<TFormToppen> formToppen;
+    std::unique_ptr<TFormEnhetsforslag> formEnhetsforslag;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TFormNvPer100g> formNvPer100g;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

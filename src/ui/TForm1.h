@@ -71,6 +71,15 @@ signals:
     void visaKokbok();
     void visaKostundersokning();
     void visaStatistik();
+    // The food tables: the national table, the manufacturers', the own foods, DABAS, the top list,
+    // the standard weights of a food and the household-measure suggestions for a food.
+    void visaNationell();
+    void visaFabrikanter();
+    void visaEgna();
+    void visaDabas();
+    void visaToppen();
+    void visaStandardvikter(const QString& kod);
+    void visaEnhetsforslag(const QString& kod);
     // The main window closed: the program ends, whatever other windows are open.
     void stangt();
 

@@ -6,6 +6,7 @@
 #include "TForm1.h"
 #include "calc/Omrakna.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -123,6 +124,12 @@ void TForm1::koppla()
     connect(m_grid, &Maltidsgrid::droppad, this,
             [this](int rad) { m_program.redigering().LaggTillLivsmedel(rad, true); });
     connect(m_vikter, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item->data(Qt::UserRole).toBool()) {
+            m_vikter->hide();
+            const TBerakning& b = m_program.berakning;
+            emit visaEnhetsforslag(b.Rad(b.AktuellDag, b.AktuellMaltid, b.AktuellRad).Kod.text());
+            return;
+        }
         if (m_program.redigering().ValjEnhet(m_vikter->row(item)))
             m_vikter->hide();
     });
@@ -242,7 +249,16 @@ void TForm1::visaEnhetspanel(int rad, const QPoint& global)
     const QStringList rader = m_program.redigering().VisaEnheter(rad);
     m_vikter->clear();
     m_vikter->addItems(rader);
-    const int hojd = m_vikter->sizeHintForRow(0) * int(rader.size()) + 2 * m_vikter->frameWidth() + 4;
+    // A food without household units is offered suggestions from tables of household measures.
+    const TBerakning& b = m_program.berakning;
+    const bool utanEnheter =
+        std::none_of(rader.cbegin(), rader.cend(), [](const QString& r) { return r.contains(QStringLiteral(" g/")); });
+    if (utanEnheter && rad >= 1 && !rader.isEmpty() && !b.Rad(b.AktuellDag, b.AktuellMaltid, rad).ArTextrad()) {
+        auto* forslag = new QListWidgetItem(QStringLiteral("Förslag på hushållsmått..."), m_vikter);
+        forslag->setData(Qt::UserRole, true);
+        forslag->setForeground(QColor(0, 0, 192));
+    }
+    const int hojd = m_vikter->sizeHintForRow(0) * m_vikter->count() + 2 * m_vikter->frameWidth() + 4;
     m_vikter->resize(std::max(220, m_vikter->sizeHintForColumn(0) + 24), hojd);
     // 36 pixels below the mouse, kept inside the window.
     QPoint plats = mapFromGlobal(global) + QPoint(0, 36);

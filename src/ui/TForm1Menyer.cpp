@@ -2,6 +2,8 @@
 #include "TForm1.h"
 #include "output/Hjalpsidor.h"
 #include "recipes/Receptregister.h"
+#include "tables/Naringsinfo.h"
+#include "tables/Tabellunderhall.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -100,13 +102,18 @@ void TForm1::byggMenyer()
     QMenu* nv = meny(QStringLiteral("Naringsamnen1"), QStringLiteral("Näringsämnen"));
     connect(post(nv, QStringLiteral("Vljnringsmnen1"), QStringLiteral("Välj näringsämnen"), true), &QAction::triggered,
             this, &TForm1::visaNvVal);
-    post(nv, QStringLiteral("Nringstoppen1"), QStringLiteral("Näringstoppen"));
+    connect(post(nv, QStringLiteral("Nringstoppen1"), QStringLiteral("Näringstoppen"), true), &QAction::triggered,
+            this, &TForm1::visaToppen);
 
     QMenu* register_ = meny(QStringLiteral("Livsmedelstabell1"), QStringLiteral("Register"));
-    post(register_, QStringLiteral("Livsmedelsverket1"), QStringLiteral("Nationella databaser"));
-    post(register_, QStringLiteral("Fabrikanter1"), QStringLiteral("Duraruds företag"));
-    post(register_, QStringLiteral("Egna1"), QStringLiteral("Egna"));
-    post(register_, QStringLiteral("Dabas1"), QStringLiteral("Dabas - livsmedelsföretag"));
+    connect(post(register_, QStringLiteral("Livsmedelsverket1"), QStringLiteral("Nationella databaser"), true),
+            &QAction::triggered, this, &TForm1::visaNationell);
+    connect(post(register_, QStringLiteral("Fabrikanter1"), QStringLiteral("Duraruds företag"), true),
+            &QAction::triggered, this, &TForm1::visaFabrikanter);
+    connect(post(register_, QStringLiteral("Egna1"), QStringLiteral("Egna"), true), &QAction::triggered, this,
+            &TForm1::visaEgna);
+    connect(post(register_, QStringLiteral("Dabas1"), QStringLiteral("Dabas - livsmedelsföretag"), true),
+            &QAction::triggered, this, &TForm1::visaDabas);
 
     QMenu* recept = meny(QStringLiteral("Recept1"), QStringLiteral("Recept"));
     connect(post(recept, QStringLiteral("Recept2"), QStringLiteral("Recept"), true), &QAction::triggered, this,
@@ -184,15 +191,21 @@ void TForm1::byggSnabbmeny()
     m_snabbmeny = new QMenu(this);
     m_snabbmeny->setObjectName(QStringLiteral("PopupMenu1"));
     Program* p = &m_program;
-    post(m_snabbmeny, QStringLiteral("Visanringenper100g1"), QStringLiteral("Visa näringen per 100g"));
+    connect(post(m_snabbmeny, QStringLiteral("Visanringenper100g1"), QStringLiteral("Visa näringen per 100g"), true),
+            &QAction::triggered, this,
+            [this] { m_program.naringsinfo().VisaLivsmedelsinfo(m_program.picklistor.Kontextkod); });
     connect(post(m_snabbmeny, QStringLiteral("illfavoriter1"), QStringLiteral("Lägg denna artikel i favoritlistan"), true),
             &QAction::triggered, &p->sokning(), &Sokning::LaggTillFavorit);
     connect(post(m_snabbmeny, QStringLiteral("Artikelnswww1"), QStringLiteral("Produktinfo via www"), true),
             &QAction::triggered, this, [this] { m_program.sokning().Produktinfo(m_program.picklistor.Kontextkod); });
     connect(post(m_snabbmeny, QStringLiteral("tabort"), QStringLiteral("Ta bort denna artikel från favoritlistan"), true),
             &QAction::triggered, &p->sokning(), &Sokning::TaBortFavorit);
-    post(m_snabbmeny, QStringLiteral("ndrailivsmedelstabellen1"), QStringLiteral("Ändra i livsmedelstabellen"));
-    post(m_snabbmeny, QStringLiteral("S1"), QStringLiteral("Standardvikter"));
+    connect(post(m_snabbmeny, QStringLiteral("ndrailivsmedelstabellen1"), QStringLiteral("Ändra i livsmedelstabellen"),
+                 true),
+            &QAction::triggered, this,
+            [this] { m_program.tabellunderhall().VisaAndraLivsmedel(m_program.picklistor.Kontextkod); });
+    connect(post(m_snabbmeny, QStringLiteral("S1"), QStringLiteral("Standardvikter"), true), &QAction::triggered, this,
+            [this] { emit visaStandardvikter(m_program.picklistor.Kontextkod); });
     connect(post(m_snabbmeny, QStringLiteral("VisavenartiklarsomUTGTT1"), QStringLiteral("Visa även artiklar som UTGÅTT"),
                  true),
             &QAction::triggered, this, [this] { m_program.sokning().VaxlaUtgatt(m_sokruta->text()); });

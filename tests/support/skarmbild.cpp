@@ -5,6 +5,8 @@
 #include "Starta.h"
 #include "TFormLaddar.h"
 #include "fooddata/Kallor.h"
+#include "tables/Naringsinfo.h"
+#include "tables/Tabellunderhall.h"
 #include "Tangenter.h"
 #include "calc/TidTillKvart.h"
 
@@ -402,5 +404,48 @@ int main(int argc, char* argv[])
     statistik->SkapaStatistikfil();
     QTest::qWait(100);
     statistik->grab().save(ut + QStringLiteral("/TFormStatistik.png"));
+
+    // The food tables' windows, over a national banana and an apple.
+    QString banan, apple;
+    for (const TLivsmedelPost& p : std::as_const(program.listor.LivsLista)) {
+        if (banan.isEmpty() && p.Namn.startsWith(QStringLiteral("Banan")))
+            banan = p.Kod;
+        if (apple.isEmpty() && p.Namn.startsWith(QStringLiteral("Äpple")))
+            apple = p.Kod;
+    }
+    auto bild = [&](QWidget* w, const QString& fil) {
+        w->show();
+        (void)QTest::qWaitForWindowExposed(w);
+        QTest::qWait(150);
+        w->grab().save(ut + u'/' + fil);
+    };
+    bild(fonster.formTab.get(), QStringLiteral("TFormTab.png"));
+    fonster.formTab->hide();
+    dialoger.inmatningar.enqueue(QStringLiteral("tallrik"));
+    fonster.formEgna->findChild<QAbstractButton*>("Button1")->click();
+    bild(fonster.formEgna.get(), QStringLiteral("TFormEgna.png"));
+    fonster.formEgna->hide();
+    bild(fonster.formDabas.get(), QStringLiteral("TFormDabas.png"));
+    fonster.formDabas->hide();
+    program.naringsinfo().VisaLivsmedelsinfo(apple);
+    program.naringsinfo().VisaLivsmedelsinfo(banan);
+    bild(fonster.formVisaNv.get(), QStringLiteral("TFormVisaNv.png"));
+    fonster.formVisaNv->hide();
+    program.tabellunderhall().VisaAndraLivsmedel(banan);
+    bild(fonster.formAndraNv.get(), QStringLiteral("TFormAndraNv.png"));
+    fonster.formAndraNv->hide();
+    fonster.formToppen->findChild<QListWidget*>("ListBox1")->setCurrentRow(21 - 2);
+    bild(fonster.formToppen.get(), QStringLiteral("TFormToppen.png"));
+    fonster.formToppen->hide();
+    emit form->visaStandardvikter(apple);
+    fonster.form2->findChild<QAbstractButton*>("ButtonFlyttaHela")->click();
+    emit form->visaStandardvikter(banan);
+    bild(fonster.form2.get(), QStringLiteral("TForm2.png"));
+    fonster.form2->hide();
+    fonster.formEnhetsforslag->oppna(banan);
+    bild(fonster.formEnhetsforslag.get(), QStringLiteral("TFormEnhetsforslag.png"));
+    fonster.formEnhetsforslag->hide();
+    fonster.formNvPer100g->oppna();
+    bild(fonster.formNvPer100g.get(), QStringLiteral("TFormNvPer100g.png"));
     return 0;
 }

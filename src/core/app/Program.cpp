@@ -6,6 +6,11 @@
 #include "norms/Personnormer.h"
 #include "recipes/Kokbok.h"
 #include "recipes/Naringsursprung.h"
+#include "tables/Hushallsmatt.h"
+#include "tables/Naringsinfo.h"
+#include "tables/Standardvikter.h"
+#include "tables/Tabellunderhall.h"
+#include "tables/Topplista.h"
 
 #include <QDir>
 
@@ -99,6 +104,12 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_dokument->rensaRecepteditor = [this] { m_recept->RensaEditor(); };
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
+    m_tabellunderhall = std::make_unique<Tabellunderhall>(
+        Tabellunderhall::Delar{*m_tabeller, *m_uppslag, listor, installningar, NvKatalog, m_dialoger});
+    m_naringsinfo = std::make_unique<Naringsinfo>(*m_uppslag, NvKatalog, installningar, m_dialoger);
+    m_topplista = std::make_unique<Topplista>(*m_tabeller, NvKatalog, m_dialoger);
+    m_standardvikter = std::make_unique<Standardvikter>(*m_tabeller, m_dialoger);
+    m_hushallsmatt = std::make_unique<Hushallsmatt>();
     m_personnormer = std::make_unique<Personnormer>(Normkoppling{
         AktivNorm, NormForslag, *m_tabeller, m_dialoger, installningar, installningsceller, NvKatalog, omrakna,
         sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }});
@@ -121,6 +132,7 @@ Program::~Program()
     m_livsmedelsgrupper.reset();
     m_ursprung.reset();
     m_aterstallning.reset();
+    m_tabellunderhall.reset(); // its grids' models use the table connection
     m_ketogen.reset();
     m_diabetesstod.reset();
     m_utskrivare.reset();

@@ -35,6 +35,11 @@
 #include <memory>
 
 class Personnormer;
+class Tabellunderhall;
+class Naringsinfo;
+class Topplista;
+class Standardvikter;
+class Hushallsmatt;
 class Kokbok;
 class Receptregister;
 class Naringsursprung;
@@ -123,6 +128,12 @@ public:
     Naringsursprung& ursprung() { return *m_ursprung; }
     Livsmedelsgrupper& livsmedelsgrupper() { return *m_livsmedelsgrupper; }
     Tipstexter& tipstexter() { return *m_tipstexter; }
+    // Food table maintenance and views.
+    Tabellunderhall& tabellunderhall() { return *m_tabellunderhall; }
+    Naringsinfo& naringsinfo() { return *m_naringsinfo; }
+    Topplista& topplista() { return *m_topplista; }
+    Standardvikter& standardvikter() { return *m_standardvikter; }
+    Hushallsmatt& hushallsmatt() { return *m_hushallsmatt; }
 
 signals:
     void omraknad();
@@ -155,4 +166,9 @@ private:
     std::unique_ptr<Naringsursprung> m_ursprung;
     std::unique_ptr<Livsmedelsgrupper> m_livsmedelsgrupper;
     std::unique_ptr<Tipstexter> m_tipstexter;
+    std::unique_ptr<Tabellunderhall> m_tabellunderhall;
+    std::unique_ptr<Naringsinfo> m_naringsinfo;
+    std::unique_ptr<Topplista> m_topplista;
+    std::unique_ptr<Standardvikter> m_standardvikter;
+    std::unique_ptr<Hushallsmatt> m_hushallsmatt;
 };

@@ -45,6 +45,11 @@ bool SqliteSats::forstaRad(const QString& text)
     return sqlite3_step(m_sats) == SQLITE_ROW;
 }
 
+bool SqliteSats::nastaRad()
+{
+    return m_sats && sqlite3_step(m_sats) == SQLITE_ROW;
+}
+
 void SqliteSats::aterstall()
 {
     if (m_sats)

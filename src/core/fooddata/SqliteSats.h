@@ -24,6 +24,8 @@ public:
 
     // Binds one text value to parameter 1 and steps to the first row; false when there is none.
     bool forstaRad(const QString& text);
+    // Steps to the next row; false after the last.
+    bool nastaRad();
     void aterstall();
 
     bool arNull(int kolumn) const;

@@ -1,5 +1,7 @@
 #include "Tabellager.h"
 
+#include "Anvandarandringar.h"
+
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFileInfo>
@@ -160,6 +162,13 @@ bool Tabellager::oppnaRecepttabeller(QString* fel)
     return true;
 }
 
+bool Tabellager::oppnaAndringar(QString* fel)
+{
+    QSqlDatabase anslutning = db();
+    return SkapaAndringstabell(anslutning, fel) && SkapaEnhetskalltabell(anslutning, fel) &&
+           SkapaAndringsbevakning(anslutning, fel);
+}
+
 bool Tabellager::oppna(QString* fel)
 {
     stang();
@@ -201,6 +210,8 @@ bool Tabellager::oppna(QString* fel)
         }
     }
     if (!oppnaRecepttabeller(fel))
+        return misslyckas();
+    if (!oppnaAndringar(fel))
         return misslyckas();
     return true;
 }

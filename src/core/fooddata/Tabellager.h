@@ -38,6 +38,8 @@ public:
 
 private:
     bool oppnaRecepttabeller(QString* fel);
+    // The user's changes to the national table and the triggers that record them.
+    bool oppnaAndringar(QString* fel);
 
     QString m_arbetsmapp;
     QString m_anslutning;

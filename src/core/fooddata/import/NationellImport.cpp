@@ -1,5 +1,6 @@
 #include "NationellImport.h"
 
+#include "fooddata/Anvandarandringar.h"
 #include "fooddata/Tabellager.h"
 
 #include <QAtomicInteger>
@@ -248,6 +249,16 @@ ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QStrin
         r.fel = QStringLiteral("Kan inte skriva %1: %2").arg(ny, r.fel);
         return r;
     }
+    // What the user changed in the national table is laid over the new one, so an import never loses it.
+    int egna = 0;
+    if (!LaggOverAndringar(ny, mal, QDir(arbetsmapp).filePath(ANDRINGAR_FIL), &egna,
+                           &r.fel)) {
+        QFile::remove(ny);
+        r.fel = QStringLiteral("Dina egna ändringar i livsmedelstabellen kunde inte föras över; tabellen är "
+                               "oförändrad: %1").arg(r.fel);
+        return r;
+    }
+    r.egnaAndringar = egna;
     // rename() replaces the old file in one step.
     if (std::rename(QFile::encodeName(ny).constData(), QFile::encodeName(mal).constData()) != 0) {
         QFile::remove(ny);

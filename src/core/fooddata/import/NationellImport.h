@@ -12,6 +12,8 @@ struct ImportResultat {
     QString fel;
     QVector<ImportKalla> kallor;
     int antal = 0;
+    // The user's own values laid over the imported ones.
+    int egnaAndringar = 0;
     // Cells left out and implausible published values, one line each.
     QStringList varningar;
 };

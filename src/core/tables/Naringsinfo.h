@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/Dialoger.h"
+#include "base/Installningar.h"
+#include "fooddata/Livsmedelsuppslag.h"
+#include "fooddata/NvKatalog.h"
+
+#include <QObject>
+#include <QStringList>
+#include <array>
+
+// Shares of a food's energy from protein, fat, carbohydrate and alcohol, in percent.
+using TEnergiandelar = std::array<float, 4>;
+
+// A slice of an energy pie.
+struct TPajbit {
+    QString etikett;
+    float andel = 0;
+    int slag = 0; // 0 protein, 1 fat, 2 carbohydrate, 3 alcohol
+};
+
+// The food-information window's data: the composition of the food looked up last beside the one
+// before it (or, with the left side locked, beside the first), each with its energy pie.
+class Naringsinfo : public QObject {
+    Q_OBJECT
+public:
+    Naringsinfo(Livsmedelsuppslag& uppslag, const TNvKatalog& katalog, const Installningar& installningar,
+                Dialoger& dialoger, QObject* parent = nullptr);
+
+    // Looks the food up and puts its lines on the left (the earlier food moves right), or on the
+    // right when the left side is locked. False, with a message, when no table holds the code.
+    bool VisaLivsmedelsinfo(const QString& kod);
+
+    // One list line: the name padded and cut to 10 characters, then the value in its format.
+    static QString NvRad(const TNvKatalog& katalog, NvIndex k, double v);
+    static QString NvRad(const QString& namn, const QString& varde) { return namn.leftJustified(10, u' ', true) + varde; }
+    // The energy shares of one food from its protein, fat, carbohydrate and alcohol per 100 g.
+    static TEnergiandelar Andelar(float protein, float fett, float kolhydrat, float alkohol, int alkoholfaktor);
+    // The slices of a pie: none when the shares add up to 10 or less; alcohol only above 1 %.
+    static QList<TPajbit> Pajbitar(const TEnergiandelar& andelar, const QStringList& etiketter = {});
+
+    bool visaAlla = false;        // "Visa alla näringsämnen"
+    bool lasVanster = false;      // "Lås vänstra fönstret"
+    bool stangAutomatiskt = false; // "Stäng detta fönster automatiskt"
+
+    const QStringList& vanster() const { return m_vanster; }
+    const QStringList& hoger() const { return m_hoger; }
+    const TEnergiandelar& vansterPaj() const { return m_vansterPaj; }
+    const TEnergiandelar& hogerPaj() const { return m_hogerPaj; }
+    const TEnergiandelar& Energiandelar() const { return m_energiandelar; }
+
+signals:
+    // The window is to show the new lines.
+    void visas();
+
+private:
+    Livsmedelsuppslag& m_uppslag;
+    const TNvKatalog& m_katalog;
+    const Installningar& m_installningar;
+    Dialoger& m_dialoger;
+    QStringList m_vanster, m_hoger;
+    TEnergiandelar m_vansterPaj{}, m_hogerPaj{};
+    TEnergiandelar m_energiandelar{}, m_forraEnergiandelar{};
+    std::array<float, 4> m_senaste{}; // protein, fat, carbohydrate, alcohol of the food looked up last
+};

@@ -1,0 +1,200 @@
+#include "Tabellmodell.h"
+
+#include "Talcell.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+
+Tabellmodell::Tabellmodell(Tabellager& tabeller, Livsmedelstabell tabell, const TNvKatalog& katalog,
+                           Dialoger& dialoger, QObject* parent)
+    : QSqlTableModel(parent, tabeller.db()), m_tabeller(tabeller), m_tabell(tabell), m_dialoger(dialoger),
+      m_kolumner(Gridkolumner(tabell, katalog))
+{
+    setEditStrategy(QSqlTableModel::OnRowChange);
+}
+
+bool Tabellmodell::oppna(QString* fel)
+{
+    // The schema and the table carry the same name: the model's table is "egna"."egna".
+    setTable(Tabellnamn(m_tabell) + u'.' + Tabellnamn(m_tabell));
+    const QVector<Kolumn> schema = Livsmedelskolumner(m_tabell);
+    m_talkolumner.clear();
+    for (const Kolumn& k : schema)
+        if (k.typ == u"FLOAT")
+            m_talkolumner.insert(fieldIndex(k.namn));
+    for (const TGridkolumn& k : std::as_const(m_kolumner)) {
+        const int c = fieldIndex(k.namn);
+        if (c < 0)
+            continue;
+        setHeaderData(c, Qt::Horizontal, k.rubrik);
+        m_decimaler.insert(c, k.decimaler);
+    }
+    setSort(fieldIndex(QStringLiteral("Kod")), Qt::AscendingOrder);
+    if (select())
+        return true;
+    if (fel)
+        *fel = lastError().text();
+    return false;
+}
+
+QString Tabellmodell::orderByClause() const
+{
+    // Names in the order people read them: case does not split the list.
+    return m_ordning == Ordning::Alfabetisk ? QStringLiteral("ORDER BY Livsmedel COLLATE NOCASE, Kod")
+                                            : QStringLiteral("ORDER BY Kod");
+}
+
+void Tabellmodell::sattOrdning(Ordning ordning)
+{
+    submit();
+    m_nyRad = -1;
+    m_ordning = ordning;
+    select();
+}
+
+int Tabellmodell::lasAlla()
+{
+    while (canFetchMore())
+        fetchMore();
+    return rowCount();
+}
+
+int Tabellmodell::radForKod(const QString& kod)
+{
+    lasAlla();
+    const int c = fieldIndex(QStringLiteral("Kod"));
+    for (int r = 0; r < rowCount(); ++r)
+        if (QSqlTableModel::data(index(r, c)).toString() == kod)
+            return r;
+    return -1;
+}
+
+int Tabellmodell::radForNamn(const QString& text)
+{
+    lasAlla();
+    const int c = fieldIndex(QStringLiteral("Livsmedel"));
+    for (int r = 0; r < rowCount(); ++r)
+        if (QSqlTableModel::data(index(r, c)).toString().compare(text, Qt::CaseInsensitive) >= 0)
+            return r;
+    return rowCount() - 1;
+}
+
+int Tabellmodell::nyRad()
+{
+    lasAlla();
+    const int rad = rowCount();
+    // A view that is told of the new row may ask for a submit: the empty row is not stored.
+    m_infogar = true;
+    const bool ok = insertRow(rad);
+    m_infogar = false;
+    if (!ok)
+        return -1;
+    m_nyRad = rad;
+    m_nyHarVarden = false;
+    return rad;
+}
+
+void Tabellmodell::angra()
+{
+    revertAll();
+    m_nyRad = -1;
+    select();
+}
+
+bool Tabellmodell::taBortRad(int rad)
+{
+    if (m_last || rad < 0 || rad >= rowCount())
+        return false;
+    m_nyRad = -1;
+    if (removeRow(rad) && submitAll()) {
+        select();
+        return true;
+    }
+    m_dialoger.visaMeddelande(QStringLiteral("Livsmedlet kunde inte tas bort: %1").arg(lastError().text()),
+                              Dialoger::Ikon::Fel);
+    revertAll();
+    return false;
+}
+
+QVariant Tabellmodell::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::TextAlignmentRole && m_talkolumner.contains(index.column()))
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    const QVariant v = QSqlTableModel::data(index, role == Qt::DisplayRole ? Qt::EditRole : role);
+    if (!m_talkolumner.contains(index.column()) || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return role == Qt::DisplayRole ? QSqlTableModel::data(index, role) : v;
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+        return QString();
+    // A number edits as text, so that a decimal comma and a mistyped letter reach setData.
+    bool ok = false;
+    const double tal = v.toDouble(&ok);
+    if (!ok)
+        return v.toString();
+    return role == Qt::DisplayRole ? TalText(tal, m_decimaler.value(index.column(), -1)) : TalText(tal, -1);
+}
+
+bool Tabellmodell::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (m_last || role != Qt::EditRole)
+        return false;
+    if (!m_talkolumner.contains(index.column()))
+        return QSqlTableModel::setData(index, value, role) && noteraVarde(index);
+    const std::optional<QVariant> tal = TolkaTalcell(value.toString());
+    if (!tal) {
+        m_dialoger.visaMeddelande(InteEttTal(value.toString(), headerData(index.column(), Qt::Horizontal).toString()),
+                                  Dialoger::Ikon::Varning);
+        return false;
+    }
+    return QSqlTableModel::setData(index, *tal, role) && noteraVarde(index);
+}
+
+bool Tabellmodell::noteraVarde(const QModelIndex& index)
+{
+    if (index.row() == m_nyRad)
+        m_nyHarVarden = true;
+    return true;
+}
+
+void Tabellmodell::lamnadRad(int rad)
+{
+    // A new row left without a value is no food: it goes, without a message.
+    if (m_nyRad >= 0 && rad != m_nyRad && !m_nyHarVarden) {
+        revertRow(m_nyRad);
+        m_nyRad = -1;
+    }
+}
+
+Qt::ItemFlags Tabellmodell::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QSqlTableModel::flags(index);
+    if (m_last)
+        f &= ~Qt::ItemIsEditable;
+    return f;
+}
+
+bool Tabellmodell::submit()
+{
+    if (!isDirty() || m_infogar)
+        return true;
+    const bool ny = m_nyRad >= 0 && m_nyRad < rowCount();
+    const QString kod = ny ? QSqlTableModel::data(index(m_nyRad, fieldIndex(QStringLiteral("Kod")))).toString() : QString();
+    // The view asks for a submit as the cursor enters the new row too: it waits for its values.
+    if (ny && !m_nyHarVarden)
+        return true;
+    if (QSqlTableModel::submit()) {
+        if (ny) {
+            // A stored new row is read back at once: the model would otherwise edit it as a row
+            // of no columns.
+            m_nyRad = -1;
+            select();
+            emit radFlyttad(radForKod(kod));
+        }
+        return true;
+    }
+    m_dialoger.visaMeddelande(QStringLiteral("Ändringen kunde inte sparas: %1\nRätta raden, eller tryck Esc för att "
+                                             "ångra ändringen.")
+                                  .arg(lastError().text()),
+                              Dialoger::Ikon::Fel);
+    return false;
+}

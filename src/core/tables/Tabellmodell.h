@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Gridkolumner.h"
+#include "base/Dialoger.h"
+#include "fooddata/Tabellager.h"
+
+#include <QSet>
+#include <QSqlTableModel>
+
+// The data of a maintenance grid: one food table of the store, edited in place. A changed row is
+// stored when the cursor leaves it (the view calls submit()); a row that cannot be stored stays as
+// typed, with a message, until it is mended or undone. A number cell refuses text that is not a
+// number and keeps its value. The model is locked (read-only) until the window's lock is opened.
+class Tabellmodell : public QSqlTableModel {
+    Q_OBJECT
+public:
+    enum class Ordning { Nummer, Alfabetisk };
+
+    Tabellmodell(Tabellager& tabeller, Livsmedelstabell tabell, const TNvKatalog& katalog, Dialoger& dialoger,
+                 QObject* parent = nullptr);
+
+    // Binds the model to its table and reads it in code order.
+    bool oppna(QString* fel = nullptr);
+    Livsmedelstabell tabell() const { return m_tabell; }
+
+    bool last() const { return m_last; }
+    void sattLast(bool last) { m_last = last; }
+
+    // "Nummerordning" / "Alfabetisk ordning": the records in the chosen order, from the first.
+    void sattOrdning(Ordning ordning);
+    Ordning ordning() const { return m_ordning; }
+
+    // The grid's columns in their order and the model column of each.
+    const QVector<TGridkolumn>& gridkolumner() const { return m_kolumner; }
+    int modellkolumn(const QString& namn) const { return fieldIndex(namn); }
+
+    // Reads every record (the model reads in blocks) and gives the number of rows.
+    int lasAlla();
+    // The row of a code, or -1.
+    int radForKod(const QString& kod);
+    // The first row whose name equals or sorts after the text (name order), or the last row.
+    int radForNamn(const QString& text);
+    // Appends an empty row; it is stored when the cursor leaves it.
+    int nyRad();
+    // The cursor is now on rad: a new row it left without any value is dropped.
+    void lamnadRad(int rad);
+    // Esc: the changes not yet stored are dropped.
+    void angra();
+    // Deletes a row at once; false with a message when the table refuses.
+    bool taBortRad(int rad);
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+public slots:
+    bool submit() override;
+
+signals:
+    // A stored new row was read back into its place in the order: the cursor belongs there.
+    void radFlyttad(int rad);
+
+protected:
+    QString orderByClause() const override;
+
+private:
+    bool noteraVarde(const QModelIndex& index);
+
+private:
+    Tabellager& m_tabeller;
+    Livsmedelstabell m_tabell;
+    Dialoger& m_dialoger;
+    QVector<TGridkolumn> m_kolumner;
+    QHash<int, int> m_decimaler;  // model column -> decimals of its format
+    QSet<int> m_talkolumner;      // model columns that hold numbers
+    bool m_last = true;
+    int m_nyRad = -1; // the appended row not yet stored
+    bool m_infogar = false;
+    bool m_nyHarVarden = false;
+    Ordning m_ordning = Ordning::Nummer;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The text a number shows in the food tables' cells when the table holds none.
+inline const QString SAKNAS_MARKE = QStringLiteral("-");
+
+// A number typed into a cell of a food table: an empty cell (or the missing mark) is no value, a
+// number by the decimal rule (blanks around it, a decimal comma) is that value. Anything else is not a
+// number: nothing, so that the caller keeps what the cell held.
+std::optional<QVariant> TolkaTalcell(const QString& text);
+
+// A number as a table cell shows it: at most the given decimals, without trailing zeros ("0.##");
+// decimaler < 0 gives the shortest exact form.
+QString TalText(double varde, int decimaler);
+
+// "… är inte ett tal." with the column's name.
+QString InteEttTal(const QString& text, const QString& kolumn);

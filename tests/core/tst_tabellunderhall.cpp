@@ -1,0 +1,328 @@
+#include "Tabellmiljo.h"
+#include "tables/Tabellunderhall.h"
+#include "tables/Talcell.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using L = Livsmedelstabell;
+
+namespace {
+
+FixturLivsmedel mjol(const QString& kod, const QString& namn)
+{
+    FixturLivsmedel l{kod, namn, QStringLiteral("Mjöl"), {{NV_PROTEIN, 10.0}, {NV_FETT, 1.5}}};
+    return l;
+}
+
+struct Underhallsmiljo : Tabellmiljo {
+    std::unique_ptr<Tabellunderhall> u;
+    void starta(const QMap<L, QList<FixturLivsmedel>>& livsmedel = {})
+    {
+        oppna(livsmedel);
+        u = std::make_unique<Tabellunderhall>(
+            Tabellunderhall::Delar{*tabeller, *uppslag, listor, installningar, katalog, dialoger});
+    }
+};
+
+} // namespace
+
+class TstTabellunderhall : public QObject {
+    Q_OBJECT
+private slots:
+    void lasen_data();
+    void lasen();
+    void rutnatetsTal_data();
+    void rutnatetsTal();
+    void lastRutnatAndrasInte();
+    void namnMedCitatOchSemikolon();
+    void radSomInteKanSparasFinnsKvar();
+    void nyRadLagrasIOmgangar();
+    void andraLivsmedelKallaOchSaknade();
+    void andraLivsmedelSparar_data();
+    void andraLivsmedelSparar();
+    void andraOkandKod();
+    void klarEfterBorttagning();
+    void kopieraTillEgna_data();
+    void kopieraTillEgna();
+};
+
+void TstTabellunderhall::lasen_data()
+{
+    QTest::addColumn<QString>("redigering");
+    QTest::addColumn<QString>("underhall");
+    QTest::addColumn<int>("tabell");
+    QTest::addColumn<QString>("svar"); // "-" asks nothing
+    QTest::addColumn<bool>("olast");
+    QTest::addColumn<QString>("meddelande");
+    QTest::newRow("FRIA öppnar egna utan fråga") << "FRIA" << "TALLRIK" << int(L::Egna) << "-" << true << "";
+    QTest::newRow("men inte DABAS") << "FRIA" << "TALLRIK" << int(L::Dabas) << "fria" << false << "Fel lösenord!";
+    QTest::newRow("DABAS med gemener") << "FRIA" << "TALLRIK" << int(L::Dabas) << "tallrik" << true << "";
+    QTest::newRow("DABAS följer underhållslösenordet") << "TALLRIK" << "SALT" << int(L::Dabas) << "tallrik" << false
+                                                       << "Fel lösenord!";
+    QTest::newRow("egna med fel lösenord") << "TALLRIK" << "TALLRIK" << int(L::Egna) << "gaffel" << false
+                                           << "Wrong password!";
+    QTest::newRow("egna med gemener") << "TALLRIK" << "TALLRIK" << int(L::Egna) << "Tallrik" << true << "";
+}
+
+void TstTabellunderhall::lasen()
+{
+    QFETCH(QString, redigering);
+    QFETCH(QString, underhall);
+    QFETCH(int, tabell);
+    QFETCH(QString, svar);
+    QFETCH(bool, olast);
+    QFETCH(QString, meddelande);
+    Underhallsmiljo m;
+    m.installningar.Redigeringslosenord = redigering;
+    m.installningar.Underhallslosenord = underhall;
+    m.starta();
+    if (svar != u"-") {
+        m.dialoger.forvanta(QStringLiteral("LÖSENORD"));
+        m.dialoger.inmatningar.enqueue(svar);
+    }
+    if (!meddelande.isEmpty())
+        m.dialoger.forvanta(meddelande);
+    const L t = L(tabell);
+    QCOMPARE(m.u->LasUpp(t), olast);
+    QCOMPARE(m.u->modell(t).last(), !olast);
+    QCOMPARE(m.dialoger.visade.size(), int(svar != u"-") + int(!meddelande.isEmpty()));
+}
+
+void TstTabellunderhall::rutnatetsTal_data()
+{
+    QTest::addColumn<QString>("skrivet");
+    QTest::addColumn<QVariant>("lagrat");
+    QTest::addColumn<bool>("meddelande");
+    QTest::newRow("decimalkomma") << "2,5" << QVariant(2.5) << false;
+    QTest::newRow("blanktecken runt") << " 7 " << QVariant(7.0) << false;
+    QTest::newRow("tömd cell blir saknat värde") << "" << QVariant() << false;
+    QTest::newRow("bokstäver behåller värdet") << "mycket" << QVariant(1.5) << true;
+    QTest::newRow("tal följt av text behåller värdet") << "3 g" << QVariant(1.5) << true;
+}
+
+void TstTabellunderhall::rutnatetsTal()
+{
+    QFETCH(QString, skrivet);
+    QFETCH(QVariant, lagrat);
+    QFETCH(bool, meddelande);
+    Underhallsmiljo m;
+    m.installningar.Redigeringslosenord = QStringLiteral("FRIA");
+    m.starta({{L::Egna, {mjol(QStringLiteral("egna200"), QStringLiteral("Mjöl"))}}});
+    QVERIFY(m.u->LasUpp(L::Egna));
+    Tabellmodell& mod = m.u->modell(L::Egna);
+    const int rad = mod.radForKod(QStringLiteral("egna200"));
+    const QModelIndex cell = mod.index(rad, mod.modellkolumn(QStringLiteral("Fett _g_")));
+    QCOMPARE(mod.data(cell).toString(), QStringLiteral("1.5"));
+    if (meddelande)
+        m.dialoger.tillatMeddelanden = true;
+    QCOMPARE(mod.setData(cell, skrivet), !meddelande);
+    QCOMPARE(m.dialoger.visade.size(), int(meddelande));
+    if (meddelande)
+        QVERIFY(m.dialoger.visade.first().contains(skrivet));
+    // Stored when the cursor leaves the row.
+    QVERIFY(mod.submit());
+    const QVariant v = m.varde(L::Egna, QStringLiteral("egna200"), QStringLiteral("Fett _g_"));
+    QCOMPARE(v.isNull(), lagrat.isNull());
+    if (!lagrat.isNull())
+        QCOMPARE(v.toDouble(), lagrat.toDouble());
+}
+
+void TstTabellunderhall::lastRutnatAndrasInte()
+{
+    Underhallsmiljo m;
+    m.starta({{L::Dabas, {mjol(QStringLiteral("d1"), QStringLiteral("Mjöl"))}}});
+    Tabellmodell& mod = m.u->modell(L::Dabas);
+    const QModelIndex cell = mod.index(mod.radForKod(QStringLiteral("d1")), mod.modellkolumn(QStringLiteral("Livsmedel")));
+    QVERIFY(!(mod.flags(cell) & Qt::ItemIsEditable));
+    QVERIFY(!mod.setData(cell, QStringLiteral("Socker")));
+    QVERIFY(!mod.taBortRad(cell.row()));
+    QCOMPARE(m.varde(L::Dabas, QStringLiteral("d1"), QStringLiteral("Livsmedel")).toString(), QStringLiteral("Mjöl"));
+    QCOMPARE(Tabellunderhall::LastMeddelande(L::Dabas),
+             QStringLiteral("För kunna skriva i tabellen måste du först klicka på knappen Ändra i DABAS-tabellen."));
+}
+
+void TstTabellunderhall::namnMedCitatOchSemikolon()
+{
+    Underhallsmiljo m;
+    m.starta();
+    m.dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    m.dialoger.forvanta(QStringLiteral("Ändringar som du gör går ej att ångra, vill du fortsätta?"));
+    QVERIFY(m.u->LasUpp(L::Fabrikant));
+    Tabellmodell& mod = m.u->modell(L::Fabrikant);
+    const QString namn = QStringLiteral("Bröd \"Lyx\"; 'grovt'); DROP TABLE fabrikant; --");
+    const int rad = mod.nyRad();
+    QVERIFY(mod.setData(mod.index(rad, mod.modellkolumn(QStringLiteral("Kod"))), QStringLiteral("f'1;")));
+    QVERIFY(mod.setData(mod.index(rad, mod.modellkolumn(QStringLiteral("Livsmedel"))), namn));
+    QVERIFY(mod.submit());
+    QCOMPARE(m.varde(L::Fabrikant, QStringLiteral("f'1;"), QStringLiteral("Livsmedel")).toString(), namn);
+    mod.sattOrdning(Tabellmodell::Ordning::Alfabetisk);
+    QCOMPARE(mod.radForNamn(namn), mod.radForKod(QStringLiteral("f'1;")));
+}
+
+void TstTabellunderhall::radSomInteKanSparasFinnsKvar()
+{
+    // A second food under a code that is taken: the message, the typed row kept for mending, the
+    // stored food untouched.
+    Underhallsmiljo m;
+    m.installningar.Redigeringslosenord = QStringLiteral("FRIA");
+    m.starta({{L::Egna, {mjol(QStringLiteral("egna200"), QStringLiteral("Mjöl"))}}});
+    QVERIFY(m.u->LasUpp(L::Egna));
+    Tabellmodell& mod = m.u->modell(L::Egna);
+    const int rad = mod.nyRad();
+    QVERIFY(mod.setData(mod.index(rad, mod.modellkolumn(QStringLiteral("Kod"))), QStringLiteral("egna200")));
+    QVERIFY(mod.setData(mod.index(rad, mod.modellkolumn(QStringLiteral("Livsmedel"))), QStringLiteral("Gryn")));
+    m.dialoger.tillatMeddelanden = true;
+    QVERIFY(!mod.submit());
+    QCOMPARE(m.dialoger.visade.size(), 1);
+    QVERIFY(m.dialoger.visade.first().startsWith(QStringLiteral("Ändringen kunde inte sparas")));
+    QCOMPARE(mod.data(mod.index(rad, mod.modellkolumn(QStringLiteral("Livsmedel")))).toString(), QStringLiteral("Gryn"));
+    QCOMPARE(m.varde(L::Egna, QStringLiteral("egna200"), QStringLiteral("Livsmedel")).toString(), QStringLiteral("Mjöl"));
+}
+
+void TstTabellunderhall::nyRadLagrasIOmgangar()
+{
+    // Enter in the code cell of a new row stores it; the name typed next goes into the same food.
+    Underhallsmiljo m;
+    m.installningar.Redigeringslosenord = QStringLiteral("FRIA");
+    m.starta();
+    QVERIFY(m.u->LasUpp(L::Egna));
+    Tabellmodell& mod = m.u->modell(L::Egna);
+    QSignalSpy flyttad(&mod, &Tabellmodell::radFlyttad);
+    const int rad = mod.nyRad();
+    QVERIFY(mod.setData(mod.index(rad, mod.modellkolumn(QStringLiteral("Kod"))), QStringLiteral("egna900")));
+    QVERIFY(mod.submit());
+    QCOMPARE(flyttad.count(), 1);
+    const int ny = flyttad.first().first().toInt();
+    QCOMPARE(mod.data(mod.index(ny, mod.modellkolumn(QStringLiteral("Kod")))).toString(), QStringLiteral("egna900"));
+    QVERIFY(mod.setData(mod.index(ny, mod.modellkolumn(QStringLiteral("Livsmedel"))), QStringLiteral("Gröt")));
+    QVERIFY(mod.submit());
+    QCOMPARE(m.varde(L::Egna, QStringLiteral("egna900"), QStringLiteral("Livsmedel")).toString(), QStringLiteral("Gröt"));
+}
+
+void TstTabellunderhall::andraLivsmedelKallaOchSaknade()
+{
+    Underhallsmiljo m;
+    m.starta({{L::Livdb100, {mjol(QStringLiteral("77"), QStringLiteral("Vetemjöl"))}},
+              {L::Egna, {mjol(QStringLiteral("77"), QStringLiteral("Eget mjöl"))}}});
+    const auto l = m.u->VisaAndraLivsmedel(QStringLiteral("77"));
+    QVERIFY(l);
+    // A code in both livdb100 and egna is edited in livdb100.
+    QCOMPARE(m.u->AndraKalla, QStringLiteral("livdb"));
+    QCOMPARE(l->rubrik, QStringLiteral("Vetemjöl"));
+    QCOMPARE(l->varden.size(), ANDRA_RADER);
+    QCOMPARE(l->etiketter.at(2), QStringLiteral("g / Enhet"));
+    QCOMPARE(l->etiketter.at(5 + NV_FIBRER), m.katalog.Namn(NV_FIBRER));
+    QCOMPARE(l->varden.at(5 + NV_PROTEIN), QStringLiteral("10"));
+    // A value the table lacks shows as missing, not as a measured 0.
+    QCOMPARE(l->varden.at(5 + NV_FIBRER), SAKNAS_MARKE);
+}
+
+void TstTabellunderhall::andraLivsmedelSparar_data()
+{
+    QTest::addColumn<int>("rad");
+    QTest::addColumn<QString>("skrivet");
+    QTest::addColumn<QVariant>("fibrer");
+    QTest::addColumn<QVariant>("protein");
+    QTest::addColumn<QString>("meddelande");
+    const QVariant saknas;
+    QTest::newRow("orört saknat värde förblir saknat") << 5 + NV_FETT << "2" << saknas << QVariant(10.0) << "Klart";
+    QTest::newRow("decimalkomma") << 5 + NV_FIBRER << "2,5" << QVariant(2.5) << QVariant(10.0) << "Klart";
+    QTest::newRow("tömd cell blir saknat värde") << 5 + NV_PROTEIN << "" << saknas << saknas << "Klart";
+    QTest::newRow("text sparar ingenting") << 5 + NV_PROTEIN << "tio" << saknas << QVariant(10.0)
+                                           << "\"tio\" är inte ett tal (Protein). Cellen behåller sitt tidigare värde. "
+                                              "Inget sparades.";
+}
+
+void TstTabellunderhall::andraLivsmedelSparar()
+{
+    QFETCH(int, rad);
+    QFETCH(QString, skrivet);
+    QFETCH(QVariant, fibrer);
+    QFETCH(QVariant, protein);
+    QFETCH(QString, meddelande);
+    Underhallsmiljo m;
+    FixturLivsmedel l = mjol(QStringLiteral("egna300"), QStringLiteral("Mjöl"));
+    l.varden[NV_ENERGI_KCAL] = 351.4; // shown rounded; an untouched cell must not round the table
+    m.starta({{L::Egna, {l}}});
+    auto visad = m.u->VisaAndraLivsmedel(QStringLiteral("egna300"));
+    QVERIFY(visad);
+    QStringList celler = visad->varden;
+    celler[rad] = skrivet;
+    m.dialoger.forvanta(meddelande.replace(QStringLiteral("Protein"), visad->etiketter.at(5 + NV_PROTEIN)));
+    m.u->SparaAndraLivsmedel(celler);
+    auto jamfor = [&](NvIndex k, const QVariant& ska) {
+        const QVariant v = m.varde(L::Egna, QStringLiteral("egna300"), Livsmedelskolumner(L::Egna).at(14 + k).namn);
+        QCOMPARE(v.isNull(), ska.isNull());
+        if (!ska.isNull())
+            QCOMPARE(v.toDouble(), ska.toDouble());
+    };
+    jamfor(NV_FIBRER, fibrer);
+    jamfor(NV_PROTEIN, protein);
+    jamfor(NV_ENERGI_KCAL, QVariant(351.4));
+}
+
+void TstTabellunderhall::andraOkandKod()
+{
+    Underhallsmiljo m;
+    m.starta();
+    QSignalSpy visas(m.u.get(), &Tabellunderhall::andraLivsmedelVisas);
+    m.dialoger.forvanta(QStringLiteral("Livsmedel med nr 999 finns ej."));
+    QVERIFY(!m.u->VisaAndraLivsmedel(QStringLiteral("999")));
+    QCOMPARE(visas.count(), 0);
+    QCOMPARE(m.u->AndraKalla, QString());
+}
+
+void TstTabellunderhall::klarEfterBorttagning()
+{
+    Underhallsmiljo m;
+    m.installningar.Redigeringslosenord = QStringLiteral("FRIA");
+    m.starta({{L::Egna, {mjol(QStringLiteral("egna200"), QStringLiteral("Abc-mjöl")),
+                         mjol(QStringLiteral("egna201"), QStringLiteral("Bcd-mjöl"))}}});
+    m.dialoger.forvanta(QStringLiteral("Egna livsmedel sorterade och klara för användning"));
+    QVERIFY(m.u->ByggEgnaLista());
+    const qsizetype fore = m.listor.EgnaLista.size();
+    QVERIFY(m.u->LasUpp(L::Egna));
+    Tabellmodell& mod = m.u->modell(L::Egna);
+    QVERIFY(mod.taBortRad(mod.radForKod(QStringLiteral("egna200"))));
+    m.dialoger.forvanta(QStringLiteral("Egna livsmedel sorterade och klara för användning"));
+    QVERIFY(m.u->ByggEgnaLista());
+    QCOMPARE(m.listor.EgnaLista.size(), fore - 1);
+    QCOMPARE(m.listor.EgnaLista.at(0).Namn, QStringLiteral("Bcd-mjöl"));
+}
+
+void TstTabellunderhall::kopieraTillEgna_data()
+{
+    QTest::addColumn<QString>("sista");
+    QTest::addColumn<QString>("ny");
+    QTest::newRow("egna041") << "egna041" << "egna042";
+    QTest::newRow("egna4") << "egna4" << "egna05";
+    QTest::newRow("egna99") << "egna99" << "egna100";
+}
+
+void TstTabellunderhall::kopieraTillEgna()
+{
+    QFETCH(QString, sista);
+    QFETCH(QString, ny);
+    QCOMPARE(Tabellunderhall::NastaEgnakod(sista), std::optional<QString>(ny));
+    Underhallsmiljo m;
+    FixturLivsmedel nationell = mjol(QStringLiteral("1234"), QStringLiteral("Vetemjöl"));
+    nationell.falt.insert(QStringLiteral("enhet2"), QStringLiteral("dl"));
+    m.starta({{L::Livdb100, {nationell}}});
+    QSqlQuery q(m.tabeller->db());
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM egna.egna")));
+    q.prepare(QStringLiteral("INSERT INTO egna.egna (Kod, Livsmedel) VALUES (?, 'RESERV')"));
+    q.addBindValue(sista);
+    q.exec();
+    m.dialoger.svar.enqueue(Dialoger::Svar::Ja);
+    m.dialoger.forvanta(QStringLiteral("Vill du kopiera   Vetemjöl  ?"));
+    m.dialoger.forvanta(QStringLiteral("Vetemjöl  kopierat till slutet av egnatabellen"));
+    QVERIFY(m.u->KopieraTillEgna(QStringLiteral("1234")));
+    QCOMPARE(m.varde(L::Egna, ny, QStringLiteral("Livsmedel")).toString(), QStringLiteral("Vetemjöl (slv1234)"));
+    QCOMPARE(m.varde(L::Egna, ny, QStringLiteral("enhet2")).toString(), QStringLiteral("dl"));
+    QCOMPARE(m.varde(L::Egna, ny, QStringLiteral("Protein _g_")).toDouble(), 10.0);
+    QVERIFY(m.varde(L::Egna, ny, QStringLiteral("Fibrer _g_")).isNull());
+}
+
+QTEST_GUILESS_MAIN(TstTabellunderhall)
+#include "tst_tabellunderhall.moc"
