@@ -1,11 +1,14 @@
 #include "Bankmiljo.h"
 
+#include "app/Program.h"
+
 #include "fooddata/Tabellager.h"
 #include "fooddata/import/NationellImport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -65,4 +68,13 @@ void LamnaTillbakaMinne()
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+bool StartaProgram(Program& program, benchmark::State& state)
+{
+    QString fel;
+    if (program.SkapaHuvudfonster(&fel))
+        return true;
+    state.SkipWithError(qPrintable(fel));
+    return false;
 }

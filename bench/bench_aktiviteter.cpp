@@ -13,11 +13,8 @@ void BM_BeraknaAktiviteter(benchmark::State& state)
 {
     TystaDialoger dialoger;
     Program program(BankArbetsmapp(), dialoger);
-    QString fel;
-    if (!program.SkapaHuvudfonster(&fel)) {
-        state.SkipWithError(qPrintable(fel));
+    if (!StartaProgram(program, state))
         return;
-    }
     program.SkapaNormfonster();
     program.SkapaInstallningar();
     // A typical plan: 7 days of 4 meals with 8 foods each.

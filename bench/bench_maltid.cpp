@@ -16,11 +16,8 @@ void BM_SokLivsmedel(benchmark::State& state)
 {
     TystaDialoger dialoger;
     Program program(BankArbetsmapp(), dialoger);
-    QString fel;
-    if (!program.SkapaHuvudfonster(&fel)) {
-        state.SkipWithError(qPrintable(fel));
+    if (!StartaProgram(program, state))
         return;
-    }
     program.sokning().sokfilter = {true, true, true, false, false};
     const QStringList ord{QStringLiteral("mjö"), QStringLiteral("kokt potatis"), QStringLiteral("ost"),
                           QStringLiteral("a"), QStringLiteral("xyz")};
@@ -38,11 +35,8 @@ void BM_SokLivsmedelLiknande(benchmark::State& state)
 {
     TystaDialoger dialoger;
     Program program(BankArbetsmapp(), dialoger);
-    QString fel;
-    if (!program.SkapaHuvudfonster(&fel)) {
-        state.SkipWithError(qPrintable(fel));
+    if (!StartaProgram(program, state))
         return;
-    }
     program.sokning().sokfilter = {true, true, true, false, false};
     int traffar = 0;
     for (auto _ : state)

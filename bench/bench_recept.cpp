@@ -36,11 +36,8 @@ QString trettioRader(const Program& program)
 
 bool starta(Program& program, benchmark::State& state)
 {
-    QString fel;
-    if (!program.SkapaHuvudfonster(&fel)) {
-        state.SkipWithError(qPrintable(fel));
+    if (!StartaProgram(program, state))
         return false;
-    }
     program.AvslutaStart();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "Rapportkommando.h"
+#include "Programstart.h"
 
 #include "app/Program.h"
 #include "base/TystaDialoger.h"
@@ -9,12 +10,6 @@
 #include <optional>
 
 namespace {
-
-QTextStream& fel()
-{
-    static QTextStream s(stderr);
-    return s;
-}
 
 const QStringList VAD{QStringLiteral("meal"), QStringLiteral("day"), QStringLiteral("all")};
 const QStringList FORMAT{QStringLiteral("pdf"), QStringLiteral("rtf"), QStringLiteral("xlsx"), QStringLiteral("html")};
@@ -93,14 +88,8 @@ int Rapport(const QCommandLineParser& tolk, const QString& diet, const QString& 
 
     TystaDialoger dialoger(true);
     Program program(arbetsmapp, dialoger);
-    QString meddelande;
-    if (!program.SkapaHuvudfonster(&meddelande)) {
-        fel() << meddelande << Qt::endl;
+    if (!StartaUtanFonster(program))
         return 2;
-    }
-    program.SkapaNormfonster();
-    program.SkapaInstallningar();
-    program.visningsval().LasStartval();
     program.berakningsfiler().AutoFilnamn = QFileInfo(diet).absoluteFilePath();
     program.berakningsfiler().HamtaBerakning();
     program.berakning.AktuellDag = *dag - 1;

@@ -1,4 +1,5 @@
 #include "Sammanfattningskommando.h"
+#include "Programstart.h"
 
 #include "base/TextFil.h"
 #include "surveys/Registreringstabell.h"
@@ -6,33 +7,31 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTextStream>
 
 int Sammanfatta(const QString& registrering, const QString& utfil)
 {
-    QTextStream ut(stdout), fel(stderr);
     Registreringstabell tabell;
     const TRegistreringslasning las = LasRegistreringsfil(registrering, tabell);
     if (!las.ok) {
-        fel << "Kan ej läsa filen: " << registrering << Qt::endl;
+        fel() << "Kan ej läsa filen: " << registrering << Qt::endl;
         return 2;
     }
     if (las.overskott > 0)
-        fel << "Obs: " << las.overskott << " rader utöver de " << reg::SISTA_RAD << " som en registrering rymmer är inte lästa"
+        fel() << "Obs: " << las.overskott << " rader utöver de " << reg::SISTA_RAD << " som en registrering rymmer är inte lästa"
             << Qt::endl;
     const QFileInfo info(registrering);
     const QString mal =
         utfil.isEmpty() ? info.dir().filePath(info.completeBaseName() + QStringLiteral("-sammanstallning.skv")) : utfil;
     if (QFileInfo(mal).absoluteFilePath() == info.absoluteFilePath()) {
-        fel << "Sammanställningen skulle skriva över registreringen: välj ett annat namn med --out" << Qt::endl;
+        fel() << "Sammanställningen skulle skriva över registreringen: välj ett annat namn med --out" << Qt::endl;
         return 64;
     }
     const QStringList rader = SammanstallningsfilRader(Sammanstall(tabell));
     QString skrivfel;
     if (!textfil::skrivRader(mal, rader, &skrivfel)) {
-        fel << "Kan ej skriva till filen " << mal << ": " << skrivfel << Qt::endl;
+        fel() << "Kan ej skriva till filen " << mal << ": " << skrivfel << Qt::endl;
         return 2;
     }
-    ut << rader.size() << " rader sparade i " << mal << Qt::endl;
+    ut() << rader.size() << " rader sparade i " << mal << Qt::endl;
     return 0;
 }

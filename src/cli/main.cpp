@@ -1,4 +1,5 @@
 // matlund-cli: builds the national food table from the official downloads and looks foods up.
+#include "Programstart.h"
 #include "Rapportkommando.h"
 #include "app/Arbetsmapp.h"
 #include "app/Program.h"
@@ -22,18 +23,6 @@
 #include <optional>
 
 namespace {
-
-QTextStream& ut()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-QTextStream& fel()
-{
-    static QTextStream s(stderr);
-    return s;
-}
 
 // MATLUND_DATA, or a shared/data folder beside one of the folders above the program or the current folder.
 QString standardDatamapp()
@@ -146,14 +135,8 @@ int statistik(const QString& mapp, const QString& arbetsmapp, const TStatistikva
 {
     TystaDialoger dialoger(true);
     Program program(arbetsmapp, dialoger);
-    QString meddelande;
-    if (!program.SkapaHuvudfonster(&meddelande)) {
-        fel() << meddelande << Qt::endl;
+    if (!StartaUtanFonster(program))
         return 2;
-    }
-    program.SkapaNormfonster();
-    program.SkapaInstallningar();
-    program.visningsval().LasStartval();
     for (int k = 0; allaNaringsamnen && k < ANTAL_NV; ++k)
         program.NvKatalog.SattVald(k, true);
     const QDir dir(mapp);

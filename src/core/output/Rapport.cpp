@@ -1,5 +1,6 @@
 // The printed report: pages laid out from the line list and drawn with QPainter.
 #include "Rapport.h"
+#include "Sidritning.h"
 
 #include "Talformat.h"
 
@@ -261,21 +262,7 @@ void SattSidlayout(QPagedPaintDevice& enhet)
 bool RitaRapport(QPagedPaintDevice& enhet, const TUtskrift& u, const QString& datum)
 {
     const TLayout l = DelaUppSidor(u);
-    QPainter p;
-    if (!p.begin(&enhet))
-        return false;
-    // Report units are 96-dpi pixels; the device draws at its own resolution.
-    const double skala = enhet.logicalDpiX() / 96.0;
-    p.scale(skala, skala);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < l.sidor.size(); ++i) {
-        if (i > 0 && !enhet.newPage()) {
-            p.end();
-            return false;
-        }
-        RitaSida(p, u, l, i, datum);
-    }
-    return p.end();
+    return RitaSidor(enhet, int(l.sidor.size()), [&](QPainter& p, int sida) { RitaSida(p, u, l, sida, datum); });
 }
 
 QString Dagensdatum()

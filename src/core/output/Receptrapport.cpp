@@ -3,14 +3,13 @@
 #include "Receptrapport.h"
 
 #include "Rtftext.h"
+#include "Sidritning.h"
 #include "base/TextFil.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace rapport {
 namespace {
@@ -131,38 +130,13 @@ void RitaReceptsida(QPainter& p, const TReceptutskrift& u, const TReceptlayout& 
 bool RitaReceptrapport(QPagedPaintDevice& enhet, const TReceptutskrift& u, const QString& datum)
 {
     const TReceptlayout l = DelaUppReceptsidor(u);
-    QPainter p;
-    if (!p.begin(&enhet))
-        return false;
-    const double skala = enhet.logicalDpiX() / 96.0;
-    p.scale(skala, skala);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    for (int i = 0; i < l.sidor.size(); ++i) {
-        if (i > 0 && !enhet.newPage()) {
-            p.end();
-            return false;
-        }
-        RitaReceptsida(p, u, l, i, datum);
-    }
-    return p.end();
+    return RitaSidor(enhet, int(l.sidor.size()), [&](QPainter& p, int sida) { RitaReceptsida(p, u, l, sida, datum); });
 }
 
 QByteArray ReceptPdfData(const TReceptutskrift& u, const QString& datum)
 {
-    QByteArray data;
-    QBuffer buffert(&data);
-    buffert.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffert);
-        pdf.setResolution(1200);
-        pdf.setTitle(u.rubrik.isEmpty() ? QStringLiteral("Recept") : u.rubrik);
-        pdf.setCreator(QStringLiteral("Matlund"));
-        SattReceptsidlayout(pdf);
-        if (!RitaReceptrapport(pdf, u, datum))
-            return {};
-    }
-    return data;
+    return PdfAv(u.rubrik.isEmpty() ? QStringLiteral("Recept") : u.rubrik, SattReceptsidlayout,
+                 [&](QPagedPaintDevice& pdf) { return RitaReceptrapport(pdf, u, datum); });
 }
 
 QByteArray ReceptRtfData(const TReceptutskrift& u, const QString& datum)
