@@ -1,5 +1,6 @@
 // How the main window's controls reach the program state, and how the window follows it.
 #include "Maltidsgrid.h"
+#include "calc/Livsmedelssok.h"
 #include "MaltidsModell.h"
 #include "Resultatpanel.h"
 #include "Stapeldiagram.h"
@@ -148,7 +149,9 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event)
             m_vikter->hide();
             if (enter) {
                 const QString text = m_sokruta->text();
-                m_program.picklistor.livslistaVal = m_livs->count() > 0 ? 0 : -1;
+                // The first line, or the first close name offered when nothing was found.
+                const int liknande = ForstaLiknande(m_program.picklistor.livslista);
+                m_program.picklistor.livslistaVal = liknande >= 0 ? liknande : (m_livs->count() > 0 ? 0 : -1);
                 m_livs->setCurrentRow(m_program.picklistor.livslistaVal);
                 m_livs->setFocus();
                 if (text.contains(u':'))

@@ -121,6 +121,9 @@ void TstStavning::liknandeNamn()
     QVERIFY(ingen >= 0);
     QCOMPARE(lista.synlig.mid(ingen + 1), QStringList{"Banan"});
     QCOMPARE(lista.dold.size(), lista.synlig.size());
+    // Enter in the search box chooses the first offered name.
+    p.sokning().SokIgen("banna");
+    QCOMPARE(p.picklistor.livslistaVal, int(ingen + 1));
     // The no-hit line still adds nothing; the offered name adds the food.
     p.picklistor.livslistaVal = int(ingen);
     p.redigering().LaggTillLivsmedel(0, false);

@@ -165,6 +165,15 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
     return traffar;
 }
 
+int ForstaLiknande(const TPicklista& lista)
+{
+    for (qsizetype i = 0; i + 1 < lista.antal(); ++i) {
+        if (lista.synlig.at(i).startsWith(sokrubrik::INGEN_TRAFF))
+            return int(i + 1);
+    }
+    return -1;
+}
+
 void SokGrupp(const Livsmedelslistor& listor, const QString& grupp, TPicklista& ut)
 {
     const QString g = grupp.toUpper();

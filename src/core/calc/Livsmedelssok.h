@@ -16,6 +16,9 @@ struct TSokfilter {
 // begin with the text first, then names that contain it. Returns the number of food lines.
 int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut);
 
+// The line of the first close name offered under the no-hit line; -1 when none is offered.
+int ForstaLiknande(const TPicklista& lista);
+
 // Every national food whose group equals (one or two characters) or contains the line.
 void SokGrupp(const Livsmedelslistor& listor, const QString& grupp, TPicklista& ut);
 

@@ -18,7 +18,9 @@ int Sokning::SokLivsmedel(const QString& text, int val)
     m_.picklistor.VisarFavoriter = false;
     SenasteSokord = text;
     const int traffar = ::SokLivsmedel(m_.listor, text, sokfilter, m_.picklistor.livslista);
-    m_.picklistor.livslistaVal = val;
+    // Nothing found but close names offered: the first of them is chosen, ready for Enter.
+    const int liknande = traffar == 0 ? ForstaLiknande(m_.picklistor.livslista) : -1;
+    m_.picklistor.livslistaVal = liknande >= 0 ? liknande : val;
     emit livslistaAndrad();
     return traffar;
 }
@@ -27,7 +29,7 @@ void Sokning::SokIgen(const QString& sokruta)
 {
     const int traffar = SokLivsmedel(sokruta, 0);
     emit foretagslistaForsta();
-    if (traffar == 0) {
+    if (traffar == 0 && ForstaLiknande(m_.picklistor.livslista) < 0) {
         emit sokrutaText(QString());
         emit fokusBegard(Fokus::Sokruta);
     } else {
