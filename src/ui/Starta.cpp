@@ -17,7 +17,6 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.form1 = std::make_unique<TForm1>(program);
     if (!fonster.form1->skapa(fel))
         return false;
-    fonster.formDygn = std::make_unique<TFormDygn>(program, fonster.form1.get());
     fonster.formNorm = std::make_unique<TFormNorm>(program, fonster.form1.get());
     fonster.formNorm->skapa();
     fonster.formNvval = std::make_unique<Tformnvval>(program, fonster.form1.get());
@@ -38,7 +37,6 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     fonster.formSalt = std::make_unique<TFormSalt>(program, fonster.form1.get());
     fonster.formPerson = std::make_unique<TFormPerson>(program, fonster.form1.get());
     fonster.formDagFarger = std::make_unique<TFormDagFarger>(program, fonster.form1.get());
-    fonster.formKgKroppsvikt = std::make_unique<TFormKgKroppsvikt>(program, fonster.form1.get());
     fonster.formInsulin = std::make_unique<TFormInsulin>(program, fonster.form1.get());
     fonster.formGlukos = std::make_unique<TFormGlukos>(program, fonster.form1.get());
     fonster.formKolhydratrakning = std::make_unique<TFormKolhydratrakning>(program, fonster.form1.get());
@@ -78,12 +76,21 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     TFormEgenNorm* egen = fonster.formEgenNorm.get();
     QObject::connect(huvud, &TForm1::visaEgenNorm, egen, [egen] { egen->visaNamn(); });
     visaVid(&TForm1::visaEgenNorm, egen);
-    TFormKgKroppsvikt* kg = fonster.formKgKroppsvikt.get();
-    QObject::connect(huvud, &TForm1::visaKgKroppsvikt, kg, [kg] { kg->visaNamn(); });
-    visaVid(&TForm1::visaKgKroppsvikt, kg);
+    // A window made on first use is shown in front when asked for.
+    auto visaVidBehov = [huvud](auto signal, auto& vidBehov) {
+        QObject::connect(huvud, signal, huvud, [&vidBehov] {
+            auto* fonstret = vidBehov.get();
+            fonstret->show();
+            fonstret->raise();
+            fonstret->activateWindow();
+        });
+    };
+    fonster.formKgKroppsvikt.satt([&program, huvud] { return std::make_unique<TFormKgKroppsvikt>(program, huvud); });
+    QObject::connect(huvud, &TForm1::visaKgKroppsvikt, huvud, [&fonster] { fonster.formKgKroppsvikt->visaNamn(); });
+    visaVidBehov(&TForm1::visaKgKroppsvikt, fonster.formKgKroppsvikt);
     TFormAktiv* aktiv = fonster.formAktiv.get();
     QObject::connect(fonster.formAktskapa.get(), &TFormAktskapa::tabellSparad, aktiv, [aktiv] { aktiv->skapa(); });
-    visaVid(&TForm1::visaDygn, fonster.formDygn.get());
+    visaVidBehov(&TForm1::visaDygn, fonster.formDygn);
     visaVid(&TForm1::visaKolhydratrakning, fonster.formKolhydratrakning.get());
     TFormKetogen* ketogen = fonster.formKetogen.get();
     QObject::connect(huvud, &TForm1::visaKetogen, ketogen, [&program, ketogen](bool medRubriker) {
@@ -94,30 +101,32 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
         ketogen->raise();
         ketogen->activateWindow();
     });
-    // The day profile shows and hides the factor and glucose windows with its boxes.
-    TFormDygn* dygn = fonster.formDygn.get();
-    QObject::connect(dygn, &TFormDygn::visaKolhydratrakning, fonster.formKolhydratrakning.get(), [&fonster] {
-        fonster.formKolhydratrakning->show();
-        fonster.formKolhydratrakning->raise();
-    });
-    for (auto [signal, fonstret] : {std::pair{&TFormDygn::visaKolhkvot, static_cast<QWidget*>(fonster.formKolhkvot.get())},
-                                    std::pair{&TFormDygn::visaGlukos, static_cast<QWidget*>(fonster.formGlukos.get())}})
-        QObject::connect(dygn, signal, fonstret, [fonstret](bool visas) {
-            fonstret->setVisible(visas);
-            if (visas)
-                fonstret->raise();
-        });
     auto visaFonster = [](QWidget* fonstret) {
         fonstret->show();
         fonstret->raise();
     };
-    QObject::connect(dygn, &TFormDygn::visaInsulinlogg, fonster.formInsulin.get(),
-                     [&fonster, visaFonster] { visaFonster(fonster.formInsulin.get()); });
     QObject::connect(fonster.formKolhydratrakning.get(), &TFormKolhydratrakning::visaDagslista,
                      fonster.formInsulin.get(), [&fonster, visaFonster](Dagslista lista) {
                          visaFonster(lista == Dagslista::Glukos ? static_cast<QWidget*>(fonster.formGlukos.get())
                                                                 : fonster.formInsulin.get());
                      });
+    // The day profile shows and hides the factor and glucose windows with its boxes.
+    fonster.formDygn.satt(
+        [&program, huvud] { return std::make_unique<TFormDygn>(program, huvud); },
+        [&fonster, visaFonster](TFormDygn& dygn) {
+            QObject::connect(&dygn, &TFormDygn::visaKolhydratrakning, fonster.formKolhydratrakning.get(),
+                             [&fonster, visaFonster] { visaFonster(fonster.formKolhydratrakning.get()); });
+            for (auto [signal, fonstret] :
+                 {std::pair{&TFormDygn::visaKolhkvot, static_cast<QWidget*>(fonster.formKolhkvot.get())},
+                  std::pair{&TFormDygn::visaGlukos, static_cast<QWidget*>(fonster.formGlukos.get())}})
+                QObject::connect(&dygn, signal, fonstret, [fonstret](bool visas) {
+                    fonstret->setVisible(visas);
+                    if (visas)
+                        fonstret->raise();
+                });
+            QObject::connect(&dygn, &TFormDygn::visaInsulinlogg, fonster.formInsulin.get(),
+                             [&fonster, visaFonster] { visaFonster(fonster.formInsulin.get()); });
+        });
     visaVid(&TForm1::visaUtskrift, fonster.formUtskriftsval.get());
     visaVid(&TForm1::visaRecept, fonster.formRecept.get());
     visaVid(&TForm1::visaReceptEgna, fonster.formReceptTab.get());
@@ -138,16 +147,18 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     });
     // The chart windows of the fat composition, the food groups and the nutrient origin, and the
     // tip-text editor behind the settings window's password; the tip texts are read now.
-    fonster.formFettStapel = std::make_unique<TFormFettStapel>(program, fonster.form1.get());
-    fonster.formLivsmedelsgrupper = std::make_unique<TFormLivsmedelsgrupper>(program, fonster.form1.get());
-    fonster.formGramTotal = std::make_unique<TFormGramTotal>(program, fonster.form1.get());
+    fonster.formFettStapel.satt([&program, huvud] { return std::make_unique<TFormFettStapel>(program, huvud); });
+    fonster.formLivsmedelsgrupper.satt(
+        [&program, huvud] { return std::make_unique<TFormLivsmedelsgrupper>(program, huvud); },
+        [huvud](TFormLivsmedelsgrupper& grupper) {
+            QObject::connect(&grupper, &TFormLivsmedelsgrupper::endastRavaror, huvud, &TForm1::sattEndastRavaror);
+        });
+    fonster.formGramTotal.satt([&program, huvud] { return std::make_unique<TFormGramTotal>(program, huvud); });
     fonster.formInfotext = std::make_unique<TFormInfotext>(program, fonster.form1.get());
     fonster.formInfotext->lasTexter();
-    visaVid(&TForm1::visaFettStapel, fonster.formFettStapel.get());
-    visaVid(&TForm1::visaLivsmedelsgrupper, fonster.formLivsmedelsgrupper.get());
-    visaVid(&TForm1::visaGramTotal, fonster.formGramTotal.get());
-    QObject::connect(fonster.formLivsmedelsgrupper.get(), &TFormLivsmedelsgrupper::endastRavaror, huvud,
-                     &TForm1::sattEndastRavaror);
+    visaVidBehov(&TForm1::visaFettStapel, fonster.formFettStapel);
+    visaVidBehov(&TForm1::visaLivsmedelsgrupper, fonster.formLivsmedelsgrupper);
+    visaVidBehov(&TForm1::visaGramTotal, fonster.formGramTotal);
     TFormInfotext* infotext = fonster.formInfotext.get();
     QObject::connect(fonster.formInst.get(), &TFormInst::oppnaTipsredigerare, infotext, [infotext] {
         infotext->show();

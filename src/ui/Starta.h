@@ -40,13 +40,14 @@
 #include "TFormForskning.h"
 #include "TFormForsk2.h"
 #include "TFormStatistik.h"
+#include "Vidbehov.h"
 #include "app/Program.h"
 
 #include <QApplication>
 #include <memory>
 
-// Every window of the program, created once at start-up in the fixed order and alive until exit.
-// Later windows are children of the main window, so they go first.
+// Every window of the program, created at start-up in the fixed order (the chart windows on first
+// use) and alive until exit. Later windows are children of the main window, so they go first.
 struct Fonster {
     Fonster() = default;
     Fonster(const Fonster&) = delete;
@@ -101,7 +102,7 @@ struct Fonster {
     }
 
     std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TFormDygn> formDygn;
+    Vidbehov<TFormDygn> formDygn;
     std::unique_ptr<TFormNorm> formNorm;
     std::unique_ptr<Tformnvval> formNvval;
     std::unique_ptr<TFormInst> formInst;
@@ -118,7 +119,7 @@ struct Fonster {
     std::unique_ptr<TFormHarris> formHarris;
     std::unique_ptr<TFormNvPerKg> formNvPerKg;
     std::unique_ptr<TFormPerson> formPerson;
-    std::unique_ptr<TFormKgKroppsvikt> formKgKroppsvikt;
+    Vidbehov<TFormKgKroppsvikt> formKgKroppsvikt;
     std::unique_ptr<TFormKolhydratrakning> formKolhydratrakning;
     std::unique_ptr<TFormKolhkvot> formKolhkvot;
     std::unique_ptr<TFormKetogen> formKetogen;
@@ -128,9 +129,9 @@ struct Fonster {
     std::unique_ptr<TFormReceptTab2> formReceptTab2;
     std::unique_ptr<TFormKokbok> formKokbok;
     std::unique_ptr<TFormReceptTabStor> formReceptTabStor;
-    std::unique_ptr<TFormFettStapel> formFettStapel;
-    std::unique_ptr<TFormLivsmedelsgrupper> formLivsmedelsgrupper;
-    std::unique_ptr<TFormGramTotal> formGramTotal;
+    Vidbehov<TFormFettStapel> formFettStapel;
+    Vidbehov<TFormLivsmedelsgrupper> formLivsmedelsgrupper;
+    Vidbehov<TFormGramTotal> formGramTotal;
     std::unique_ptr<TFormInfotext> formInfotext;
     std::unique_ptr<TFormForskning> formForskning;
     std::unique_ptr<TFormForsk2> formForsk2;
