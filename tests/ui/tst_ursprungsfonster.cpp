@@ -56,8 +56,11 @@ private slots:
 void TstUrsprungsfonster::ursprungFoljerRedigering()
 {
     Igang i;
+    // The chart windows are made on first opening, not at start-up.
+    QVERIFY(!i.fonster.formGramTotal.omSkapat());
     i.klicka(QStringLiteral("ButtonGram"));
-    TFormGramTotal* fonster = i.fonster.formGramTotal.get();
+    TFormGramTotal* fonster = i.fonster.formGramTotal.omSkapat();
+    QVERIFY(fonster);
     QVERIFY(QTest::qWaitForWindowExposed(fonster));
     auto* diagram = fonster->findChild<Stapeldiagram*>(QStringLiteral("Chart1"));
     QVERIFY(diagram->etiketter().isEmpty());
@@ -106,7 +109,8 @@ void TstUrsprungsfonster::fettVyerna()
     i.program->berakning.visning = Visning::Dag;
     i.program->Omrakna();
     i.klicka(QStringLiteral("ButtonFett"));
-    TFormFettStapel* fonster = i.fonster.formFettStapel.get();
+    TFormFettStapel* fonster = i.fonster.formFettStapel.omSkapat();
+    QVERIFY(fonster);
     QVERIFY(QTest::qWaitForWindowExposed(fonster));
     auto* staplar = fonster->findChild<Stapeldiagram*>(QStringLiteral("ChartFettStapel"));
     auto* cirkel = fonster->findChild<Energicirkel*>(QStringLiteral("ChartFettCirkel"));
@@ -134,7 +138,8 @@ void TstUrsprungsfonster::grupperOchKnapptext()
     i.laggTillAlla();
     auto* knapp = i.form1()->findChild<QPushButton*>(QStringLiteral("ButtonLivsmedelsgrupper"));
     QTest::mouseClick(knapp, Qt::LeftButton);
-    TFormLivsmedelsgrupper* fonster = i.fonster.formLivsmedelsgrupper.get();
+    TFormLivsmedelsgrupper* fonster = i.fonster.formLivsmedelsgrupper.omSkapat();
+    QVERIFY(fonster);
     QVERIFY(QTest::qWaitForWindowExposed(fonster));
     auto* diagram = fonster->findChild<Stapeldiagram*>(QStringLiteral("ChartLivsgrupper"));
     QCOMPARE(diagram->etiketter().size(), 10);
