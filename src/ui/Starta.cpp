@@ -216,14 +216,6 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
             rad.Enheter[i].Gram = float(fynd->livsmedel.Enheter[i].Gram);
         }
     });
-    // "Stäng detta fönster automatiskt": a click on the food list hides the food information.
-    if (auto* livs = huvud->findChild<QListWidget*>(QStringLiteral("ListBoxLivs"))) {
-        TFormVisaNv* visaNv = fonster.formVisaNv.get();
-        QObject::connect(livs, &QListWidget::itemClicked, visaNv, [&program, visaNv] {
-            if (program.naringsinfo().stangAutomatiskt)
-                visaNv->hide();
-        });
-    }
     // The last window created ends start-up (language switch and first search follow there).
     program.AvslutaStart();
     return true;

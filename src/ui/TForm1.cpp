@@ -321,4 +321,6 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::sattEndastRavaror(bool endast)
 {
     m_resultatpanel->sattEndastRavaror(endast);
+    m_program.sokning().sokfilter.EndastRavaror = endast;
+    m_program.sokning().SokIgen(m_sokruta->text());
 }

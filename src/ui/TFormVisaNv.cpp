@@ -3,7 +3,9 @@
 #include "Stapeldiagram.h"
 #include "tables/Naringsinfo.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QListWidget>
@@ -63,7 +65,14 @@ TFormVisaNv::TFormVisaNv(Program& program, QWidget* parent)
     Naringsinfo& info = m_program.naringsinfo();
     connect(m_alla, &QCheckBox::toggled, this, [&info](bool pa) { info.visaAlla = pa; });
     connect(m_las, &QCheckBox::toggled, this, [&info](bool pa) { info.lasVanster = pa; });
-    connect(m_stang, &QCheckBox::toggled, this, [&info](bool pa) { info.stangAutomatiskt = pa; });
+    connect(m_stang, &QCheckBox::toggled, this, [this, &info](bool pa) {
+        info.stangAutomatiskt = pa;
+        // Clicks on the main window's controls never reach the window itself: watch them all while ticked.
+        if (pa)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    });
     connect(&info, &Naringsinfo::visas, this, [this] {
         uppdatera();
         show();
@@ -92,4 +101,14 @@ void TFormVisaNv::uppdatera()
     m_hogerPaj->visa(cirkel(info.hogerPaj()));
     if (rad >= 0 && rad < m_vanster->count())
         m_vanster->setCurrentRow(rad);
+}
+
+bool TFormVisaNv::eventFilter(QObject* mottagare, QEvent* handelse)
+{
+    if (handelse->type() == QEvent::MouseButtonPress && isVisible() && parentWidget()) {
+        auto* widget = qobject_cast<QWidget*>(mottagare);
+        if (widget && widget->window() == parentWidget()->window())
+            hide();
+    }
+    return QWidget::eventFilter(mottagare, handelse);
 }

@@ -16,6 +16,10 @@ public:
     // Redraws both lists and pies from the core.
     void uppdatera();
 
+protected:
+    // With "Stäng detta fönster automatiskt" ticked, a click anywhere in the main window hides this one.
+    bool eventFilter(QObject* mottagare, QEvent* handelse) override;
+
 private:
     Program& m_program;
     QListWidget* m_vanster;

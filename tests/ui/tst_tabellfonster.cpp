@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -129,6 +131,21 @@ void TstTabellfonster::snabbmenynsPoster()
     QVERIFY(fx.fonster.formVisaNv->isVisible());
     QCOMPARE(fx.fonster.formVisaNv->findChild<QListWidget*>(QStringLiteral("ListBoxVisaNv"))->item(0)->text(),
              QStringLiteral("Banan"));
+    // With "Stäng detta fönster automatiskt" ticked, a click anywhere in the main window hides it; a
+    // click in the window itself does not.
+    QCheckBox* stang = nullptr;
+    for (auto* ruta : fx.fonster.formVisaNv->findChildren<QCheckBox*>())
+        if (ruta->text() == QStringLiteral("Stäng detta fönster automatiskt"))
+            stang = ruta;
+    QVERIFY(stang);
+    stang->click();
+    QVERIFY(stang->isChecked() && fx.fonster.formVisaNv->isVisible());
+    QTest::mouseClick(fx.form1()->findChild<QPushButton*>(QStringLiteral("ButtonSalt")), Qt::LeftButton);
+    QVERIFY(!fx.fonster.formVisaNv->isVisible());
+    stang->setChecked(false);
+    fx.form1()->menyPost(QStringLiteral("Visanringenper100g1"))->trigger();
+    QTest::mouseClick(fx.form1()->findChild<QPushButton*>(QStringLiteral("ButtonSalt")), Qt::LeftButton);
+    QVERIFY(fx.fonster.formVisaNv->isVisible());
 
     fx.form1()->menyPost(QStringLiteral("ndrailivsmedelstabellen1"))->trigger();
     QVERIFY(fx.fonster.formAndraNv->isVisible());

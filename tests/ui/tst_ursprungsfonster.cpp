@@ -23,6 +23,7 @@ struct Igang : Fonsterfixtur {
         for (int i = 1; i <= 11; ++i)
             livsmedel.append({QString::number(100 + i), QStringLiteral("Mat %1").arg(i, 2, 10, QChar(u'0')), "Bröd",
                               {{NV_ENERGI_KJ, 400}, {NV_PROTEIN, double(i)}, {NV_FETT, 10}, {NV_MATTAT, 4}}});
+        livsmedel.append({"112", "Pizza", QString::fromUtf8("Rätter"), {{NV_ENERGI_KJ, 900}}}); // no raw material
         f.laggTill(Livsmedelstabell::Livdb100, livsmedel);
         starta();
         form1()->resize(1180, 800);
@@ -146,10 +147,18 @@ void TstUrsprungsfonster::grupperOchKnapptext()
     QCOMPARE(diagram->etiketter().at(5), QStringLiteral("Bröd, flingor, gryn, pasta 1100 g"));
     QCOMPARE(diagram->etiketter().at(9), QStringLiteral("okänt 0 g"));
     auto* ruta = fonster->findChild<QCheckBox*>(QStringLiteral("CheckBoxEndastRavaror"));
+    // The box also narrows the food search to the raw-material groups, at once and until unticked.
+    i.program->sokning().SokLivsmedel(QStringLiteral("Pizza"));
+    QVERIFY(i.program->picklistor.livslista.synlig.contains(QStringLiteral("Pizza")));
     QTest::mouseClick(ruta, Qt::LeftButton);
     QCOMPARE(knapp->text(), QStringLiteral("Livsmedelsgrupper *"));
+    QVERIFY(!i.program->picklistor.livslista.synlig.contains(QStringLiteral("Pizza")));
+    i.program->sokning().SokLivsmedel(QStringLiteral("Mat 0"));
+    QVERIFY(i.program->picklistor.livslista.synlig.contains(QStringLiteral("Mat 01")));
     QTest::mouseClick(ruta, Qt::LeftButton);
     QCOMPARE(knapp->text(), QStringLiteral("Livsmedelsgrupper"));
+    i.program->sokning().SokLivsmedel(QStringLiteral("Pizza"));
+    QVERIFY(i.program->picklistor.livslista.synlig.contains(QStringLiteral("Pizza")));
 }
 
 void TstUrsprungsfonster::tipstexterBakomLosenord()

@@ -2,6 +2,7 @@
 
 #include "Picklistor.h"
 #include "base/Stavning.h"
+#include "output/Ravarugrupper.h"
 
 #include <QCollator>
 #include <functional>
@@ -121,7 +122,9 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
             return false;
         if (dansk && !filter.Dansk)
             return false;
-        return norsk || dansk || filter.Svensk;
+        if (!(norsk || dansk || filter.Svensk))
+            return false;
+        return !filter.EndastRavaror || Ravarugrupp(p.Grupp, p.Namn) != GRUPP_OKANT;
     };
     const Villkor fabrikant = [&filter](const TLivsmedelPost& p) {
         return filter.VisaUtgatt || !p.NamnVersal.contains(UTGA);

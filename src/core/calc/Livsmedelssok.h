@@ -10,6 +10,10 @@ struct TSokfilter {
     bool Dansk = false;
     bool Dabas = false;
     bool VisaUtgatt = false;
+    // "Visa endast livsmedel ur råvarugrupperna vid livsmedelssökning.": national foods outside the
+    // raw-material groups (dishes, sweets, drinks) are left out; the other lists are the user's own
+    // choices and stay.
+    bool EndastRavaror = false;
 };
 
 // Fills the food list by a text search over every in-memory list, section by section, names that
