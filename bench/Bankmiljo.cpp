@@ -46,8 +46,8 @@ QString BankArbetsmapp()
     static bool klar = false;
     if (!klar) {
         klar = true;
-        // The delivered files a started program reads: catalogue, standard norms, activity table.
-        for (const char* namn : {"nvnamn.txt", "normer.csv", "aktiv.txt"})
+        // The delivered files a started program reads: catalogue, standard norms, activity table, languages.
+        for (const char* namn : {"nvnamn.txt", "normer.csv", "aktiv.txt", "sprak.skv"})
             QFile::copy(QDir(QStringLiteral(MATLUND_DATAKALLA)).filePath(QLatin1String(namn)),
                         mapp.filePath(QLatin1String(namn)));
         const ImportResultat r = ImporteraNationellaTabeller(nationellData(), mapp.path());

@@ -77,6 +77,15 @@ void MaltidsModell::fyll()
     emit dataChanged(index(0, 0), index(SISTA_RAD - 1, 4));
 }
 
+bool MaltidsModell::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role)
+{
+    if (orientation != Qt::Horizontal || role != Qt::EditRole || section < 0 || section >= m_rubriker.size())
+        return false;
+    m_rubriker[section] = value.toString();
+    emit headerDataChanged(Qt::Horizontal, section, section);
+    return true;
+}
+
 void MaltidsModell::sattRubriker(const QStringList& rubriker)
 {
     m_rubriker = rubriker;

@@ -1,5 +1,7 @@
 #include "Starta.h"
 
+#include "Sprakfonster.h"
+
 #include "TFormForstaImport.h"
 #include "TFormLaddar.h"
 #include "fooddata/import/NationellImport.h"
@@ -216,6 +218,10 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
             rad.Enheter[i].Gram = float(fynd->livsmedel.Enheter[i].Gram);
         }
     });
+    // Every language switch reaches the windows that exist; a window made later applies the
+    // current language itself (TillampaSprak) when it is made.
+    QObject::connect(&program.sprakbyte(), &Sprakbyte::bytt, huvud,
+                     [&program] { TillampaSprakAllaFonster(program.sprakbyte()); });
     // The last window created ends start-up (language switch and first search follow there).
     program.AvslutaStart();
     return true;

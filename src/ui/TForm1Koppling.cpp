@@ -284,7 +284,7 @@ void TForm1::visaResultat()
     for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
         QToolButton* k = m_maltidsknappar[m];
         if (m == 0)
-            k->setText(heldag ? HELA_DAGEN : p.installningar.FrukostKort);
+            k->setText(heldag ? p.texter.HelaDagen : p.installningar.FrukostKort);
         k->setVisible(m == 0 || !heldag);
         if (m == 0) {
             // The one whole-day button spans the row of nine.

@@ -1,5 +1,6 @@
 // The main window's menu bar and the food list's pop-up menu.
 #include "TForm1.h"
+#include <tuple>
 #include "output/Hjalpsidor.h"
 #include "recipes/Receptregister.h"
 #include "tables/Naringsinfo.h"
@@ -56,7 +57,7 @@ void TForm1::byggMenyer()
     connect(post(arkiv, QStringLiteral("Kostunderskningar1"), QStringLiteral("Kostundersökningar"), true),
             &QAction::triggered, this, &TForm1::visaKostundersokning);
     connect(post(arkiv, QStringLiteral("Mailaberkning1"), QStringLiteral("Maila beräkning"), true), &QAction::triggered,
-            this, [p] { p->dialoger().visaMeddelande(MAILA_BERAKNING); });
+            this, [p] { p->dialoger().visaMeddelande(p->spraktexter.MailTips); });
     connect(post(arkiv, QStringLiteral("Extrainfo1"), QStringLiteral("Info om denna beräkning"), true),
             &QAction::triggered, this, &TForm1::visaInfo);
     connect(post(arkiv, QStringLiteral("ketogen"), QStringLiteral("Ketogen kost"), true), &QAction::triggered, this,
@@ -130,10 +131,10 @@ void TForm1::byggMenyer()
             &QAction::triggered, this, [p] { p->recept().LaggUppReceptSomArtikel(); });
 
     QMenu* sprak = meny(QStringLiteral("Vljsprk1"), QStringLiteral("Language"));
-    post(sprak, QStringLiteral("Svenska1"), QStringLiteral("Svenska"));
-    post(sprak, QStringLiteral("Engelska1"), QStringLiteral("English"));
-    post(sprak, QStringLiteral("Danska1"), QStringLiteral("Dansk"));
-    post(sprak, QStringLiteral("Norska1"), QStringLiteral("Norsk"));
+    for (auto [namn, text, ord] : {std::tuple{"Svenska1", "Svenska", "svenska"}, std::tuple{"Engelska1", "English", "engelska"},
+                                   std::tuple{"Danska1", "Dansk", "danska"}, std::tuple{"Norska1", "Norsk", "norska"}})
+        connect(post(sprak, QString::fromLatin1(namn), QString::fromLatin1(text), true), &QAction::triggered, this,
+                [p, ord] { p->sprakbyte().ByteSprak(QString::fromLatin1(ord)); });
 
     QMenu* hjalp = meny(QStringLiteral("Hjlp1"), QStringLiteral("Hjälp"));
     // The manual and the page about the program are shipped with it and open in the browser.

@@ -134,7 +134,10 @@ TFormFettStapel::TFormFettStapel(Program& program, QWidget* parent)
 
 void TFormFettStapel::uppdatera()
 {
-    const TFettsammansattning f = VisaFettsammansattning(m_program.berakning, m_program.summor());
+    const TFettsammansattning f = VisaFettsammansattning(
+        m_program.berakning, m_program.summor(),
+        TFettnamn{m_program.spraktexter.Mattat, m_program.spraktexter.Enkelomattat, m_program.spraktexter.Fleromattat,
+                  m_program.spraktexter.OvrigtFett});
     const int val = m_val[Cirkel]->isChecked() ? Cirkel : m_val[Omega]->isChecked() ? Omega : Staplar;
     if (val == Staplar)
         visaStaplar(m_staplar, f.staplar);

@@ -225,7 +225,7 @@ void TFormKokbok::visaNaring(bool naring)
     m_extra1->setVisible(!naring);
     m_extra1Rubrik->setVisible(!naring);
     m_naring->setVisible(naring);
-    m_label6->setText(naring ? QStringLiteral("Näring per portion") : QStringLiteral("Arbetsgång:"));
+    m_label6->setText(naring ? m_program.spraktexter.NaringPerPortion : m_program.spraktexter.Arbetsgang);
     if (naring) {
         m_utskrift->hide();
         m_program.Omrakna();

@@ -44,7 +44,7 @@ TFormKolhydratrakning::TFormKolhydratrakning(Program& program, QWidget* parent)
             cell->setTextAlignment(k == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             m_grid->setItem(r, k, cell);
         }
-        m_grid->item(r, 0)->setText(r < MALTIDER_PER_DAG ? m_program.texter.Maltidsnamn[r] : HELA_DAGEN);
+        m_grid->item(r, 0)->setText(r < MALTIDER_PER_DAG ? m_program.texter.Maltidsnamn[r] : m_program.texter.HelaDagen);
     }
     QFont fet = m_grid->item(DOSRADER - 1, 0)->font();
     fet.setBold(true);

@@ -99,8 +99,7 @@ TFormStatistik::TFormStatistik(Program& program, QWidget* parent)
     connect(m_typ, &QButtonGroup::idClicked, this, [this](int typ) {
         m_nv->setVisible(typ == 3);
         if (typ == 3)
-            m_program.dialoger().visaMeddelande(QStringLiteral(
-                "I den röda rutan markerar du vilket näringsämne du vill räkna på. Klicka sedan på Skapa Statistikfil"));
+            m_program.dialoger().visaMeddelande(m_program.spraktexter.StatistikTips);
     });
 
     auto* skapa = new QPushButton(QStringLiteral("Skapa statistikfil"), this);
@@ -158,8 +157,7 @@ void TFormStatistik::SkapaStatistikfil()
     // Each file is loaded into the calculation document: an unsaved calculation is offered a save first.
     if (m_program.berakning.Andrad && !m_program.berakningsfiler().FragaOmSpara())
         return;
-    d.visaMeddelande(QStringLiteral(
-        "När programmet slutat jobba finns statistiken i filen statistik.skv i samma mapp som registreringarna"));
+    d.visaMeddelande(m_program.spraktexter.StatistikKlar);
     val.fortsattVidFel = [&d](const QString& fil) {
         return d.fragaJaNej(QStringLiteral("Kan inte läsa filen:   ") + QFileInfo(fil).fileName() +
                             QStringLiteral("   Vill du fortsätta?")) == Dialoger::Svar::Ja;

@@ -35,8 +35,8 @@ void TFormTab::Alfasokning()
     modell().sattOrdning(Tabellmodell::Ordning::Alfabetisk);
     if (auto* k = findChild<QAbstractButton*>(QStringLiteral("SpeedButtonAlfa")))
         k->setChecked(true);
-    const auto text = m_program.dialoger().lasText(QStringLiteral("Söker alfabetiskt på livsmedelsnamn."),
-                                                   QStringLiteral("Sökord+ENTER"));
+    const auto text = m_program.dialoger().lasText(m_program.spraktexter.SokerAlfabetiskt,
+                                                   m_program.spraktexter.Sokord);
     if (!text)
         return;
     gaTillRad(modell().radForNamn(*text));

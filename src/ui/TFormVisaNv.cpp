@@ -14,11 +14,11 @@
 
 namespace {
 
-QList<TCirkelbit> cirkel(const TEnergiandelar& andelar)
+QList<TCirkelbit> cirkel(const TEnergiandelar& andelar, const Spraktexter& sprak)
 {
     static const TFarg farger[] = {{0, 128, 0}, {255, 0, 0}, {0, 0, 255}, {255, 255, 0}};
     QList<TCirkelbit> bitar;
-    for (const TPajbit& b : Naringsinfo::Pajbitar(andelar))
+    for (const TPajbit& b : Naringsinfo::Pajbitar(andelar, {sprak.Prot, sprak.Fett, sprak.Kolh, QStringLiteral("Alko")}))
         bitar.append({b.etikett, double(b.andel), farger[b.slag]});
     return bitar;
 }
@@ -97,8 +97,8 @@ void TFormVisaNv::uppdatera()
     m_vanster->addItems(info.vanster());
     m_hoger->clear();
     m_hoger->addItems(info.hoger());
-    m_vansterPaj->visa(cirkel(info.vansterPaj()));
-    m_hogerPaj->visa(cirkel(info.hogerPaj()));
+    m_vansterPaj->visa(cirkel(info.vansterPaj(), m_program.spraktexter));
+    m_hogerPaj->visa(cirkel(info.hogerPaj(), m_program.spraktexter));
     if (rad >= 0 && rad < m_vanster->count())
         m_vanster->setCurrentRow(rad);
 }

@@ -13,7 +13,7 @@ QString DataKalla()
 
 Fixtur::Fixtur()
 {
-    for (const QString& namn : {QStringLiteral("nvnamn.txt"), QStringLiteral("normer.csv")})
+    for (const QString& namn : {QStringLiteral("nvnamn.txt"), QStringLiteral("normer.csv"), QStringLiteral("sprak.skv")})
         QFile::copy(QDir(DataKalla()).filePath(namn), fil(namn));
 }
 

@@ -36,14 +36,16 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         Dokument::Delar{berakning, texter, diabetes, installningar, installningsceller, AktivNorm, m_dialoger}, omrakna,
         sattHuvudrubrik, [this] { return m_berakningsfiler->FragaOmSpara(); });
     m_sokning = std::make_unique<Sokning>(
-        Sokning::Delar{listor, picklistor, berakning, texter, installningar, *m_tabeller, *m_uppslag, m_dialoger},
+        Sokning::Delar{listor, picklistor, berakning, texter, installningar, *m_tabeller, *m_uppslag, m_dialoger,
+                       spraktexter},
         omrakna);
     m_berakningsfiler = std::make_unique<Berakningsfiler>(
         Berakningsfiler::Delar{berakning, texter, diabetes, picklistor, AktivNorm, installningar, installningsceller,
-                               *m_uppslag, *m_dokument, m_dialoger},
+                               *m_uppslag, *m_dokument, m_dialoger, spraktexter},
         omrakna, sattHuvudrubrik);
     m_redigering = std::make_unique<Maltidsredigering>(
-        Maltidsredigering::Delar{berakning, picklistor, *m_uppslag, *m_berakningsfiler, AktuelltSprak, m_dialoger},
+        Maltidsredigering::Delar{berakning, picklistor, *m_uppslag, *m_berakningsfiler, AktuelltSprak, m_dialoger,
+                                 spraktexter},
         omrakna);
     m_visningsval =
         std::make_unique<Visningsval>(Visningsval::Delar{berakning, NvKatalog, installningar, m_arbetsmapp}, omrakna);
@@ -91,6 +93,7 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     };
     recept.gridPosition = [this](int rad, int kolumn) { emit m_redigering->gridPosition(rad, kolumn); };
     recept.sprak = [this] { return AktuelltSprak; };
+    recept.texter = &spraktexter;
     m_recept = std::make_unique<Receptregister>(*m_tabeller, *m_uppslag, listor, berakning, *m_summor, m_dialoger,
                                                 recept);
     // The printed recipe goes through the printing subsystem: preview, PDF or Word.
@@ -98,14 +101,14 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         return m_utskrivare->SkrivRecept(u, enhet);
     };
     m_kokbok = std::make_unique<Kokbok>(*m_recept, berakning, m_dialoger, m_arbetsmapp,
-                                        TKokbokkopplingar{[this] { return m_dokument->NyBerakning(); }, omrakna});
+                                        TKokbokkopplingar{[this] { return m_dokument->NyBerakning(); }, omrakna, &spraktexter});
     // A recipe picked in the food list loads its rows; a new calculation empties the recipe window.
     m_redigering->laddaRecept = [this](const QString& nyckel) { return m_recept->LaddaRecept(nyckel); };
     m_dokument->rensaRecepteditor = [this] { m_recept->RensaEditor(); };
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
     m_tabellunderhall = std::make_unique<Tabellunderhall>(
-        Tabellunderhall::Delar{*m_tabeller, *m_uppslag, listor, installningar, NvKatalog, m_dialoger});
+        Tabellunderhall::Delar{*m_tabeller, *m_uppslag, listor, installningar, NvKatalog, m_dialoger, &spraktexter});
     m_naringsinfo = std::make_unique<Naringsinfo>(*m_uppslag, NvKatalog, installningar, m_dialoger);
     m_topplista = std::make_unique<Topplista>(*m_tabeller, NvKatalog, m_dialoger);
     m_standardvikter = std::make_unique<Standardvikter>(*m_tabeller, m_dialoger);
@@ -124,10 +127,19 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_livsmedelsgrupper =
         std::make_unique<Livsmedelsgrupper>(Livsmedelsgrupper::Delar{berakning, *m_summor, listor});
     m_tipstexter = std::make_unique<Tipstexter>(iArbetsmapp(QStringLiteral("info.txt")), m_dialoger);
+    // After a language switch the lists and headings that carry language texts are made again.
+    m_sprakbyte = std::make_unique<Sprakbyte>(
+        Sprakbyte::Delar{spraktexter, AktuelltSprak, Sprakord, installningar, texter, m_dialoger}, [this] {
+            if (installningar.Startar)
+                return;
+            emit m_sokning->grupplistaAndrad();
+            Omrakna();
+        });
 }
 
 Program::~Program()
 {
+    m_sprakbyte.reset();
     m_tipstexter.reset();
     m_livsmedelsgrupper.reset();
     m_ursprung.reset();
@@ -232,24 +244,26 @@ void Program::AvslutaStart()
     const QString& land = installningar.Landskod;
     TSokfilter& sokfilter = m_sokning->sokfilter;
     QString sokruta = QStringLiteral("Sök");
+    int sprak = SVENSKA;
     if (land == u"S" || land == u"X") {
         sokfilter.Svensk = true;
-        AktuelltSprak = 1;
     } else if (land == u"N") {
         sokfilter.Norsk = true;
-        AktuelltSprak = 4;
+        sprak = NORSKA;
     } else if (land == u"D") {
         sokfilter.Dansk = true;
-        AktuelltSprak = 3;
+        sprak = DANSKA;
     } else if (land == u"E") {
         sokfilter.Svensk = true;
         sokruta = QStringLiteral("Find");
-        AktuelltSprak = 2;
+        sprak = ENGELSKA;
     }
-    // The language switch for AktuelltSprak joins here with the language texts.
     emit m_sokning->sokrutaText(sokruta);
+    // Without sprak.skv the start goes on in Swedish, without the first search.
+    const bool sprakfil = m_sprakbyte->ByteSprak(::Sprakord(sprak)) != TSprakfilResultat::Fel::Fil;
     emit m_sokning->grupplistaAndrad();
-    m_sokning->SokLivsmedel(QStringLiteral("banan"));
+    if (sprakfil)
+        m_sokning->SokLivsmedel(QStringLiteral("banan"));
     Omrakna();
     m_aterstallning->ErbjudVidStart();
 }
@@ -318,5 +332,5 @@ bool Program::Avsluta()
 
 TResultatdata Program::resultat() const
 {
-    return {berakning, *m_summor, NvKatalog, installningar, AktivNorm, texter};
+    return {berakning, *m_summor, NvKatalog, installningar, AktivNorm, texter, spraktexter};
 }

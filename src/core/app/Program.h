@@ -22,6 +22,8 @@
 #include "fooddata/NvKatalog.h"
 #include "fooddata/TLivsmedelLista.h"
 #include "fooddata/Tabellager.h"
+#include "lang/Sprakbyte.h"
+#include "lang/Spraktexter.h"
 #include "norms/Standardnorm.h"
 #include "norms/TNorm.h"
 #include "output/Livsmedelsgrupper.h"
@@ -104,6 +106,8 @@ public:
     TVisningslage visningslage;
     TPicklistor picklistor;
     int AktuelltSprak = 1; // 1 Swedish, 2 English, 3 Danish, 4 Norwegian
+    QString Sprakord = QStringLiteral("svenska");
+    Spraktexter spraktexter; // the current language's texts of messages, questions and headings
 
     Tabellager& tabeller() { return *m_tabeller; }
     Livsmedelsuppslag& uppslag() { return *m_uppslag; }
@@ -134,6 +138,7 @@ public:
     Topplista& topplista() { return *m_topplista; }
     Standardvikter& standardvikter() { return *m_standardvikter; }
     Hushallsmatt& hushallsmatt() { return *m_hushallsmatt; }
+    Sprakbyte& sprakbyte() { return *m_sprakbyte; }
 
 signals:
     void omraknad();
@@ -171,4 +176,5 @@ private:
     std::unique_ptr<Topplista> m_topplista;
     std::unique_ptr<Standardvikter> m_standardvikter;
     std::unique_ptr<Hushallsmatt> m_hushallsmatt;
+    std::unique_ptr<Sprakbyte> m_sprakbyte;
 };

@@ -187,7 +187,7 @@ void Berakningsfiler::RaderaBerakningar()
 
 bool Berakningsfiler::FragaOmSpara()
 {
-    switch (m_.dialoger.fragaJaNejAvbryt(SPARA_FRAGA)) {
+    switch (m_.dialoger.fragaJaNejAvbryt(m_.sprak.SparaFraga)) {
     case Dialoger::Svar::Avbryt: return false;
     case Dialoger::Svar::Ja:
         // A save that did not happen (dialog cancelled, write failed) must not be followed by losing the work.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/Spraktexter.h"
+
 #include "Dokument.h"
 #include "Dokumenttexter.h"
 #include "Picklistor.h"
@@ -31,6 +33,7 @@ public:
         Livsmedelsuppslag& uppslag;
         Dokument& dokument;
         Dialoger& dialoger;
+        const Spraktexter& sprak;
     };
     Berakningsfiler(const Delar& delar, std::function<void()> omrakna,
                     std::function<void(const QString&)> sattHuvudrubrik);

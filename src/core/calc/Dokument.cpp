@@ -91,8 +91,8 @@ void Dokument::SattHeldagsLage()
 {
     Installningar& installningar = m_.installningar;
     if (installningar.HeldagsLage) {
-        m_.texter.Maltidsnamn[0] = HELA_DAGEN;
-        m_.texter.MaltidsRubrik = HELA_DAGEN;
+        m_.texter.Maltidsnamn[0] = m_.texter.HelaDagen;
+        m_.texter.MaltidsRubrik = m_.texter.HelaDagen;
         installningar.Maltidsandel = {1, 0, 0, 0, 0, 0, 0, 0, 0};
         m_.berakning.AktuellMaltid = 0;
     } else {

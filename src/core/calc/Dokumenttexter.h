@@ -11,6 +11,7 @@ struct TDokumenttexter {
     std::array<QString, MALTIDER_PER_DAG> Maltidsnamn;    // window caption, printouts
     std::array<QString, MALTIDER_PER_DAG> MaltidsRubriker; // the heading when a meal's button is pressed
     QString MaltidsRubrik;                                 // heading of the current meal
+    QString HelaDagen = QStringLiteral("Hela dagen");      // the heading and name of meal 0 in whole-day mode
     QString Dokumenttitel;
     QStringList Anteckningar; // the notes of the calculation (the ".txt" file)
 };

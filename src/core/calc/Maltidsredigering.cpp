@@ -271,7 +271,7 @@ bool Maltidsredigering::ValjEnhet(int linje)
 void Maltidsredigering::DelaNerMaltid()
 {
     const auto svar = m_.dialoger.lasText(QStringLiteral("Dela ner ett recept till 1 port"),
-                                         QStringLiteral("Ange hur många portioner receptet är beräknat för: "),
+                                         m_.sprak.PortionsFraga,
                                          QStringLiteral("4"));
     if (!svar)
         return;

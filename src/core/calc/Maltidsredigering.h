@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/Spraktexter.h"
+
 #include "Fokus.h"
 #include "Picklistor.h"
 #include "TBerakning.h"
@@ -24,6 +26,7 @@ public:
         Berakningsfiler& filer; // "Byt alla" saves and opens the calculation again
         const int& aktuelltSprak;
         Dialoger& dialoger;
+        const Spraktexter& sprak;
     };
     Maltidsredigering(const Delar& delar, std::function<void()> omrakna);
 

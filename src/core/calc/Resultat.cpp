@@ -186,14 +186,14 @@ TStapeldata BeraknaStaplar(const TResultatdata& p, const TVisningslage& lage)
     return ut;
 }
 
-QList<TCirkelbit> Cirkel(float protein, float fett, float kolhydrat, float alkohol)
+QList<TCirkelbit> Cirkel(float protein, float fett, float kolhydrat, float alkohol, const Spraktexter& sprak)
 {
     QList<TCirkelbit> bitar;
     if (protein + fett + kolhydrat + alkohol <= 10)
         return bitar;
-    bitar.append({QStringLiteral("Prot"), protein, TFarg{0, 128, 0}});
-    bitar.append({QStringLiteral("Fett"), fett, TFarg{255, 0, 0}});
-    bitar.append({QStringLiteral("Kolh"), kolhydrat, TFarg{0, 0, 255}});
+    bitar.append({sprak.Prot, protein, TFarg{0, 128, 0}});
+    bitar.append({sprak.Fett, fett, TFarg{255, 0, 0}});
+    bitar.append({sprak.Kolh, kolhydrat, TFarg{0, 0, 255}});
     if (alkohol > 1)
         bitar.append({QStringLiteral("Alko"), alkohol, TFarg{255, 255, 0}});
     return bitar;
@@ -216,15 +216,15 @@ const TEnergifordelning& aktuellEnergi(const TResultatdata& p)
 QList<TCirkelbit> VerkligCirkel(const TResultatdata& p)
 {
     const TEnergifordelning& e = aktuellEnergi(p);
-    return Cirkel(e.Protein, e.Fett, e.Kolhydrat, e.Alkohol);
+    return Cirkel(e.Protein, e.Fett, e.Kolhydrat, e.Alkohol, p.sprak);
 }
 
 QList<TCirkelbit> IdealCirkel(const TResultatdata& p)
 {
     const TIdealEnergi& i = p.installningar.IdealEnergi;
-    QList<TCirkelbit> bitar{{QStringLiteral("Prot"), i.Protein, TFarg{0, 128, 0}},
-                            {QStringLiteral("Fett"), i.Fett, TFarg{255, 0, 0}},
-                            {QStringLiteral("Kolh"), i.Kolhydrat, TFarg{0, 0, 255}}};
+    QList<TCirkelbit> bitar{{p.sprak.Prot, i.Protein, TFarg{0, 128, 0}},
+                            {p.sprak.Fett, i.Fett, TFarg{255, 0, 0}},
+                            {p.sprak.Kolh, i.Kolhydrat, TFarg{0, 0, 255}}};
     if (aktuellEnergi(p).Alkohol > 1)
         bitar.append({QStringLiteral("Alko max"), 5.0, TFarg{255, 255, 0}});
     return bitar;
@@ -242,8 +242,7 @@ QList<QStringList> Siffertabell(const TResultatdata& p)
     QList<QStringList> tabell;
     const QString radRubrik =
         medRad ? rad->Namn.text() + QStringLiteral("  ") + Gridrad(*rad)[3] + QStringLiteral(" gram") : QString();
-    tabell.append({QString(), radRubrik, p.texter.MaltidsRubrik, Dagtext(s, d), QStringLiteral("RDI"),
-                   QStringLiteral("% av RDI")});
+    tabell.append({QString(), radRubrik, p.texter.MaltidsRubrik, Dagtext(s, d), p.sprak.RDI, p.sprak.ProcentRDI});
     for (int k = 0; k < ANTAL_NV; ++k) {
         if (!kat.Vald(k))
             continue;
@@ -273,10 +272,10 @@ QString Salttext(const TResultatdata& p)
     const TSummor& s = p.summor;
     const bool period = p.berakning.visning == Visning::Dagar;
     const int saknas = period ? s.MedelSaknas[NV_NATRIUM] : s.DagSaknas[p.berakning.AktuellDag][NV_NATRIUM];
-    QString text = QStringLiteral("Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram.\n");
-    text += (period ? QStringLiteral("Dagsmedelvärdet salt är: \n") : QStringLiteral("Saltmängden denna dag är: ")) +
-            QString::number(SaltGramVisning(p), 'f', 1) + QStringLiteral(" gram.");
+    QString text = p.sprak.SaltRad + u'\n';
+    text += (period ? p.sprak.SaltMedel + u'\n' : p.sprak.SaltDag) + QString::number(SaltGramVisning(p), 'f', 1) +
+            QStringLiteral(" gram.");
     if (saknas >= 1)
-        text += QStringLiteral("    %1 livsmedel saknar uppgift om saltinnehåll.").arg(saknas);
+        text += QStringLiteral("    ") + QString::number(saknas) + p.sprak.SaltSaknas;
     return text;
 }

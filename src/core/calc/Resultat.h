@@ -5,6 +5,7 @@
 #include "TSummor.h"
 #include "base/Installningar.h"
 #include "fooddata/NvKatalog.h"
+#include "lang/Spraktexter.h"
 #include "norms/TNorm.h"
 
 #include <QString>
@@ -20,6 +21,7 @@ struct TResultatdata {
     const Installningar& installningar;
     const TNorm& norm;
     const TDokumenttexter& texter;
+    const Spraktexter& sprak;
 };
 
 enum class Diagramlage { Staplar, Energicirklar, SaknadeVarden };
@@ -81,4 +83,5 @@ struct TCirkelbit {
 };
 QList<TCirkelbit> VerkligCirkel(const TResultatdata& data);
 QList<TCirkelbit> IdealCirkel(const TResultatdata& data);
-QList<TCirkelbit> Cirkel(float protein, float fett, float kolhydrat, float alkohol);
+QList<TCirkelbit> Cirkel(float protein, float fett, float kolhydrat, float alkohol,
+                         const Spraktexter& sprak = Spraktexter{});

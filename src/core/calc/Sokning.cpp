@@ -40,7 +40,7 @@ void Sokning::SokIgen(const QString& sokruta)
 
 QStringList Sokning::FyllGrupplista() const
 {
-    return ::FyllGrupplista(m_.listor, sokfilter, LivsmedelsgruppRubrik);
+    return ::FyllGrupplista(m_.listor, sokfilter, m_.sprak.Livsmedelsgrupper);
 }
 
 void Sokning::SokGrupp(const QString& grupp)
@@ -120,7 +120,7 @@ void Sokning::TaBortFavorit()
 
 void Sokning::VaxlaUtgatt(const QString& sokruta)
 {
-    switch (m_.dialoger.fragaJaNejAvbryt(QStringLiteral("Visa också artiklar som UTGÅTT"))) {
+    switch (m_.dialoger.fragaJaNejAvbryt(m_.sprak.VisaUtgatt)) {
     case Dialoger::Svar::Ja: sokfilter.VisaUtgatt = true; break;
     case Dialoger::Svar::Nej: sokfilter.VisaUtgatt = false; break;
     case Dialoger::Svar::Avbryt: break;
@@ -131,7 +131,7 @@ void Sokning::VaxlaUtgatt(const QString& sokruta)
 void Sokning::SokPaNamn()
 {
     const auto svar = m_.dialoger.lasText(QStringLiteral("Skriv ett ord att söka på (t.ex. soppa)"),
-                                          QStringLiteral("Sökord+ENTER"));
+                                          m_.sprak.Sokord);
     if (!svar)
         return;
     if (svar->size() < 2) {

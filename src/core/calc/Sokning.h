@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/Spraktexter.h"
+
 #include "Dokumenttexter.h"
 #include "Fokus.h"
 #include "Livsmedelssok.h"
@@ -30,6 +32,7 @@ public:
         Tabellager& tabeller;
         Livsmedelsuppslag& uppslag;
         Dialoger& dialoger;
+        const Spraktexter& sprak;
     };
     Sokning(const Delar& delar, std::function<void()> omrakna);
 
@@ -59,7 +62,6 @@ public:
 
     TSokfilter sokfilter;
     QString SenasteSokord;
-    QString LivsmedelsgruppRubrik = QStringLiteral(" Livsmedelsgrupper");
 
 signals:
     // The food list was filled anew; picklistor.livslistaVal is its selection.

@@ -16,7 +16,3 @@ QString HittaHjalpsida(const QString& arbetsmapp, const QString& programmapp, co
 // Opens the page in the browser, or says where the page should have been.
 void OppnaHjalpsida(const QString& arbetsmapp, const QString& programmapp, const QString& sida, Dialoger& dialoger);
 
-// "Maila beräkning": the program sends no mail; it tells how to send the saved file.
-inline const QString MAILA_BERAKNING =
-    QStringLiteral("För att maila en beräkning, sparar du den först under ett namn, t.ex. KALLE. Därefter startar du "
-                   "ditt mailprogram och mailar filen KALLE.DIET till mottagaren.");

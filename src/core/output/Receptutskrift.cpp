@@ -76,21 +76,21 @@ QVector<TReceptrad> Receptrader(const TReceptunderlag& u)
     else if (totalt >= 0.0001)
         vikt = heltal(totalt) + QStringLiteral(" g");
     rad({});
-    rad(QStringLiteral("Vikt"), vikt);
-    rad(QStringLiteral("Vikt/port: ") + QStringLiteral("  ") + u.gramPerPortion + QStringLiteral(" g"));
+    rad(u.texter.Vikt, vikt);
+    rad(u.texter.ViktPerPort + QStringLiteral("  ") + u.gramPerPortion + QStringLiteral(" g"));
     rad({});
     rad({});
-    rad(QStringLiteral("Arbetsgång:"));
+    rad(u.texter.Arbetsgang);
     for (const QString& text : u.arbetsgang)
         rad(text);
     rad({});
     const double bas = u.grundport;
-    rad(QStringLiteral("Näring/port: ") + QStringLiteral("  kJ ") + heltal(u.kJ / bas) + QStringLiteral("  kcal ") +
-        heltal(u.kcal / bas) + QStringLiteral("  Prot ") + heltal(u.protein / bas) + QStringLiteral("g  Fett ") +
-        heltal(u.fett / bas) + QStringLiteral("g  Kolh ") + heltal(u.kolhydrat / bas) + u'g');
-    rad(QStringLiteral("Energifördelning: ") + QStringLiteral("         Prot ") + heltal(u.andelProtein) +
-        QStringLiteral("%     Fett ") + heltal(u.andelFett) + QStringLiteral("%     Kolh ") + heltal(u.andelKolhydrat) +
-        u'%');
+    rad(u.texter.NaringPerPort + QStringLiteral("  kJ ") + heltal(u.kJ / bas) + QStringLiteral("  kcal ") +
+        heltal(u.kcal / bas) + QStringLiteral("  ") + u.texter.Prot + u' ' + heltal(u.protein / bas) + QStringLiteral("g  ") + u.texter.Fett + u' ' +
+        heltal(u.fett / bas) + QStringLiteral("g  ") + u.texter.Kolh + u' ' + heltal(u.kolhydrat / bas) + u'g');
+    rad(u.texter.Energifordelning + QStringLiteral("         ") + u.texter.Prot + u' ' + heltal(u.andelProtein) +
+        QStringLiteral("%     ") + u.texter.Fett + u' ' + heltal(u.andelFett) + QStringLiteral("%     ") + u.texter.Kolh +
+        u' ' + heltal(u.andelKolhydrat) + u'%');
     rad({});
     rad(u.extra1);
     return rader;

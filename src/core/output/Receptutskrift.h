@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/Spraktexter.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -53,6 +55,7 @@ struct TReceptunderlag {
     QString gramPerPortion;
     QStringList arbetsgang; // the method, one line a line
     QString extra1;
+    Spraktexter texter; // the headings of the language
     // The meal's totals (energy kJ and kcal, protein, fat, carbohydrate) and energy shares.
     double kJ = 0, kcal = 0, protein = 0, fett = 0, kolhydrat = 0;
     double andelProtein = 0, andelFett = 0, andelKolhydrat = 0;

@@ -54,7 +54,7 @@ void Kokbok::tomFalt()
 
 bool Kokbok::Stang()
 {
-    if (!fragaOmRecept(SPARA_RECEPTET))
+    if (!fragaOmRecept(texter().SparaRecept))
         return false;
     m_berakning.Andrad = false;
     m_kopplingar.nyBerakning();
@@ -68,7 +68,7 @@ bool Kokbok::Stang()
 
 bool Kokbok::FrigorHuvudfonster()
 {
-    if (m_dialoger.fragaJaNejAvbryt(FRIGOR_FRAGA) != Dialoger::Svar::Ja)
+    if (m_dialoger.fragaJaNejAvbryt(texter().KokbokFraga) != Dialoger::Svar::Ja)
         return false;
     LasHuvudfonster = false;
     return true;
@@ -132,7 +132,7 @@ void Kokbok::TomRad()
 
 void Kokbok::NyttRecept()
 {
-    if (!fragaOmRecept(SPARA_RECEPTET))
+    if (!fragaOmRecept(texter().SparaRecept))
         return;
     m_recept.ReceptAndrat = false;
     m_berakning.Andrad = false;
@@ -181,7 +181,7 @@ void Kokbok::TaBort()
 
 void Kokbok::LaddaFranRegister(const QString& rubrik, bool stor)
 {
-    if (!fragaOmRecept(stor ? SPARA_RECEPT_FRAGA : SPARA_RECEPTET))
+    if (!fragaOmRecept(stor ? SPARA_RECEPT_FRAGA : texter().SparaRecept))
         return;
     m_recept.ReceptAndrat = false;
     const QString nyckel = m_recept.Nyckel(Register::Egna, rubrik);
@@ -214,8 +214,6 @@ int Kokbok::SkrivReceptregister()
         m_dialoger.visaMeddelande(QStringLiteral("Kan inte skriva receptutskrift.txt: ") + fel, Dialoger::Ikon::Fel);
         return -1;
     }
-    m_dialoger.visaMeddelande(QString::number(poster.size()) +
-                              QStringLiteral(" recept utskrivna till filen Receptutskrift.txt. Filen finns i samma "
-                                             "mapp som programmet och kan läsas med t.ex. Word"));
+    m_dialoger.visaMeddelande(QString::number(poster.size()) + texter().ReceptUtskrivna);
     return int(poster.size());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/Spraktexter.h"
+
 #include "Receptregister.h"
 
 #include <QObject>
@@ -8,6 +10,7 @@
 struct TKokbokkopplingar {
     std::function<bool()> nyBerakning; // "Ny beräkning": the save question when modified, then the reset
     std::function<void()> omrakna;
+    const Spraktexter* texter = nullptr; // the language texts; Swedish when not given
 };
 
 // The cookbook: one recipe written at a time in the current meal of the document, with its own copy of
@@ -70,6 +73,7 @@ private:
     Dialoger& m_dialoger;
     QString m_arbetsmapp;
     TKokbokkopplingar m_kopplingar;
+    const Spraktexter& texter() const { return m_kopplingar.texter ? *m_kopplingar.texter : SvenskaSpraktexter(); }
 };
 
 inline const QString SPARA_RECEPTET = QStringLiteral("Spara receptet ");

@@ -28,11 +28,11 @@ QString forstaLedigaPost(Tabellager& tabeller, QString* fel)
 
 void Receptregister::LaggUppReceptSomArtikel()
 {
-    if (m_dialoger.fragaJaNejAvbryt(QStringLiteral("Vill du lägga upp denna måltid som artikel i livsmedelsregistret?")) !=
+    if (m_dialoger.fragaJaNejAvbryt(texter().ArtikelFraga) !=
         Dialoger::Svar::Ja)
         return;
     const auto namnSvar = m_dialoger.lasText(QStringLiteral("Lägg upp recept i artikelregistret"),
-                                             QStringLiteral("Skriv namnet på den nya artikeln: "));
+                                             texter().ArtikelNamn);
     if (!namnSvar)
         return;
     const QString namn = namnSvar->trimmed().left(100);
@@ -48,8 +48,7 @@ void Receptregister::LaggUppReceptSomArtikel()
         if (!rad.ArTom())
             summa += rad.Gram;
     }
-    const auto viktSvar = m_dialoger.lasText(QStringLiteral("Alla artiklar läggs upp per 100 gram"),
-                                             QStringLiteral("Ange vad det färdiga receptet väger"),
+    const auto viktSvar = m_dialoger.lasText(texter().ArtiklarPer100g, texter().ReceptVikt,
                                              QString::number(std::llround(summa)));
     if (!viktSvar)
         return;

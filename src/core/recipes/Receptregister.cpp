@@ -109,8 +109,7 @@ bool Receptregister::LaddaRecept(const QString& nyckel)
     if (delare < 0.01f || KokbokAktiv)
         delare = 1.0f;
     if (delare > 1.99f &&
-        m_dialoger.fragaJaNej(QStringLiteral("Receptet är på ") + post->GrundPort +
-                              QStringLiteral("   portioner. Vill du dela ner till en portion?")) != Dialoger::Svar::Ja)
+        m_dialoger.fragaJaNej(texter().ReceptetArPa + post->GrundPort + texter().DelaNerFraga) != Dialoger::Svar::Ja)
         delare = 1.0f;
 
     // Rows go into the free rows from the first free one on; rows in use are never written over.
@@ -133,7 +132,7 @@ bool Receptregister::LaddaRecept(const QString& nyckel)
         };
     };
     if (!KokbokAktiv && ReceptMarkering == 0)
-        ReceptMarkering = m_dialoger.fragaJaNej(MARKERA_FRAGA) == Dialoger::Svar::Ja ? 1 : 2;
+        ReceptMarkering = m_dialoger.fragaJaNej(texter().MarkeraFraga) == Dialoger::Svar::Ja ? 1 : 2;
     const bool markera = !KokbokAktiv && ReceptMarkering == 1;
     if (markera)
         nasta(textrad(post->Rubrik.left(RUBRIK_MAX) + u':'));
@@ -165,7 +164,7 @@ bool Receptregister::SparaRecept(Register reg)
     if (allm && m_dialoger.fragaJaNejAvbryt(ALLMANNA_FRAGA) != Dialoger::Svar::Ja)
         return false;
     if (falt.Rubrik.isEmpty()) {
-        m_dialoger.visaMeddelande(RUBRIK_SAKNAS);
+        m_dialoger.visaMeddelande(texter().RubrikSaknas);
         return false;
     }
     // The search lists keep 80 characters of a title: a longer one could never be loaded again.
@@ -179,7 +178,7 @@ bool Receptregister::SparaRecept(Register reg)
         m_dialoger.visaMeddelande(fel, Dialoger::Ikon::Fel);
         return false;
     }
-    if (finns && m_dialoger.fragaJaNej(RECEPT_FINNS_FRAGA) != Dialoger::Svar::Ja)
+    if (finns && m_dialoger.fragaJaNej(texter().ReceptFinnsFraga) != Dialoger::Svar::Ja)
         return false;
     TReceptpost post;
     post.Rubrik = finns ? finns->Rubrik : falt.Rubrik;
@@ -198,7 +197,7 @@ bool Receptregister::SparaRecept(Register reg)
     ByggReceptlistor();
     emit registerAndrat();
     m_dialoger.visaMeddelande(falt.Rubrik + (allm ? QStringLiteral(" upplagd i allmänna receptregistret.")
-                                                  : QStringLiteral(" upplagt i egna receptregistret")));
+                                                  : texter().UpplagtEgna));
     return true;
 }
 
@@ -206,7 +205,7 @@ bool Receptregister::TaBortRecept()
 {
     const Register reg = SenasteReceptregister == u"egna" ? Register::Egna : Register::Allmanna;
     const QString rubrik = falt.Rubrik;
-    if (m_dialoger.fragaJaNej(QStringLiteral("Säkert att du vill radera ") + rubrik) != Dialoger::Svar::Ja)
+    if (m_dialoger.fragaJaNej(texter().RaderaFraga + rubrik) != Dialoger::Svar::Ja)
         return false;
     QString fel;
     if (!TaBortReceptpost(m_tabeller, reg, rubrik, &fel))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/Spraktexter.h"
+
 #include "Kodgram.h"
 #include "Receptlager.h"
 #include "base/Dialoger.h"
@@ -28,6 +30,7 @@ struct TReceptkopplingar {
     std::function<void()> tomLivslista;  // the main food list emptied, so that the next search fills it anew
     std::function<void(int rad, int kolumn)> gridPosition; // the meal grid's cursor
     std::function<int()> sprak; // the user-interface language: 1 Swedish, 2 English, 3 Danish, 4 Norwegian
+    const Spraktexter* texter = nullptr; // the language texts; Swedish when not given
 };
 
 // A row's grams as the meal grid shows them: one decimal up to 9.9 g, whole grams above, 0 for none.
@@ -106,6 +109,7 @@ private:
     const TSummor& m_summor;
     Dialoger& m_dialoger;
     TReceptkopplingar m_kopplingar;
+    const Spraktexter& texter() const { return m_kopplingar.texter ? *m_kopplingar.texter : SvenskaSpraktexter(); }
 };
 
 inline const QString SPARA_RECEPT_FRAGA = QStringLiteral("Save recipe before loading?");

@@ -29,8 +29,8 @@ double Receptregister::SattGramPerPortion(const QString& port)
 bool Receptregister::SkrivRecept()
 {
     const QString bas = falt.Port;
-    const auto svar = m_dialoger.lasText(QStringLiteral("Hur många portioner ska du göra?"),
-                                         QStringLiteral("Grundreceptet är på ") + bas + QStringLiteral(" portioner."),
+    const Spraktexter& texter = m_kopplingar.texter ? *m_kopplingar.texter : SvenskaSpraktexter();
+    const auto svar = m_dialoger.lasText(texter.PortionerGora, texter.Grundreceptet + bas + QStringLiteral(" portioner."),
                                          ReceptPortioner);
     if (!svar)
         return false;
@@ -52,6 +52,7 @@ bool Receptregister::SkrivRecept()
     u.faktor = faktor;
     u.grundport = grund;
     u.danska = m_kopplingar.sprak && m_kopplingar.sprak() == 3;
+    u.texter = texter;
     for (int r = 1; r <= SISTA_RAD; ++r) {
         const TMaltidRad& rad = std::as_const(m_berakning).Rad(dag, maltid, r);
         if (rad.ArTom())
@@ -82,8 +83,7 @@ bool Receptregister::SkrivRecept()
 
     TReceptutskrift utskrift;
     utskrift.rubrik = falt.Rubrik;
-    const int sprak = m_kopplingar.sprak ? m_kopplingar.sprak() : 1;
-    utskrift.kolumnrubrik = sprak == 2 ? QString() : sprak == 3 ? QStringLiteral("Ingredienser") : QStringLiteral("Livsmedel");
+    utskrift.kolumnrubrik = texter.ReceptLivsmedel;
     utskrift.portioner = (egetAntal ? svar->trimmed() : bas.trimmed().isEmpty() ? QStringLiteral("1") : bas.trimmed()) +
                          QStringLiteral(" port.");
     utskrift.rader = Receptrader(u);

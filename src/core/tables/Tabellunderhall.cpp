@@ -103,7 +103,7 @@ bool Tabellunderhall::LasUpp(Livsmedelstabell t)
                 m_d.dialoger.visaMeddelande(QStringLiteral("Fel lösenord!"), Dialoger::Ikon::Varning);
         }
     } else {
-        ok = m_d.dialoger.fragaJaNejAvbryt(QStringLiteral("Ändringar som du gör går ej att ångra, vill du fortsätta?")) ==
+        ok = m_d.dialoger.fragaJaNejAvbryt(texter().AndringarFraga) ==
              Dialoger::Svar::Ja;
     }
     if (!ok)
@@ -241,7 +241,7 @@ bool Tabellunderhall::KopieraTillEgna(const QString& kod)
         return false;
     }
     const QString namn = q.value(0).toString();
-    if (m_d.dialoger.fragaJaNej(QStringLiteral("Vill du kopiera   ") + namn + QStringLiteral("  ?")) != Dialoger::Svar::Ja)
+    if (m_d.dialoger.fragaJaNej(texter().KopieraFraga + namn + QStringLiteral("  ?")) != Dialoger::Svar::Ja)
         return false;
 
     Tabellmodell& egna = modell(Livsmedelstabell::Egna);
@@ -285,6 +285,6 @@ bool Tabellunderhall::KopieraTillEgna(const QString& kod)
         return false;
     }
     egna.select();
-    m_d.dialoger.visaMeddelande(namn + QStringLiteral(" ") + QStringLiteral(" kopierat till slutet av egnatabellen"));
+    m_d.dialoger.visaMeddelande(namn + QStringLiteral(" ") + texter().KopieratEgna);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/Spraktexter.h"
+
 #include "Tabellmodell.h"
 #include "base/Dialoger.h"
 #include "base/Installningar.h"
@@ -36,6 +38,7 @@ public:
         const Installningar& installningar;
         const TNvKatalog& katalog;
         Dialoger& dialoger;
+        const Spraktexter* sprak = nullptr; // the language texts; Swedish when not given
     };
     explicit Tabellunderhall(const Delar& delar, QObject* parent = nullptr);
     ~Tabellunderhall() override;
@@ -74,6 +77,7 @@ signals:
     void andraLivsmedelVisas(const TAndraLivsmedel& livsmedel);
 
 private:
+    const Spraktexter& texter() const { return m_d.sprak ? *m_d.sprak : SvenskaSpraktexter(); }
     Delar m_d;
     std::map<Livsmedelstabell, std::unique_ptr<Tabellmodell>> m_modeller;
     std::map<Livsmedelstabell, bool> m_olast;

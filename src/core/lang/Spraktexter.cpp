@@ -1,0 +1,166 @@
+// The language texts of Danish and English; Swedish and Norwegian keep the Swedish start values.
+#include "Sprakuppsattningar.h"
+
+namespace {
+
+Spraktexter danska()
+{
+    Spraktexter t;
+    t.Maltidsnamn = {QStringLiteral("Morgenmad"), QStringLiteral("Frokost"), QStringLiteral("Aftensmad"),
+                     QStringLiteral("Mm1"),       QStringLiteral("Mm2"),     QStringLiteral("Mm3"),
+                     QStringLiteral("Mm4"),       QStringLiteral("Mm5"),     QStringLiteral("Mm6")};
+    t.MaltidsRubriker = {QStringLiteral(" Morgenmac"), QStringLiteral("Frokost"), QStringLiteral("Aftensmad"),
+                         QStringLiteral("Mm1"),        QStringLiteral("Mm2"),     QStringLiteral("Mm3"),
+                         QStringLiteral("Mm4"),        QStringLiteral("Mm5"),     QStringLiteral("Mm6")};
+    t.HelaDagen = QStringLiteral("Hele dagen");
+    t.MailTips = QStringLiteral("For at maile en beregning gemmer du den først under et navn, f.eks. KALLE. Derefter "
+                                "starter du dit mailprogram og mailer filen KALLE.DIET til modtageren.");
+    t.StatistikKlar = QStringLiteral(
+        "Når programmet er færdigt, ligger statistikken i filen statistik.skv i samme mappe som registreringerne");
+    t.StatistikTips = QStringLiteral(
+        "I det røde felt markerer du, hvilket næringsstof du vil regne på. Klik derefter på Skapa Statistikfil");
+    t.ArtikelFraga = QStringLiteral("Vil du tilføje denne måltid i levnedsmiddelsregistret?");
+    t.SparaFraga = QStringLiteral("Vil du gemme denne beregning inden en ny startes?");
+    t.PortionsFraga = QStringLiteral("Vælg hvor mange portioner opskriften er til? :");
+    t.RaderaFraga = QStringLiteral("Er du sikker på, at du vil slette ");
+    t.SparaRecept = QStringLiteral("Gem opskriften ");
+    t.Livsmedelsgrupper = QStringLiteral(" Food groups");
+    t.Prot = QStringLiteral("Prot");
+    t.Fett = QStringLiteral("Fedt");
+    t.Kolh = QStringLiteral("Kulh");
+    t.Mattat = QStringLiteral("Mættet");
+    t.Enkelomattat = QStringLiteral("Enkeltumættet");
+    t.Fleromattat = QStringLiteral("Flerumættet");
+    t.OvrigtFett = QStringLiteral("Øvrigt fedt");
+    t.SaltMedel = QStringLiteral("Dagsgennemsnittet for salt er: ");
+    t.SaltRad = QStringLiteral("Kvinder bør begrænse saltindtaget til 6 gram om dagen, mænd til 7 gram.");
+    t.SaltDag = QStringLiteral("Saltmængden denne dag er: ");
+    t.SaltSaknas = QStringLiteral(" levnedsmidler mangler oplysning om saltindhold.");
+    t.Arbetsgang = QStringLiteral("Fremgangsmåde:");
+    t.NaringPerPortion = QStringLiteral("Næring pr. portion");
+    t.ArtikelUpplagd = QStringLiteral("  er oprettet, genstart programmet før den nye vare kan bruges");
+    t.KokbokFraga =
+        QStringLiteral("Vil du kunne arbejde i hovedbilledet, mens kogebogen er åben? Anbefales ikke");
+    t.ReceptUtskrivna = QStringLiteral(" opskrifter skrevet til filen Receptutskrift.txt. Filen ligger i samme mappe "
+                                       "som programmet og kan læses med f.eks. Word");
+    t.ReceptetArPa = QStringLiteral("Opskriften er til ");
+    t.DelaNerFraga = QStringLiteral("   portioner. Vil du dele den ned til én portion?");
+    t.ArtikelNamn = QStringLiteral("Skriv navnet på den nye vare: ");
+    t.ArtiklarPer100g = QStringLiteral("Alle varer oprettes pr. 100 gram");
+    t.ReceptVikt = QStringLiteral("Angiv hvad den færdige ret vejer");
+    t.PortionerGora = QStringLiteral("Hvor mange portioner skal du lave?");
+    t.Grundreceptet = QStringLiteral("Grundopskriften er til ");
+    t.MarkeraFraga = QStringLiteral("Skal opskriftens start og slut markeres i måltidet?");
+    t.VisaUtgatt = QStringLiteral("Vis også varer der er UDGÅET");
+    t.ReceptLivsmedel = QStringLiteral("Ingredienser");
+    t.Vikt = QStringLiteral("Vægt");
+    t.ViktPerPort = QStringLiteral("Vægt/port: ");
+    t.NaringPerPort = QStringLiteral("Næring/port: ");
+    t.Energifordelning = QStringLiteral("Energifordeling: ");
+    t.UpplagtEgna = QStringLiteral(" oprettet i det egne opskriftsregister");
+    t.RubrikSaknas = QStringLiteral("Du skal angive en overskrift");
+    t.ReceptFinnsFraga = QStringLiteral("Der findes allerede en opskrift med dette navn, vil du erstatte den?");
+    t.NormKnapp = QStringLiteral("Klik her for at ændre i normtabellen");
+    t.AndringarFraga = QStringLiteral("Ændringer, du foretager, kan ikke fortrydes. Vil du fortsætte?");
+    t.KopieraFraga = QStringLiteral("Vil du kopiere   ");
+    t.KopieratEgna = QStringLiteral(" kopieret til slutningen af egentabellen");
+    t.SokerAlfabetiskt = QStringLiteral("Søger alfabetisk på levnedsmiddelnavn.");
+    t.Sokord = QStringLiteral("Søgeord+ENTER");
+    t.DagFarg = QStringLiteral("DAG-FARVE");
+    t.RDI = QStringLiteral("ADT");
+    t.ProcentRDI = QStringLiteral("% af ADT");
+    t.Klockan = QStringLiteral("Klokken");
+    t.Kolhfaktor = QStringLiteral("Kulh.faktor");
+    return t;
+}
+
+Spraktexter engelska()
+{
+    Spraktexter t;
+    t.Maltidsnamn = {QStringLiteral("Breakfast"), QStringLiteral("Lunch"),  QStringLiteral("Dinner"),
+                     QStringLiteral("Snack1"),    QStringLiteral("Snack2"), QStringLiteral("Snack3"),
+                     QStringLiteral("Snack4"),    QStringLiteral("Snack5"), QStringLiteral("Snack6")};
+    t.MaltidsRubriker = {QStringLiteral("Breakfast"), QStringLiteral("Lunch"),   QStringLiteral("Dinner"),
+                         QStringLiteral("Snack 1"),   QStringLiteral("Snack 2"), QStringLiteral("Snack 3"),
+                         QStringLiteral("Snack 4"),   QStringLiteral("Snack 5"), QStringLiteral("Snack 6")};
+    t.HelaDagen = QStringLiteral("Whole day");
+    t.MailTips = QStringLiteral("To mail a calculation, first save it under a name, e.g. KALLE. Then start your mail "
+                                "program and mail the file KALLE.DIET to the recipient.");
+    t.StatistikKlar = QStringLiteral(
+        "When the program has finished, the statistics are in the file statistik.skv in the same folder as the "
+        "registrations");
+    t.StatistikTips =
+        QStringLiteral("In the red box, mark the nutrient you want to calculate. Then click Skapa Statistikfil");
+    t.ArtikelFraga = QStringLiteral("Want to store this meal as an article in the database?");
+    t.SparaFraga = QStringLiteral("Save this registration before starting a new one?");
+    t.PortionsFraga = QStringLiteral("How many portions is the original recepi : ");
+    t.RaderaFraga = QStringLiteral("Are you sure you want to delete ");
+    t.SparaRecept = QStringLiteral("Save the recipe ");
+    t.Livsmedelsgrupper = QStringLiteral(" Foodgroups");
+    t.Prot = QStringLiteral("Prot");
+    t.Fett = QStringLiteral("Fat");
+    t.Kolh = QStringLiteral("Carb");
+    t.Mattat = QStringLiteral("Saturated");
+    t.Enkelomattat = QStringLiteral("Monounsaturated");
+    t.Fleromattat = QStringLiteral("Polyunsaturated");
+    t.OvrigtFett = QStringLiteral("Other fat");
+    t.SaltMedel = QStringLiteral("The daily average of salt is: ");
+    t.SaltRad = QStringLiteral("Women should reduce their salt intake to 6 grams a day, men to 7 grams.");
+    t.SaltDag = QStringLiteral("The amount of salt this day is: ");
+    t.SaltSaknas = QStringLiteral(" foods lack a salt value.");
+    t.Arbetsgang = QStringLiteral("How to do");
+    t.NaringPerPortion = QStringLiteral("Composition per portion");
+    t.ArtikelUpplagd = QStringLiteral("  is stored; restart the program before the new article can be used");
+    t.KokbokFraga =
+        QStringLiteral("Do you want to work in the main window while the cookbook is open? Not recommended");
+    t.ReceptUtskrivna = QStringLiteral(" recipes written to the file Receptutskrift.txt. The file is in the program's "
+                                       "folder and can be read with e.g. Word");
+    t.ReceptetArPa = QStringLiteral("The recipe is for ");
+    t.DelaNerFraga = QStringLiteral("   portions. Do you want to divide it into one portion?");
+    t.ArtikelNamn = QStringLiteral("Type the name of the new article: ");
+    t.ArtiklarPer100g = QStringLiteral("All articles are stored per 100 grams");
+    t.ReceptVikt = QStringLiteral("Enter the weight of the finished recipe");
+    t.PortionerGora = QStringLiteral("How many portions will you make?");
+    t.Grundreceptet = QStringLiteral("The basic recipe is for ");
+    t.MarkeraFraga = QStringLiteral("Mark the start and end of the recipe in the meal?");
+    t.VisaUtgatt = QStringLiteral("Also show articles that are DISCONTINUED");
+    t.ReceptLivsmedel.clear();
+    t.Vikt = QStringLiteral("Weight");
+    t.ViktPerPort = QStringLiteral("Weight/portion: ");
+    t.NaringPerPort = QStringLiteral("Nutrients/portion: ");
+    t.Energifordelning = QStringLiteral("Energy distribution: ");
+    t.UpplagtEgna = QStringLiteral(" stored in the own recipe register");
+    t.RubrikSaknas = QStringLiteral("You must enter a heading");
+    t.ReceptFinnsFraga = QStringLiteral("A recipe with this name already exists, do you want to replace it?");
+    t.NormKnapp = QStringLiteral("Click here to change the norm table");
+    t.DinaAktiviteter = QStringLiteral("Your activities");
+    t.EnergiIntag = QStringLiteral("Today's energy intake and expenditure, kcal");
+    t.Intag = QStringLiteral("Intake");
+    t.Forbrukning = QStringLiteral("Expend.");
+    t.Minuter = QStringLiteral("Minutes");
+    t.AndringarFraga = QStringLiteral("Changes you make cannot be undone, do you want to continue?");
+    t.KopieraFraga = QStringLiteral("Do you want to copy   ");
+    t.KopieratEgna = QStringLiteral(" copied to the end of the own table");
+    t.SokerAlfabetiskt = QStringLiteral("Searches alphabetically by food name.");
+    t.Sokord = QStringLiteral("Search word+ENTER");
+    t.DagFarg = QStringLiteral("DAY COLOUR");
+    t.RDI = QStringLiteral("RDI");
+    t.ProcentRDI = QStringLiteral("% of RDI");
+    t.Klockan = QStringLiteral("Time");
+    t.Kolhfaktor = QStringLiteral("Carb factor");
+    return t;
+}
+
+} // namespace
+
+Spraktexter InbyggdaTexter(int sprak)
+{
+    switch (sprak) {
+    case DANSKA:
+        return danska();
+    case ENGELSKA:
+        return engelska();
+    default:
+        return Spraktexter{};
+    }
+}

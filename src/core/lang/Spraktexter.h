@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The program-wide texts that change with the language: meal names and headings, questions,
+// hints and printout headings. Each member starts with its Swedish text; a language switch
+// replaces them all, and the subsystems that show them read them from here. A plain data object
+// that every area may read.
+struct Spraktexter {
+    static constexpr int MALTIDER = 9;
+    // The meal names of headings and printouts, meals 0-8.
+    std::array<QString, MALTIDER> Maltidsnamn{
+        QStringLiteral("Frukost"),    QStringLiteral("Lunch"),      QStringLiteral("Middag"),
+        QStringLiteral("Mellanmål1"), QStringLiteral("Mellanmål2"), QStringLiteral("Mellanmål3"),
+        QStringLiteral("Mellanmål4"), QStringLiteral("Mellanmål5"), QStringLiteral("Mellanmål6")};
+    // The current-meal headings, meals 0-8, and the whole day's.
+    std::array<QString, MALTIDER> MaltidsRubriker{
+        QStringLiteral("Frukost"),     QStringLiteral("Lunch"),       QStringLiteral("Middag"),
+        QStringLiteral("Mellanmål 1"), QStringLiteral("Mellanmål 2"), QStringLiteral("Mellanmål 3"),
+        QStringLiteral("Mellanmål 4"), QStringLiteral("Mellanmål 5"), QStringLiteral("Mellanmål 6")};
+    QString HelaDagen = QStringLiteral("Hela dagen");
+
+    QString MailTips = QStringLiteral(
+        "För att maila en beräkning, sparar du den först under ett namn, t.ex. KALLE. Därefter startar du ditt "
+        "mailprogram och mailar filen KALLE.DIET till mottagaren.");
+    QString StatistikKlar = QStringLiteral(
+        "När programmet slutat jobba finns statistiken i filen statistik.skv i samma mapp som registreringarna");
+    QString StatistikTips = QStringLiteral(
+        "I den röda rutan markerar du vilket näringsämne du vill räkna på. Klicka sedan på Skapa Statistikfil");
+    QString ArtikelFraga = QStringLiteral("Vill du lägga upp denna måltid som artikel i livsmedelsregistret?");
+    QString SparaFraga = QStringLiteral("Vill du spara denna beräkning innan en ny startas?");
+    QString PortionsFraga = QStringLiteral("Ange hur många portioner receptet är beräknat för: ");
+    QString RaderaFraga = QStringLiteral("Säkert att du vill radera ");
+    QString SparaRecept = QStringLiteral("Spara receptet ");
+    QString Livsmedelsgrupper = QStringLiteral(" Livsmedelsgrupper");
+    QString Prot = QStringLiteral("Prot");
+    QString Fett = QStringLiteral("Fett");
+    QString Kolh = QStringLiteral("Kolh");
+    QString Mattat = QStringLiteral("Mättat");
+    QString Enkelomattat = QStringLiteral("Enkelomättat");
+    QString Fleromattat = QStringLiteral("Fleromättat");
+    QString OvrigtFett = QStringLiteral("Övrigt fett");
+    QString SaltMedel = QStringLiteral("Dagsmedelvärdet salt är: ");
+    QString SaltRad = QStringLiteral("Kvinnor bör minska intaget av salt till 6 gram per dag, män till 7 gram.");
+    QString SaltDag = QStringLiteral("Saltmängden denna dag är: ");
+    QString SaltSaknas = QStringLiteral(" livsmedel saknar uppgift om saltinnehåll.");
+    QString Arbetsgang = QStringLiteral("Arbetsgång:");
+    QString NaringPerPortion = QStringLiteral("Näring per portion");
+    QString ArtikelUpplagd = QStringLiteral("  är upplagt, starta om programmet innan den nya artikeln kan användas");
+    QString KokbokFraga = QStringLiteral("Vill du kunna arbeta med huvudbilden medan kokkboken är öppen? Rekommenderas ej");
+    QString ReceptUtskrivna = QStringLiteral(
+        " recept utskrivna till filen Receptutskrift.txt. Filen finns i samma mapp som programmet och kan läsas med "
+        "t.ex. Word");
+    QString ReceptetArPa = QStringLiteral("Receptet är på ");
+    QString DelaNerFraga = QStringLiteral("   portioner. Vill du dela ner till en portion?");
+    QString ArtikelNamn = QStringLiteral("Skriv namnet på den nya artikeln: ");
+    QString ArtiklarPer100g = QStringLiteral("Alla artiklar läggs upp per 100 gram");
+    QString ReceptVikt = QStringLiteral("Ange vad det färdiga receptet väger");
+    QString PortionerGora = QStringLiteral("Hur många portioner ska du göra?");
+    QString Grundreceptet = QStringLiteral("Grundreceptet är på ");
+    QString MarkeraFraga = QStringLiteral("Ska receptets början och slut markeras i måltiden?");
+    QString VisaUtgatt = QStringLiteral("Visa också artiklar som UTGÅTT");
+    QString ReceptLivsmedel = QStringLiteral("Livsmedel"); // the ingredient heading of the recipe printout
+    QString Vikt = QStringLiteral("Vikt");
+    QString ViktPerPort = QStringLiteral("Vikt/port: ");
+    QString NaringPerPort = QStringLiteral("Näring/port: ");
+    QString Energifordelning = QStringLiteral("Energifördelning: ");
+    QString UpplagtEgna = QStringLiteral(" upplagt i egna receptregistret");
+    QString RubrikSaknas = QStringLiteral("Du måste ange en rubrik");
+    QString ReceptFinnsFraga = QStringLiteral("Recept med detta namn finns redan, vill du ersätta det?");
+    QString NormKnapp = QStringLiteral("Klicka här för att ändra i normtabellen");
+    QString DinaAktiviteter = QStringLiteral("Dina aktiviteter");
+    QString EnergiIntag = QStringLiteral("Dagens intag och förbruktning av energi, kcal");
+    QString Intag = QStringLiteral("Intag");
+    QString Forbrukning = QStringLiteral("Förbrukn.");
+    QString Minuter = QStringLiteral("Minuter");
+    QString AndringarFraga = QStringLiteral("Ändringar som du gör går ej att ångra, vill du fortsätta?");
+    QString KopieraFraga = QStringLiteral("Vill du kopiera   ");
+    QString KopieratEgna = QStringLiteral(" kopierat till slutet av egnatabellen");
+    QString SokerAlfabetiskt = QStringLiteral("Söker alfabetiskt på livsmedelsnamn.");
+    QString Sokord = QStringLiteral("Sökord+ENTER");
+    QString DagFarg = QStringLiteral("DAG-FÄRG");
+    QString RDI = QStringLiteral("RDI");
+    QString ProcentRDI = QStringLiteral("% av RDI");
+    QString Klockan = QStringLiteral("Klockan");
+    QString Kolhfaktor = QStringLiteral("Kolh.faktor");
+};
+
+// The Swedish texts, for a subsystem that was made without the program's language texts.
+inline const Spraktexter& SvenskaSpraktexter()
+{
+    static const Spraktexter texter;
+    return texter;
+}

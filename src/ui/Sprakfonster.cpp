@@ -1,0 +1,311 @@
+#include "Sprakfonster.h"
+
+#include "lang/Sprakbyte.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+namespace {
+
+// The texts and states as the window was made, by target, kept on the window the first time a
+// switch changes them.
+constexpr const char* URSPRUNG = "matlundSprakUrsprung";
+
+QString nyckel(const TSprakpost& p)
+{
+    return p.mal + u'|' + QString::number(int(p.art)) + u'|' + QString::number(p.a) + u'|' + QString::number(p.b);
+}
+
+QObject* hitta(QObject* fran, const QString& namn)
+{
+    for (QObject* barn : fran->children()) {
+        if (barn->objectName() == namn)
+            return barn;
+    }
+    for (QObject* barn : fran->children()) {
+        auto* w = qobject_cast<QWidget*>(barn);
+        if (w && w->isWindow() && !qobject_cast<QMenu*>(w))
+            continue; // another window: its controls are its own (a menu belongs to its window)
+        if (QObject* o = hitta(barn, namn))
+            return o;
+    }
+    return nullptr;
+}
+
+QList<QAbstractButton*> radioknappar(QObject* grupp)
+{
+    if (auto* g = qobject_cast<QButtonGroup*>(grupp))
+        return g->buttons();
+    QList<QAbstractButton*> knappar;
+    for (QRadioButton* r : grupp->findChildren<QRadioButton*>())
+        knappar.append(r);
+    return knappar;
+}
+
+QChart* diagram(QObject* o)
+{
+    if (auto* v = qobject_cast<QChartView*>(o))
+        return v->chart();
+    return qobject_cast<QChart*>(o);
+}
+
+// The grid cell [c, r] of a heading: a header section where the grid shows its header for it,
+// otherwise the fixed cell itself.
+struct Cell {
+    QAbstractItemView* vy = nullptr;
+    QTableWidget* tabell = nullptr;
+    Qt::Orientation riktning = Qt::Horizontal;
+    int sektion = -1; // -1: the cell itself
+};
+
+Cell cell(QObject* o, int c, int r)
+{
+    Cell cl;
+    cl.vy = qobject_cast<QAbstractItemView*>(o);
+    cl.tabell = qobject_cast<QTableWidget*>(o);
+    if (!cl.vy || !cl.vy->model())
+        return cl;
+    auto* tabellvy = qobject_cast<QTableView*>(o);
+    const bool vagrat = !tabellvy || tabellvy->horizontalHeader()->isVisibleTo(tabellvy) ||
+                        !cl.tabell || cl.tabell->rowCount() <= r;
+    const bool lodrat = tabellvy && tabellvy->verticalHeader()->isVisibleTo(tabellvy);
+    if (r == 0 && vagrat) {
+        cl.riktning = Qt::Horizontal;
+        cl.sektion = c;
+    } else if (c == 0 && r > 0 && lodrat) {
+        cl.riktning = Qt::Vertical;
+        cl.sektion = r - 1;
+    }
+    return cl;
+}
+
+QVariant las(QObject* o, const TSprakpost& p)
+{
+    switch (p.art) {
+    case Malart::Rubrik:
+        return static_cast<QWidget*>(o)->windowTitle();
+    case Malart::Synlig:
+        if (auto* a = qobject_cast<QAction*>(o))
+            return a->isVisible();
+        if (auto* m = qobject_cast<QMenu*>(o))
+            return m->menuAction()->isVisible();
+        if (auto* w = qobject_cast<QWidget*>(o))
+            return !w->isHidden();
+        return {};
+    case Malart::Kryss:
+        return {};
+    case Malart::Titel:
+        if (QChart* d = diagram(o))
+            return d->title();
+        return {};
+    case Malart::Fot:
+        return o->property("matlundFot");
+    case Malart::Post: {
+        if (auto* c = qobject_cast<QComboBox*>(o))
+            return p.a < c->count() ? QVariant(c->itemText(p.a)) : QVariant();
+        if (auto* l = qobject_cast<QListWidget*>(o))
+            return p.a < l->count() ? QVariant(l->item(p.a)->text()) : QVariant();
+        const auto knappar = radioknappar(o);
+        return p.a < knappar.size() ? QVariant(knappar[p.a]->text()) : QVariant();
+    }
+    case Malart::Cell: {
+        const Cell cl = cell(o, p.a, p.b);
+        if (!cl.vy || !cl.vy->model())
+            return {};
+        if (cl.sektion >= 0)
+            return cl.vy->model()->headerData(cl.sektion, cl.riktning, Qt::DisplayRole).toString();
+        if (!cl.tabell || p.b >= cl.tabell->rowCount() || p.a >= cl.tabell->columnCount())
+            return {};
+        return cl.tabell->item(p.b, p.a) ? cl.tabell->item(p.b, p.a)->text() : QString();
+    }
+    case Malart::Text:
+        if (auto* a = qobject_cast<QAction*>(o))
+            return a->text();
+        if (auto* m = qobject_cast<QMenu*>(o))
+            return m->title();
+        if (auto* b = qobject_cast<QAbstractButton*>(o))
+            return b->text();
+        if (auto* l = qobject_cast<QLabel*>(o))
+            return l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(o))
+            return g->title();
+        if (auto* e = qobject_cast<QLineEdit*>(o))
+            return e->text();
+        if (auto* t = qobject_cast<QPlainTextEdit*>(o))
+            return t->toPlainText();
+        if (auto* t = qobject_cast<QTextEdit*>(o))
+            return t->toPlainText();
+        return {};
+    }
+    return {};
+}
+
+void skriv(QObject* o, const TSprakpost& p, const QVariant& varde)
+{
+    const QString text = varde.toString();
+    switch (p.art) {
+    case Malart::Rubrik:
+        static_cast<QWidget*>(o)->setWindowTitle(text);
+        return;
+    case Malart::Synlig:
+        if (auto* a = qobject_cast<QAction*>(o))
+            a->setVisible(varde.toBool());
+        else if (auto* m = qobject_cast<QMenu*>(o))
+            m->menuAction()->setVisible(varde.toBool());
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            w->setVisible(varde.toBool());
+        return;
+    case Malart::Kryss:
+        // A change of the box runs its click handling, as a user's click does.
+        if (auto* k = qobject_cast<QAbstractButton*>(o); k && k->isChecked() != varde.toBool())
+            k->click();
+        return;
+    case Malart::Titel:
+        if (QChart* d = diagram(o))
+            d->setTitle(text);
+        return;
+    case Malart::Fot:
+        o->setProperty("matlundFot", text);
+        return;
+    case Malart::Post: {
+        if (auto* c = qobject_cast<QComboBox*>(o)) {
+            if (p.a < c->count())
+                c->setItemText(p.a, text);
+        } else if (auto* l = qobject_cast<QListWidget*>(o)) {
+            if (p.a < l->count())
+                l->item(p.a)->setText(text);
+        } else if (const auto knappar = radioknappar(o); p.a < knappar.size()) {
+            knappar[p.a]->setText(text);
+        }
+        return;
+    }
+    case Malart::Cell: {
+        const Cell cl = cell(o, p.a, p.b);
+        if (!cl.vy || !cl.vy->model())
+            return;
+        if (cl.sektion >= 0) {
+            if (cl.tabell) {
+                auto* rubrik = cl.riktning == Qt::Horizontal ? cl.tabell->horizontalHeaderItem(cl.sektion)
+                                                             : cl.tabell->verticalHeaderItem(cl.sektion);
+                if (rubrik)
+                    rubrik->setText(text);
+                else if (cl.riktning == Qt::Horizontal)
+                    cl.tabell->setHorizontalHeaderItem(cl.sektion, new QTableWidgetItem(text));
+                else
+                    cl.tabell->setVerticalHeaderItem(cl.sektion, new QTableWidgetItem(text));
+            } else {
+                cl.vy->model()->setHeaderData(cl.sektion, cl.riktning, text);
+            }
+        } else if (cl.tabell && p.b < cl.tabell->rowCount() && p.a < cl.tabell->columnCount()) {
+            if (auto* item = cl.tabell->item(p.b, p.a))
+                item->setText(text);
+            else
+                cl.tabell->setItem(p.b, p.a, new QTableWidgetItem(text));
+        }
+        return;
+    }
+    case Malart::Text:
+        if (auto* a = qobject_cast<QAction*>(o))
+            a->setText(text);
+        else if (auto* m = qobject_cast<QMenu*>(o))
+            m->setTitle(text);
+        else if (auto* b = qobject_cast<QAbstractButton*>(o))
+            b->setText(text);
+        else if (auto* l = qobject_cast<QLabel*>(o))
+            l->setText(text);
+        else if (auto* g = qobject_cast<QGroupBox*>(o))
+            g->setTitle(text);
+        else if (auto* e = qobject_cast<QLineEdit*>(o))
+            e->setText(text);
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(o))
+            t->setPlainText(text);
+        else if (auto* t = qobject_cast<QTextEdit*>(o))
+            t->setPlainText(text);
+        return;
+    }
+}
+
+TSprakpost franNyckel(const QString& k)
+{
+    const QStringList d = k.split(u'|');
+    return {{}, d.value(0), Malart(d.value(1).toInt()), d.value(2).toInt(), d.value(3).toInt(), {}};
+}
+
+} // namespace
+
+QObject* HittaSprakmal(QWidget& fonster, const TSprakpost& post)
+{
+    if (post.mal.isEmpty())
+        return &fonster;
+    return hitta(&fonster, post.mal);
+}
+
+bool SprakmalFinns(QWidget& fonster, const TSprakpost& post)
+{
+    QObject* o = HittaSprakmal(fonster, post);
+    if (!o)
+        return false;
+    if (post.art == Malart::Kryss)
+        return qobject_cast<QCheckBox*>(o) != nullptr;
+    if (post.art == Malart::Fot)
+        return qobject_cast<QChartView*>(o) != nullptr;
+    return las(o, post).isValid();
+}
+
+QString SprakmalText(QWidget& fonster, const TSprakpost& post)
+{
+    QObject* o = HittaSprakmal(fonster, post);
+    return o ? las(o, post).toString() : QString();
+}
+
+void TillampaSprak(QWidget& fonster, const Sprakbyte& sprak)
+{
+    QVariantMap ursprung = fonster.property(URSPRUNG).toMap();
+    // Back to the texts the window was made with.
+    for (auto it = ursprung.cbegin(); it != ursprung.cend(); ++it) {
+        const TSprakpost p = franNyckel(it.key());
+        if (QObject* o = HittaSprakmal(fonster, p))
+            skriv(o, p, it.value());
+    }
+    const QString namn = fonster.objectName();
+    for (const TSprakpost& p : sprak.poster()) {
+        if (p.fonster != namn)
+            continue;
+        QObject* o = HittaSprakmal(fonster, p);
+        if (!o)
+            continue;
+        const QString k = nyckel(p);
+        if (p.art != Malart::Kryss && !ursprung.contains(k)) {
+            const QVariant fore = las(o, p);
+            if (!fore.isValid())
+                continue;
+            ursprung.insert(k, fore);
+        }
+        skriv(o, p, p.art == Malart::Synlig || p.art == Malart::Kryss ? QVariant(p.text == u"1") : QVariant(p.text));
+    }
+    fonster.setProperty(URSPRUNG, ursprung);
+}
+
+void TillampaSprakAllaFonster(const Sprakbyte& sprak)
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->isWindow() && !w->objectName().isEmpty())
+            TillampaSprak(*w, sprak);
+    }
+}
