@@ -60,25 +60,32 @@ TFormSalt::TFormSalt(Program& program, QWidget* parent)
     setObjectName(QStringLiteral("TFormSalt"));
     setWindowTitle(QStringLiteral("Salt (NaCl) i förhållande till behovet"));
     // The fixed scale: too little, advised, upper limit, too much; for women and for men.
-    auto falt = [this](const QString& text, const char* farg) {
+    auto falt = [this](const QString& text, const char* farg, const char* namn = nullptr) {
         auto* f = new QLineEdit(text, this);
+        if (namn)
+            f->setObjectName(QLatin1String(namn));
         f->setReadOnly(true);
         f->setFocusPolicy(Qt::NoFocus);
         f->setStyleSheet(QStringLiteral("background: %1; color: black;").arg(QLatin1String(farg)));
         return f;
     };
     auto* skala = new QGridLayout;
-    skala->addWidget(new QLabel(QStringLiteral("Kvinna"), this), 0, 0);
-    skala->addWidget(falt(QStringLiteral("     < 4 g  För lite"), "#ff6b6b"), 0, 1);
+    auto etikett = [this](const QString& text, const char* namn) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(namn));
+        return l;
+    };
+    skala->addWidget(etikett(QStringLiteral("Kvinna"), "Label1"), 0, 0);
+    skala->addWidget(falt(QStringLiteral("     < 4 g  För lite"), "#ff6b6b", "Edit3"), 0, 1);
     skala->addWidget(falt(QStringLiteral("       5 - 7 g"), "#7ddc7d"), 0, 2);
     skala->addWidget(falt(QStringLiteral("  8 g"), "#ffe66b"), 0, 3);
-    skala->addWidget(falt(QStringLiteral("              > 8 gram   För mycket"), "#ff6b6b"), 0, 4);
-    skala->addWidget(new QLabel(QStringLiteral("Man"), this), 1, 0);
-    skala->addWidget(falt(QStringLiteral("        < 4 g För lite"), "#ff6b6b"), 1, 1);
+    skala->addWidget(falt(QStringLiteral("              > 8 gram   För mycket"), "#ff6b6b", "Edit4"), 0, 4);
+    skala->addWidget(etikett(QStringLiteral("Man"), "Label2"), 1, 0);
+    skala->addWidget(falt(QStringLiteral("        < 4 g För lite"), "#ff6b6b", "Edit5"), 1, 1);
     skala->addWidget(falt(QStringLiteral("  5 - 6 g"), "#7ddc7d"), 1, 2);
     skala->addWidget(falt(QStringLiteral("  7 g"), "#ffe66b"), 1, 3);
-    skala->addWidget(falt(QStringLiteral("                     > 7 gram   För mycket"), "#ff6b6b"), 1, 4);
-    skala->addWidget(new QLabel(QStringLiteral("Du"), this), 2, 0);
+    skala->addWidget(falt(QStringLiteral("                     > 7 gram   För mycket"), "#ff6b6b", "EditObesitas"), 1, 4);
+    skala->addWidget(etikett(QStringLiteral("Du"), "Label3"), 2, 0);
     m_stapel = new QProgressBar(this);
     m_stapel->setObjectName(QStringLiteral("ProgressBar1"));
     m_stapel->setRange(0, 20);

@@ -8,6 +8,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +18,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtCharts/QChart>
@@ -46,6 +50,114 @@ QObject* hitta(QObject* fran, const QString& namn)
             return o;
     }
     return nullptr;
+}
+
+// Targets whose control carries the name another part of the program gives it, or that are the
+// label of a form row ("etikett:" and the row's field).
+const QHash<QString, QString>& alias()
+{
+    static const QHash<QString, QString> tabell{
+        {QStringLiteral("TForm1/SpeedButton10"), QStringLiteral("SpeedButtonStaplar")},
+        {QStringLiteral("TForm1/SpeedButton11"), QStringLiteral("SpeedButtonEnergicirklar")},
+        {QStringLiteral("TForm1/Label2"), QStringLiteral("MemoHogerklick")},
+        {QStringLiteral("TFormStatistik/Button2"), QStringLiteral("ButtonSkapa")},
+        {QStringLiteral("TFormKokbok/Label2"), QStringLiteral("etikett:EditRubrik")},
+        {QStringLiteral("TFormKokbok/Label4"), QStringLiteral("etikett:EditGrupp1")},
+        {QStringLiteral("TFormKokbok/Button1"), QStringLiteral("ButtonNytt")},
+        {QStringLiteral("TFormKokbok/Button2"), QStringLiteral("ButtonStor")},
+        {QStringLiteral("TFormKokbok/Button6"), QStringLiteral("ButtonTaBortRad")},
+        {QStringLiteral("TFormKokbok/buttontomrad"), QStringLiteral("ButtonTomRad")},
+        {QStringLiteral("TFormKokbok/ButtonSkrivRecept"), QStringLiteral("ButtonSkrivRegister")},
+        {QStringLiteral("TFormKokbok/Rubrik"), QStringLiteral("DBISAMDBGridRecept")},
+        {QStringLiteral("TFormKokbok/Grupp1"), QStringLiteral("DBISAMDBGridRecept")},
+        {QStringLiteral("TFormKokbok/Grupp2"), QStringLiteral("DBISAMDBGridRecept")},
+        {QStringLiteral("TFormAktiv/Label1"), QStringLiteral("etikett:EditAge")},
+        {QStringLiteral("TFormAktiv/Label2"), QStringLiteral("etikett:Editkg")},
+        {QStringLiteral("TFormAktiv/Label3"), QStringLiteral("LabelBMR")},
+        {QStringLiteral("TFormAktiv/Label4"), QStringLiteral("LabelTot")},
+        {QStringLiteral("TFormAktiv/Label5"), QStringLiteral("etikett:EditMinKvar")},
+        {QStringLiteral("TFormEgenNorm/Edit1"), QStringLiteral("LabelSumma")},
+        {QStringLiteral("TFormEgenNorm/Button1"), QStringLiteral("ButtonOK")},
+        {QStringLiteral("TFormEgenNorm/Button2"), QStringLiteral("ButtonAvbryt")},
+        {QStringLiteral("TFormHarris/Edit1"), QStringLiteral("GroupBoxBehov")},
+        {QStringLiteral("TFormHarris/Button1"), QStringLiteral("ButtonOK")},
+        {QStringLiteral("TFormHarris/Button2"), QStringLiteral("ButtonAvbryt")},
+        {QStringLiteral("TFormPerson/Edit1"), QStringLiteral("etikett:editage")},
+        {QStringLiteral("TFormPerson/Edit3"), QStringLiteral("etikett:Editkg")},
+        {QStringLiteral("TFormPerson/Edit4"), QStringLiteral("etikett:EditLangd")},
+        {QStringLiteral("TFormPerson/Edit7"), QStringLiteral("LabelBMR")},
+        {QStringLiteral("TFormToppen/Button1"), QStringLiteral("ButtonUtskrift")},
+        {QStringLiteral("TFormTab/Kod"), QStringLiteral("DBISAMDBGrid1")},
+        {QStringLiteral("TFormTab/Livsmedel"), QStringLiteral("DBISAMDBGrid1")},
+        {QStringLiteral("TFormTab/Portionsstorlek"), QStringLiteral("DBISAMDBGrid1")},
+        {QStringLiteral("TFormTab/Enhet"), QStringLiteral("DBISAMDBGrid1")},
+        {QStringLiteral("TFormTab/Avfall"), QStringLiteral("DBISAMDBGrid1")},
+        {QStringLiteral("TFormTab/Button2"), QStringLiteral("ButtonKopiera")},
+        {QStringLiteral("TFormTab/Button3"), QStringLiteral("ButtonAlfasok")},
+        {QStringLiteral("TFormTab/SpeedButton1"), QStringLiteral("SpeedButtonNummer")},
+        {QStringLiteral("TFormTab/SpeedButton2"), QStringLiteral("SpeedButtonAlfa")},
+        {QStringLiteral("TFormTab/Memo1"), QStringLiteral("LabelNotis")},
+        {QStringLiteral("TFormFabrikant/SpeedButton1"), QStringLiteral("SpeedButtonNummer")},
+        {QStringLiteral("TFormFabrikant/SpeedButton2"), QStringLiteral("SpeedButtonAlfa")},
+        {QStringLiteral("TFormEgna/SpeedButton1"), QStringLiteral("SpeedButtonNummer")},
+        {QStringLiteral("TFormEgna/SpeedButton2"), QStringLiteral("SpeedButtonAlfa")},
+        {QStringLiteral("TFormEgna/ButtonSlutet"), QStringLiteral("ButtonSlut")},
+        {QStringLiteral("TFormEgna/Memo1"), QStringLiteral("LabelNotis")},
+        {QStringLiteral("TFormVisaNv/ChartEnergi"), QStringLiteral("PieSeries1")},
+        {QStringLiteral("TFormVisaNv/ChartEnergi2"), QStringLiteral("PieSeries2")},
+        {QStringLiteral("TFormVisaNv/CheckBoxLatsta"), QStringLiteral("CheckBoxLas")},
+        {QStringLiteral("TFormVisaNv/CheckBoxVisaAllaNv"), QStringLiteral("CheckBoxAlla")},
+        {QStringLiteral("TFormVisaNv/CheckBoxStayOnTop"), QStringLiteral("CheckBoxStang")},
+        {QStringLiteral("TFormKolhkvot/Edit1"), QStringLiteral("etikett:Edit500")},
+        {QStringLiteral("TFormKolhkvot/Edit2"), QStringLiteral("etikett:EditDygnsdos")},
+        {QStringLiteral("TFormKolhkvot/Edit3"), QStringLiteral("etikett:Editkolhkvot")},
+        {QStringLiteral("TFormNvPer100g/Labelkg"), QStringLiteral("etikett:EditGram")},
+        {QStringLiteral("TFormNvPer100g/Label1"), QStringLiteral("etikett:EditKorrigeradVikt")},
+        {QStringLiteral("TFormNvPer100g/Button1"), QStringLiteral("ButtonUtskrift")},
+    };
+    return tabell;
+}
+
+// The label of the form row whose field is the control (or a layout holding it).
+QWidget* radetikett(QWidget& fonster, QWidget* falt)
+{
+    for (QFormLayout* form : fonster.findChildren<QFormLayout*>()) {
+        for (int r = 0; r < form->rowCount(); ++r) {
+            QLayoutItem* f = form->itemAt(r, QFormLayout::FieldRole);
+            QLayoutItem* e = form->itemAt(r, QFormLayout::LabelRole);
+            if (!f || !e || !e->widget())
+                continue;
+            if (f->widget() == falt || (f->layout() && f->layout()->indexOf(falt) >= 0))
+                return e->widget();
+        }
+    }
+    return nullptr;
+}
+
+// The column of a table grid that shows a field: by the model's record, or by the title the grid
+// was made with (kept on the grid the first time, as a switch changes the title).
+int kolumn(QAbstractItemView* vy, const QString& falt)
+{
+    if (!vy || !vy->model())
+        return -1;
+    const QByteArray egenskap = "matlundKolumn_" + falt.toUtf8();
+    if (const QVariant v = vy->property(egenskap.constData()); v.isValid())
+        return v.toInt();
+    int k = -1;
+    if (auto* sql = qobject_cast<QSqlQueryModel*>(vy->model())) {
+        const QSqlRecord post = sql->record();
+        k = post.indexOf(falt);
+        // A field named with its unit ("Avfall _%_") is found by its first word too.
+        for (int c = 0; k < 0 && c < post.count(); ++c)
+            if (post.fieldName(c).startsWith(falt + u' '))
+                k = c;
+    }
+    for (int c = 0; k < 0 && c < vy->model()->columnCount(); ++c)
+        if (vy->model()->headerData(c, Qt::Horizontal).toString() == falt)
+            k = c;
+    if (k >= 0)
+        vy->setProperty(egenskap.constData(), k);
+    return k;
 }
 
 QList<QAbstractButton*> radioknappar(QObject* grupp)
@@ -134,6 +246,13 @@ QVariant las(QObject* o, const TSprakpost& p)
             return {};
         return cl.tabell->item(p.b, p.a) ? cl.tabell->item(p.b, p.a)->text() : QString();
     }
+    case Malart::Kolumn: {
+        auto* vy = qobject_cast<QAbstractItemView*>(o);
+        const int k = kolumn(vy, p.mal);
+        if (k < 0)
+            return {};
+        return vy->model()->headerData(k, Qt::Horizontal).toString();
+    }
     case Malart::Text:
         if (auto* a = qobject_cast<QAction*>(o))
             return a->text();
@@ -151,7 +270,7 @@ QVariant las(QObject* o, const TSprakpost& p)
             return t->toPlainText();
         if (auto* t = qobject_cast<QTextEdit*>(o))
             return t->toPlainText();
-        return {};
+        return o->property("text");
     }
     return {};
 }
@@ -220,6 +339,17 @@ void skriv(QObject* o, const TSprakpost& p, const QVariant& varde)
         }
         return;
     }
+    case Malart::Kolumn: {
+        auto* vy = qobject_cast<QAbstractItemView*>(o);
+        const int k = kolumn(vy, p.mal);
+        if (k < 0)
+            return;
+        if (auto* tabell = qobject_cast<QTableWidget*>(o); tabell && tabell->horizontalHeaderItem(k))
+            tabell->horizontalHeaderItem(k)->setText(text);
+        else
+            vy->model()->setHeaderData(k, Qt::Horizontal, text);
+        return;
+    }
     case Malart::Text:
         if (auto* a = qobject_cast<QAction*>(o))
             a->setText(text);
@@ -237,6 +367,11 @@ void skriv(QObject* o, const TSprakpost& p, const QVariant& varde)
             t->setPlainText(text);
         else if (auto* t = qobject_cast<QTextEdit*>(o))
             t->setPlainText(text);
+        else if (o->property("text").isValid()) {
+            o->setProperty("text", text);
+            if (auto* w = qobject_cast<QWidget*>(o->parent()))
+                w->update();
+        }
         return;
     }
 }
@@ -253,7 +388,12 @@ QObject* HittaSprakmal(QWidget& fonster, const TSprakpost& post)
 {
     if (post.mal.isEmpty())
         return &fonster;
-    return hitta(&fonster, post.mal);
+    const QString namn = alias().value(fonster.objectName() + u'/' + post.mal, post.mal);
+    if (namn.startsWith(u"etikett:")) {
+        auto* falt = qobject_cast<QWidget*>(hitta(&fonster, namn.mid(8)));
+        return falt ? radetikett(fonster, falt) : nullptr;
+    }
+    return hitta(&fonster, namn);
 }
 
 bool SprakmalFinns(QWidget& fonster, const TSprakpost& post)

@@ -29,7 +29,9 @@ TFormEgenNorm::TFormEgenNorm(Program& program, QWidget* parent)
     m_summa->setFocusPolicy(Qt::NoFocus);
     m_summa->setMaximumWidth(70);
     auto* summaRad = new QHBoxLayout;
-    summaRad->addWidget(new QLabel(QStringLiteral("Summa energi%"), this));
+    auto* summaEtikett = new QLabel(QStringLiteral("Summa energi%"), this);
+    summaEtikett->setObjectName(QStringLiteral("LabelSumma"));
+    summaRad->addWidget(summaEtikett);
     summaRad->addWidget(m_summa);
     summaRad->addStretch();
 

@@ -13,7 +13,7 @@ TFormEgna::TFormEgna(Program& program, QWidget* parent)
                      {}},
                     parent)
 {
-    setObjectName(QStringLiteral("FormEgna"));
+    setObjectName(QStringLiteral("TFormEgna"));
     m_klar = new QPushButton(QStringLiteral("Klar"), this);
     m_klar->setObjectName(QStringLiteral("ButtonKlar"));
     m_klar->hide();
@@ -40,7 +40,7 @@ TFormFabrikant::TFormFabrikant(Program& program, QWidget* parent)
                      {}},
                     parent)
 {
-    setObjectName(QStringLiteral("FormFabrikant"));
+    setObjectName(QStringLiteral("TFormFabrikant"));
 }
 
 TFormDabas::TFormDabas(Program& program, QWidget* parent)
@@ -52,5 +52,5 @@ TFormDabas::TFormDabas(Program& program, QWidget* parent)
                                     "I DABAS finns ofta endast värden på kcal, kJ, protein, fett och kolhydrat med.")},
                     parent)
 {
-    setObjectName(QStringLiteral("FormDabas"));
+    setObjectName(QStringLiteral("TFormDabas"));
 }

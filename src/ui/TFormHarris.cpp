@@ -40,6 +40,7 @@ TFormHarris::TFormHarris(Program& program, QWidget* parent)
     m_bmi->setReadOnly(true);
     m_bmi->setFocusPolicy(Qt::NoFocus);
     auto* behovRuta = new QGroupBox(QStringLiteral("Energibehov/dag"), this);
+    behovRuta->setObjectName(QStringLiteral("GroupBoxBehov"));
     auto* behovLayout = new QVBoxLayout(behovRuta);
     behovLayout->addWidget(m_behov);
     behovLayout->addWidget(m_bmi);

@@ -82,7 +82,9 @@ QWidget* TFormKokbok::byggSokdel()
     ok->setFixedWidth(44);
     connect(ok, &QPushButton::clicked, this, &TFormKokbok::laggTill);
     auto* sokrad = new QHBoxLayout;
-    sokrad->addWidget(new QLabel(QStringLiteral("Sökord"), del));
+    auto* sokEtikett = new QLabel(QStringLiteral("Sökord"), del);
+    sokEtikett->setObjectName(QStringLiteral("Label1"));
+    sokrad->addWidget(sokEtikett);
     sokrad->addWidget(m_sokord, 1);
     sokrad->addWidget(ok);
     layout->addLayout(sokrad);
@@ -182,7 +184,9 @@ QWidget* TFormKokbok::byggFaltdel()
     form->addRow(QStringLiteral("Rubrik"), m_rubrik);
     auto* grupper = new QHBoxLayout;
     grupper->addWidget(m_grupp1);
-    grupper->addWidget(new QLabel(QStringLiteral("Grupp2"), del));
+    auto* grupp2 = new QLabel(QStringLiteral("Grupp2"), del);
+    grupp2->setObjectName(QStringLiteral("Label5"));
+    grupper->addWidget(grupp2);
     grupper->addWidget(m_grupp2);
     form->addRow(QStringLiteral("Grupp1"), grupper);
     form->addRow(QStringLiteral("Port"), m_port);

@@ -13,7 +13,7 @@
 TFormNvPer100g::TFormNvPer100g(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_program(program)
 {
-    setObjectName(QStringLiteral("FormNvPer100g"));
+    setObjectName(QStringLiteral("TFormNvPer100g"));
     setWindowTitle(QStringLiteral("Måltidens näring per 100 gram"));
     auto* lager = new QVBoxLayout(this);
     auto* falt = new QFormLayout;
@@ -38,6 +38,7 @@ TFormNvPer100g::TFormNvPer100g(Program& program, QWidget* parent)
                                             "Om vikten har ändrats vid tillagningen skriver du den\n"
                                             "nya vikten i \"Korrigerad vikt\"."),
                              this);
+    notis->setObjectName(QStringLiteral("Memo1"));
     lager->addWidget(notis);
     auto* utskrift = new QPushButton(QStringLiteral("Utskrift"), this);
     utskrift->setObjectName(QStringLiteral("ButtonUtskrift"));

@@ -75,6 +75,7 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
     stor.setBold(true);
     m_behov->setFont(stor);
     auto* behovRuta = new QGroupBox(QStringLiteral("Energibehov/dag"), this);
+    behovRuta->setObjectName(QStringLiteral("GroupBox1"));
     (new QVBoxLayout(behovRuta))->addWidget(m_behov);
 
     m_skala = new BmiSkala(this);

@@ -15,7 +15,7 @@ TFormTab::TFormTab(Program& program, QWidget* parent)
                      {}},
                     parent)
 {
-    setObjectName(QStringLiteral("FormTab"));
+    setObjectName(QStringLiteral("TFormTab"));
     auto* kopiera = new QPushButton(QStringLiteral("Kopiera livsmedel till Egna-tabellen"), this);
     kopiera->setObjectName(QStringLiteral("ButtonKopiera"));
     auto* alfa = new QPushButton(QStringLiteral("Alfasökning"), this);

@@ -15,7 +15,7 @@
 
 TFormToppen::TFormToppen(Program& program, QWidget* parent) : QWidget(parent, Qt::Window), m_program(program)
 {
-    setObjectName(QStringLiteral("FormToppen"));
+    setObjectName(QStringLiteral("TFormToppen"));
     setWindowTitle(QStringLiteral("Topplistan"));
     auto* lager = new QGridLayout(this);
     auto* instruktion = new QLabel(QStringLiteral("Välj livsmedelstabell och näringsämne som du vill kontrollera"), this);
@@ -23,7 +23,9 @@ TFormToppen::TFormToppen(Program& program, QWidget* parent) : QWidget(parent, Qt
     lager->addWidget(instruktion, 0, 0, 1, 2);
 
     auto* vanster = new QVBoxLayout;
-    vanster->addWidget(new QLabel(QStringLiteral("Näringsämne"), this));
+    auto* naringEtikett = new QLabel(QStringLiteral("Näringsämne"), this);
+    naringEtikett->setObjectName(QStringLiteral("Label3"));
+    vanster->addWidget(naringEtikett);
     m_naring = new QListWidget(this);
     m_naring->setObjectName(QStringLiteral("ListBox1"));
     m_naring->addItems(m_program.topplista().Naringsamnen());

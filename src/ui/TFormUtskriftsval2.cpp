@@ -53,6 +53,7 @@ TFormUtskriftsval2::TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent)
     setWindowTitle(QStringLiteral("Välj typ av utskrift"));
 
     auto* rubrikEtikett = new QLabel(QStringLiteral("Utskriftsrubrik"), this);
+    rubrikEtikett->setObjectName(QStringLiteral("Label1"));
     m_rubrik = new QLineEdit(this);
     m_rubrik->setObjectName(QStringLiteral("EditRubrik"));
     rubrikEtikett->setBuddy(m_rubrik);

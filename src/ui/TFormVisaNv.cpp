@@ -28,7 +28,7 @@ QList<TCirkelbit> cirkel(const TEnergiandelar& andelar, const Spraktexter& sprak
 TFormVisaNv::TFormVisaNv(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_program(program)
 {
-    setObjectName(QStringLiteral("FormVisaNv"));
+    setObjectName(QStringLiteral("TFormVisaNv"));
     setWindowTitle(QStringLiteral("Näring per 100 g"));
     auto* lager = new QGridLayout(this);
     const QFont fast = QFontDatabase::systemFont(QFontDatabase::FixedFont);

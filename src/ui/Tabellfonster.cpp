@@ -1,5 +1,7 @@
 #include "Tabellfonster.h"
 
+#include "Sprakfonster.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -83,6 +85,8 @@ void Tabellfonster::ordna()
     // The view stores a row when the cursor leaves it (its selection model calls submit()).
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& aktuell, const QModelIndex&) { m_modell->lamnadRad(aktuell.row()); });
+    // The column titles exist from now on: they take the current language.
+    TillampaSprak(*this, m_program.sprakbyte());
 }
 
 void Tabellfonster::showEvent(QShowEvent* event)

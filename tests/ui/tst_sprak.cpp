@@ -31,7 +31,12 @@ private slots:
 void TstSprak::allaMalFinns()
 {
     Fonsterfixtur fx;
+    fx.f.laggTill(Livsmedelstabell::Livdb100, {{"553", "Banan", QStringLiteral("Frukt"), {}}});
     fx.starta();
+    // The table windows make their grids' columns when first shown.
+    for (QWidget* w : {static_cast<QWidget*>(fx.fonster.formTab.get()), static_cast<QWidget*>(fx.fonster.formEgna.get()),
+                       static_cast<QWidget*>(fx.fonster.formFabrikant.get())})
+        w->show();
     QStringList saknas;
     QList<TSprakpost> poster = InbyggdaPoster(DANSKA) + InbyggdaPoster(ENGELSKA) + InbyggdaPoster(SVENSKA);
     for (int n = 1; n <= 71; ++n)

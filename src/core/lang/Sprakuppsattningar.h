@@ -14,6 +14,7 @@ enum class Malart : quint8 {
     Text,   // the caption or text of a button, label, box, menu item, edit field or memo
     Post,   // line a of a radio group, combo box or list
     Cell,   // grid heading cell [a = column, b = row]
+    Kolumn, // the title of a table grid's column, found by the column's field name
     Titel,  // a chart's title
     Fot,    // the first footer line of a chart
     Synlig, // shown ("1") or hidden ("0")
