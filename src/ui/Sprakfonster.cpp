@@ -425,7 +425,8 @@ void TillampaSprak(QWidget& fonster, const Sprakbyte& sprak)
     }
     const QString namn = fonster.objectName();
     for (const TSprakpost& p : sprak.poster()) {
-        if (p.fonster != namn)
+        // An empty text leaves the target as it is (a search field, a computed total).
+        if (p.fonster != namn || (p.art == Malart::Text && p.text.isEmpty()))
             continue;
         QObject* o = HittaSprakmal(fonster, p);
         if (!o)
