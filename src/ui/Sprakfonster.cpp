@@ -22,6 +22,7 @@
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
@@ -177,6 +178,18 @@ QChart* diagram(QObject* o)
     return qobject_cast<QChart*>(o);
 }
 
+// The line under a chart: the title of its bottom axis.
+QAbstractAxis* nedreAxel(QObject* o)
+{
+    QChart* d = diagram(o);
+    if (!d)
+        return nullptr;
+    for (QAbstractAxis* x : d->axes(Qt::Horizontal))
+        if (x->alignment() == Qt::AlignBottom)
+            return x;
+    return nullptr;
+}
+
 // The grid cell [c, r] of a heading: a header section where the grid shows its header for it,
 // otherwise the fixed cell itself.
 struct Cell {
@@ -227,7 +240,9 @@ QVariant las(QObject* o, const TSprakpost& p)
             return d->title();
         return {};
     case Malart::Fot:
-        return o->property("matlundFot");
+        if (QAbstractAxis* x = nedreAxel(o))
+            return x->titleText();
+        return {};
     case Malart::Post: {
         if (auto* c = qobject_cast<QComboBox*>(o))
             return p.a < c->count() ? QVariant(c->itemText(p.a)) : QVariant();
@@ -300,7 +315,8 @@ void skriv(QObject* o, const TSprakpost& p, const QVariant& varde)
             d->setTitle(text);
         return;
     case Malart::Fot:
-        o->setProperty("matlundFot", text);
+        if (QAbstractAxis* x = nedreAxel(o))
+            x->setTitleText(text);
         return;
     case Malart::Post: {
         if (auto* c = qobject_cast<QComboBox*>(o)) {
@@ -403,8 +419,6 @@ bool SprakmalFinns(QWidget& fonster, const TSprakpost& post)
         return false;
     if (post.art == Malart::Kryss)
         return qobject_cast<QCheckBox*>(o) != nullptr;
-    if (post.art == Malart::Fot)
-        return qobject_cast<QChartView*>(o) != nullptr;
     return las(o, post).isValid();
 }
 

@@ -359,8 +359,11 @@ void TFormAktiv::visaDiagram()
         axel->setRange(0, std::max({intag, (m_aktiv.grund + m_aktiv.tillagg) * faktor, 100.0}) * 1.05);
         axel->applyNiceNumbers();
     }
-    m_diagram->chart()->setTitle(QStringLiteral("Dagens intag och förbruktning av energi, ") +
-                                 (m_aktiv.kj ? QStringLiteral("kJ") : QStringLiteral("kcal")));
+    // The language's title names kcal; kJ replaces it when the list counts in kJ.
+    QString titel = m_program.spraktexter.EnergiIntag;
+    if (m_aktiv.kj && titel.endsWith(QStringLiteral("kcal")))
+        titel = titel.chopped(4) + QStringLiteral("kJ");
+    m_diagram->chart()->setTitle(titel);
 }
 
 void TFormAktiv::hamtaLista()

@@ -28,8 +28,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        qWarning("usage: skarmbild WORKDIR OUTDIR");
+    if (argc != 3 && argc != 4) {
+        qWarning("usage: skarmbild WORKDIR OUTDIR [LANGUAGE-MENU-ITEM]");
         return 64;
     }
     const QString ut = QString::fromLocal8Bit(argv[2]);
@@ -48,6 +48,23 @@ int main(int argc, char* argv[])
         return 1;
     QTest::qWait(100);
     form->grab().save(ut + QStringLiteral("/TForm1-start.png"));
+    // With a language menu item (Svenska1, Engelska1, Danska1, Norska1): the main window and three
+    // other windows in that language, then done.
+    if (argc == 4) {
+        const QString sprak = QString::fromLocal8Bit(argv[3]);
+        form->menyPost(sprak)->trigger();
+        QTest::qWait(200);
+        form->grab().save(ut + QStringLiteral("/TForm1-%1.png").arg(sprak));
+        for (QWidget* w : {static_cast<QWidget*>(fonster.formUtskriftsval.get()),
+                           static_cast<QWidget*>(fonster.formKokbok.get()), static_cast<QWidget*>(fonster.formInst.get()),
+                           static_cast<QWidget*>(fonster.formPerson.get())}) {
+            w->show();
+            QTest::qWait(100);
+            w->grab().save(ut + QStringLiteral("/%1-%2.png").arg(w->objectName(), sprak));
+            w->hide();
+        }
+        return 0;
+    }
     auto* sok = form->findChild<QLineEdit*>("Edit1");
     auto* livs = form->findChild<QListWidget*>("ListBoxLivs");
     for (const char* ord : {"mjölk", "banan", "smör"}) {

@@ -247,7 +247,7 @@ const Rad RADER[] = {
     {"TFormDygn", "Memo2", Malart::Text, 0, 0, u8"For at udskrive diagrammet holder du ALT nede (til venstre for mellemrum) og trykker på tasten PrtSc (til højre for F12). Start derefter Word og klik på Indsæt.", u8"To print the chart, hold down ALT (left of the space bar) and press PrtSc (right of F12). Then start Word and click Paste."},
     {"TFormDygn", "CheckBoxKolhberakning", Malart::Text, 0, 0, u8"Forslag til insulindosis", u8"Proposed insulin dose"},
     {"TFormDygn", "CheckBoxBlodsocker", Malart::Text, 0, 0, u8"Vis blodsukker", u8"Show blood glucose"},
-    {"TFormDygn", "Chart1", Malart::Fot, 0, 0, u8"Klokkeslæt", u8"Time of day"},
+    {"TFormDygn", "Chart1", Malart::Fot, 0, 0, u8"Klokken", u8"Time of day"},
     {"TFormKolhkvot", "", Malart::Rubrik, 0, 0, u8"Kulhydratfaktor", u8"Carbohydrate factor"},
     {"TFormKolhkvot", "StringGrid1", Malart::Cell, 0, 0, u8"Klokken", u8"Time"},
     {"TFormKolhkvot", "StringGrid1", Malart::Cell, 1, 0, u8"Kulh.faktor", u8"Carb factor"},
