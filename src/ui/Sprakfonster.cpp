@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHash>
 #include <QGroupBox>
@@ -31,6 +32,9 @@ namespace {
 // The texts and states as the window was made, by target, kept on the window the first time a
 // switch changes them.
 constexpr const char* URSPRUNG = "matlundSprakUrsprung";
+// Which switch a window has taken (Sprakbyte::byten), so that a window made after a switch is
+// found when it is first shown.
+constexpr const char* BYTE = "matlundSprakByte";
 
 QString nyckel(const TSprakpost& p)
 {
@@ -455,6 +459,7 @@ void TillampaSprak(QWidget& fonster, const Sprakbyte& sprak)
         skriv(o, p, p.art == Malart::Synlig || p.art == Malart::Kryss ? QVariant(p.text == u"1") : QVariant(p.text));
     }
     fonster.setProperty(URSPRUNG, ursprung);
+    fonster.setProperty(BYTE, sprak.byten());
 }
 
 void TillampaSprakAllaFonster(const Sprakbyte& sprak)
@@ -463,4 +468,34 @@ void TillampaSprakAllaFonster(const Sprakbyte& sprak)
         if (w->isWindow() && !w->objectName().isEmpty())
             TillampaSprak(*w, sprak);
     }
+}
+
+namespace {
+
+// Gives a window shown for the first time since the last switch the current language.
+class Sprakvakt : public QObject {
+public:
+    Sprakvakt(QObject& agare, const Sprakbyte& sprak) : QObject(&agare), m_sprak(sprak) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* handelse) override
+    {
+        if (handelse->type() == QEvent::Show && m_sprak.byten() > 0) {
+            auto* w = qobject_cast<QWidget*>(objekt);
+            if (w && w->isWindow() && !w->objectName().isEmpty() && w->property(BYTE).toInt() != m_sprak.byten())
+                TillampaSprak(*w, m_sprak);
+        }
+        return false;
+    }
+
+private:
+    const Sprakbyte& m_sprak;
+};
+
+} // namespace
+
+void KopplaSprak(QObject& agare, const Sprakbyte& sprak)
+{
+    QObject::connect(&sprak, &Sprakbyte::bytt, &agare, [&sprak] { TillampaSprakAllaFonster(sprak); });
+    QCoreApplication::instance()->installEventFilter(new Sprakvakt(agare, sprak));
 }

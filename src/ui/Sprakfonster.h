@@ -14,6 +14,11 @@ void TillampaSprak(QWidget& fonster, const Sprakbyte& sprak);
 // Every window of the application that exists now.
 void TillampaSprakAllaFonster(const Sprakbyte& sprak);
 
+// Wires the switch to the windows: every switch reaches the windows that exist, and a window made
+// later (on first use) takes the current language when it is first shown. The wiring lives as long
+// as agare.
+void KopplaSprak(QObject& agare, const Sprakbyte& sprak);
+
 // The object a language text is put on, searched in the window without entering other windows;
 // nullptr when the window has none (grid cells and radio-group lines: their grid or group).
 QObject* HittaSprakmal(QWidget& fonster, const TSprakpost& post);

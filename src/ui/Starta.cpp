@@ -218,10 +218,9 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
             rad.Enheter[i].Gram = float(fynd->livsmedel.Enheter[i].Gram);
         }
     });
-    // Every language switch reaches the windows that exist; a window made later applies the
-    // current language itself (TillampaSprak) when it is made.
-    QObject::connect(&program.sprakbyte(), &Sprakbyte::bytt, huvud,
-                     [&program] { TillampaSprakAllaFonster(program.sprakbyte()); });
+    // Every language switch reaches the windows that exist; a window made later takes the current
+    // language when it is first shown.
+    KopplaSprak(*huvud, program.sprakbyte());
     // The last window created ends start-up (language switch and first search follow there).
     program.AvslutaStart();
     return true;

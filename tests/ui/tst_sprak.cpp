@@ -53,6 +53,11 @@ void TstSprak::allaMalFinns()
     Fonsterfixtur fx;
     fx.f.laggTill(Livsmedelstabell::Livdb100, {{"553", "Banan", QStringLiteral("Frukt"), {}}});
     fx.starta();
+    // The windows made on first use.
+    fx.fonster.formDygn.get();
+    fx.fonster.formFettStapel.get();
+    fx.fonster.formGramTotal.get();
+    fx.fonster.formKgKroppsvikt.get();
     // The table windows make their grids' columns when first shown.
     for (QWidget* w : {static_cast<QWidget*>(fx.fonster.formTab.get()), static_cast<QWidget*>(fx.fonster.formEgna.get()),
                        static_cast<QWidget*>(fx.fonster.formFabrikant.get())})
@@ -98,6 +103,10 @@ void TstSprak::danskaDoljerOchSvenskaVisar()
     auto* grid = f->findChild<QAbstractItemView*>("StringGridMaltid");
     QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Levnedsmiddel"));
     QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Enhed"));
+    // A window made after the switch takes the language when first shown.
+    QVERIFY(!fx.fonster.formFettStapel.omSkapat());
+    fx.fonster.formFettStapel->show();
+    QCOMPARE(fx.fonster.formFettStapel->windowTitle(), QStringLiteral("Fedtsammensætning energi %"));
 
     valj(f, "Svenska1");
     QCOMPARE(fx.program->AktuelltSprak, 1);

@@ -51,6 +51,7 @@ TSprakfilResultat::Fel Sprakbyte::ByteSprak(const QString& nyckelord)
             frukostKort = p.text;
     m_.installningar.FrukostKort = frukostKort;
     SattSprak(helt ? sprak : int(SVENSKA));
+    ++m_byten;
     emit bytt();
     if (m_andrad)
         m_andrad();

@@ -35,6 +35,8 @@ public:
     // What the current language sets on the windows, in order: sprak.skv's captions of the main
     // window, then the built-in set. Starts empty (the windows are made in Swedish).
     const QVector<TSprakpost>& poster() const { return m_poster; }
+    // How many switches have reached the windows: a window that took fewer is behind.
+    int byten() const { return m_byten; }
 
 signals:
     // The windows restore their Swedish texts and apply poster().
@@ -46,4 +48,5 @@ private:
     Delar m_;
     std::function<void()> m_andrad;
     QVector<TSprakpost> m_poster;
+    int m_byten = 0;
 };
