@@ -69,6 +69,8 @@ const QHash<QString, QString>& alias()
         {QStringLiteral("TFormKokbok/Label2"), QStringLiteral("etikett:EditRubrik")},
         {QStringLiteral("TFormKokbok/Label4"), QStringLiteral("etikett:EditGrupp1")},
         {QStringLiteral("TFormKokbok/Button1"), QStringLiteral("ButtonNytt")},
+        {QStringLiteral("TFormKokbok/LabelPort"), QStringLiteral("etikett:EditPort")},
+        {QStringLiteral("TFormKokbok/LabelExtra1"), QStringLiteral("etikett:EditExtra1")},
         {QStringLiteral("TFormKokbok/Button2"), QStringLiteral("ButtonStor")},
         {QStringLiteral("TFormKokbok/Button6"), QStringLiteral("ButtonTaBortRad")},
         {QStringLiteral("TFormKokbok/buttontomrad"), QStringLiteral("ButtonTomRad")},

@@ -96,7 +96,7 @@ void TstReceptutskrift::ingredienser_data()
                                {"Deg:", "", ""},
                                {"Mel", " 2.00 l", "1.20 kg "},
                                {},
-                               {"Vikt", "", "1.22 kg"}}
+                               {QString::fromUtf8("Vægt"), "", "1.22 kg"}}
         << "1 port.";
 }
 
@@ -111,7 +111,9 @@ void TstReceptutskrift::ingredienser()
     m().sprak = sprak;
     fyll(lista);
     m().recept->falt.Port = port;
-    m().dialoger.forvanta(QStringLiteral("Grundreceptet är på ") + port + QStringLiteral(" portioner."));
+    // A Danish program asks and prints in Danish.
+    m().dialoger.forvanta((sprak == 3 ? QStringLiteral("Grundopskriften er til ") : QStringLiteral("Grundreceptet är på ")) +
+                          port + QStringLiteral(" portioner."));
     m().dialoger.inmatningar.enqueue(svar);
     QVERIFY(m().recept->SkrivRecept());
     QCOMPARE(m_utskrivna.size(), 1);

@@ -132,6 +132,13 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         Sprakbyte::Delar{spraktexter, AktuelltSprak, Sprakord, installningar, texter, m_dialoger}, [this] {
             if (installningar.Startar)
                 return;
+            // The heading of the meal shown, in the new language (meal 0 keeps the country's long name
+            // as after a reset).
+            const int maltid = berakning.AktuellMaltid;
+            texter.MaltidsRubrik = installningar.HeldagsLage ? texter.HelaDagen
+                                   : maltid == 0 && !installningar.FrukostLang.isEmpty()
+                                       ? installningar.FrukostLang
+                                       : texter.MaltidsRubriker[maltid];
             emit m_sokning->grupplistaAndrad();
             Omrakna();
         });

@@ -1,5 +1,6 @@
 // The recipe printout: the current meal for the number of portions the user asks for.
 #include "Receptregister.h"
+#include "lang/Sprakuppsattningar.h"
 
 #include "base/TextTillTal.h"
 
@@ -29,7 +30,9 @@ double Receptregister::SattGramPerPortion(const QString& port)
 bool Receptregister::SkrivRecept()
 {
     const QString bas = falt.Port;
-    const Spraktexter& texter = m_kopplingar.texter ? *m_kopplingar.texter : SvenskaSpraktexter();
+    // Without the program's texts, the built-in texts of the language.
+    const Spraktexter texter =
+        m_kopplingar.texter ? *m_kopplingar.texter : InbyggdaTexter(m_kopplingar.sprak ? m_kopplingar.sprak() : 1);
     const auto svar = m_dialoger.lasText(texter.PortionerGora, texter.Grundreceptet + bas + QStringLiteral(" portioner."),
                                          ReceptPortioner);
     if (!svar)
