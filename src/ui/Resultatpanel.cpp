@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString ENKLARE = QStringLiteral("Visa enklare version.");
-const QString FULLSTANDIG = QStringLiteral("Visa fullständig version.");
 
 } // namespace
 
@@ -243,7 +241,7 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
         m_avancerade.append(w);
     for (const auto& par : senare)
         m_avancerade.append(findChild<QWidget*>(par.first));
-    m_enklare->setText(ENKLARE);
+    m_enklare->setText(m_program.spraktexter.VisaEnklare);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 8);
@@ -260,8 +258,12 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
 
 void Resultatpanel::sattEndastRavaror(bool endast)
 {
-    findChild<QPushButton*>(QStringLiteral("ButtonLivsmedelsgrupper"))
-        ->setText(endast ? QStringLiteral("Livsmedelsgrupper *") : QStringLiteral("Livsmedelsgrupper"));
+    // The mark follows whatever language the caption is in.
+    auto* knapp = findChild<QPushButton*>(QStringLiteral("ButtonLivsmedelsgrupper"));
+    QString text = knapp->text();
+    if (text.endsWith(QStringLiteral(" *")))
+        text.chop(2);
+    knapp->setText(endast ? text + QStringLiteral(" *") : text);
 }
 
 void Resultatpanel::sattEnkel(bool enkel)
@@ -270,7 +272,6 @@ void Resultatpanel::sattEnkel(bool enkel)
     for (QWidget* w : m_avancerade)
         w->setVisible(!enkel);
     m_zoomPlus->setVisible(m_zoomPlusVisas && !enkel);
-    m_enklare->setText(enkel ? FULLSTANDIG : ENKLARE);
     uppdatera();
     emit enkelLayout(enkel);
 }
@@ -285,6 +286,8 @@ bool Resultatpanel::raknaSidor()
 void Resultatpanel::uppdatera()
 {
     const TVisningslage& lage = m_program.visningslage;
+    // Every recalculation, a language switch's too, reaches here.
+    m_enklare->setText(m_enkel ? m_program.spraktexter.VisaFullstandig : m_program.spraktexter.VisaEnklare);
     raknaSidor();
     const int antal = m_program.NvKatalog.AntalValda();
     const int sidor = (antal + m_perSida - 1) / std::max(1, m_perSida);

@@ -24,11 +24,6 @@
 
 namespace {
 
-const QString HJALPTEXT = QStringLiteral("Så här gör du:\n"
-                                         "1. Skriv början av ett livsmedels namn i sökrutan.\n"
-                                         "2. Välj livsmedlet med Enter eller dubbelklick (eller dra det hit).\n"
-                                         "3. Skriv gram eller antal i måltiden och tryck Enter.\n"
-                                         "Högerklick på en rad visar livsmedlets enheter.");
 const QPoint HJALPMEMO_PLATS(24, 70);
 
 QPushButton* knapp(const QString& namn, const QString& text, QWidget* foralder)
@@ -234,13 +229,17 @@ QWidget* TForm1::byggMaltidsdel()
     m_hogerklick->hide();
     // The help memo: how a calculation begins, over the empty meal (never over a food). Drops and
     // clicks go through it to the grid.
-    m_hjalpmemo = new QLabel(HJALPTEXT, m_grid->viewport());
+    m_hjalpmemo = new QLabel(m_program.spraktexter.Hjalptext, m_grid->viewport());
     m_hjalpmemo->setObjectName(QStringLiteral("MemoHjalp"));
     m_hjalpmemo->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_hjalpmemo->setStyleSheet(
         QStringLiteral("color: #1f4fa8; background: #f4f8ff; border: 1px solid #b9c9e6; padding: 8px;"));
     m_hjalpmemo->adjustSize();
     m_hjalpmemo->move(HJALPMEMO_PLATS);
+    connect(&m_program.sprakbyte(), &Sprakbyte::bytt, m_hjalpmemo, [this] {
+        m_hjalpmemo->setText(m_program.spraktexter.Hjalptext);
+        m_hjalpmemo->adjustSize();
+    });
     // The earlier calculations, shown over the meal by "Tidigare beräkningar".
     m_tidigare = new QListWidget(this);
     m_tidigare->setObjectName(QStringLiteral("ListBoxTidigareFiler"));

@@ -297,7 +297,7 @@ void TForm1::visaResultat()
         k->setChecked(m == b.AktuellMaltid);
     }
     for (int d = 0; d < ANTAL_DAGAR; ++d)
-        m_dagar->setItemText(d, Dagtext(s, d));
+        m_dagar->setItemText(d, Dagtext(s, d, m_program.spraktexter.Dag));
     m_dagar->setCurrentIndex(b.AktuellDag);
     m_rubrik->setText(p.texter.MaltidsRubrik + QStringLiteral(", ") + m_dagar->currentText());
     sattRubrik(p.Fonsterrubrik());

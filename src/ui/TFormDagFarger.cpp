@@ -77,6 +77,6 @@ TFormDagFarger::TFormDagFarger(Program& program, QWidget* parent)
 void TFormDagFarger::uppdatera()
 {
     for (int d = 0; d < ANTAL_DAGAR; ++d)
-        m_dagar->item(d)->setText(Dagtext(m_program.summor(), d) +
+        m_dagar->item(d)->setText(Dagtext(m_program.summor(), d, m_program.spraktexter.Dag) +
                                   (m_program.berakning.DagMed[d] ? QStringLiteral(" *") : QString()));
 }

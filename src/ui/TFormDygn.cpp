@@ -226,7 +226,7 @@ void TFormDygn::uppdatera()
         const QSignalBlocker stopp(m_lista);
         m_lista->setCurrentRow(rad);
     }
-    const TDygnsprofil p = d.ByggDygnsprofil(Dagtext(m_program.summor(), m_program.berakning.AktuellDag));
+    const TDygnsprofil p = d.ByggDygnsprofil(Dagtext(m_program.summor(), m_program.berakning.AktuellDag, m_program.spraktexter.Dag));
     setWindowTitle(p.Rubrik);
 
     ritaStaplar(m_matKontur, p.Mat, 0.15);

@@ -194,15 +194,17 @@ void TstBerakning::frukostnamnEfterLand_data()
 {
     QTest::addColumn<QByteArray>("land");
     QTest::addColumn<QString>("rubrik");
-    QTest::newRow("S") << QByteArray("S") << "Frukost";
-    QTest::newRow("D") << QByteArray("D") << "Morgenmad";
-    QTest::newRow("E") << QByteArray("E") << "BreakFast";
+    QTest::addColumn<QString>("pris"); // the cost line in the country's language
+    QTest::newRow("S") << QByteArray("S") << "Frukost" << "Pris";
+    QTest::newRow("D") << QByteArray("D") << "Morgenmad" << "Pris";
+    QTest::newRow("E") << QByteArray("E") << "BreakFast" << "Price";
 }
 
 void TstBerakning::frukostnamnEfterLand()
 {
     QFETCH(QByteArray, land);
     QFETCH(QString, rubrik);
+    QFETCH(QString, pris);
     Programfixtur s;
     s.f.skrivFil("country.txt", land + "\r\n");
     s.starta();
@@ -210,7 +212,7 @@ void TstBerakning::frukostnamnEfterLand()
     QCOMPARE(s.p().texter.MaltidsRubrik, rubrik);
     s.p().dokument().NyBerakningKommando();
     QCOMPARE(s.p().texter.MaltidsRubrik, rubrik);
-    QVERIFY(Prisrad(s.p().resultat()).startsWith(" Pris " + rubrik + ":"));
+    QVERIFY(Prisrad(s.p().resultat()).startsWith(u' ' + pris + u' ' + rubrik + u':'));
 }
 
 // Only the rows a meal has used are kept: undo and the clipboards must treat every other row as empty.

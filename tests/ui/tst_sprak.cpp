@@ -212,6 +212,21 @@ void TstSprak::landEStartarPaEngelska()
     QVERIFY2(rader.contains(QStringLiteral("Banan")), qPrintable(rader.join(u'|')));
     QVERIFY(!rader.contains(QStringLiteral("Mjölk")));
     QVERIFY(fx.dialoger.visade.isEmpty());
+    // The main window's own lines follow: the food list's sections, the price, the hint, the toggle.
+    QVERIFY2(rader.contains(QString(11, u' ') + QStringLiteral("--- MANUFACTURERS (+ = wwwinfo) ---")),
+             qPrintable(rader.join(u'|')));
+    QVERIFY(f->findChild<QLineEdit*>("EditPris")->text().startsWith(QStringLiteral(" Price BreakFast:")));
+    QVERIFY(f->findChild<QWidget*>("MemoHjalp")->property("text").toString().startsWith(QStringLiteral("How to")));
+    QCOMPARE(knapptext(f, "ButtonLivsmedelsgrupper"), QStringLiteral("Food groups"));
+    // A misspelt name still offers and chooses the close name under the English no-hit line.
+    fx.program->sokning().SokLivsmedel(QStringLiteral("banna"));
+    const TPicklista& lista = fx.program->picklistor.livslista;
+    QVERIFY(lista.synlig.contains(QStringLiteral("No match for  BANNA")));
+    QCOMPARE(lista.synlig.value(fx.program->picklistor.livslistaVal), QStringLiteral("Banan"));
+    // Back in Swedish, the same lines are Swedish again.
+    valj(f, "Svenska1");
+    QVERIFY(f->findChild<QLineEdit*>("EditPris")->text().startsWith(QStringLiteral(" Pris Frukost:")));
+    QCOMPARE(knapptext(f, "ButtonLivsmedelsgrupper"), QStringLiteral("Livsmedelsgrupper"));
 }
 
 void TstSprak::trasigSprakfilLamnarSvenska_data()

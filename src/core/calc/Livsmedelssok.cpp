@@ -108,8 +108,11 @@ void liknandeI(const TLivsmedelLista& lista, const Sokfraga& sok, const Villkor&
 
 } // namespace
 
-int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut)
+int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut,
+                 const Spraktexter& texter)
 {
+    // A section line is its text moved right, as the Swedish lines always were.
+    const auto rubrik = [](int indrag, const QString& text) { return QString(indrag, u' ') + text; };
     ut = TPicklista{};
     const Sokfraga sok(text);
     const Villkor nationell = [&filter](const TLivsmedelPost& p) {
@@ -131,19 +134,19 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
     };
     int traffar = 0;
     traffar += sokI(listor.LivsLista, sok, nationell, ut);
-    ut.laggTill(sokrubrik::FABRIKANTER, sokrubrik::FABRIKANTER_DOLD);
+    ut.laggTill(rubrik(11, texter.SokFabrikanter), sokrubrik::FABRIKANTER_DOLD);
     traffar += sokI(listor.FabrikantLista, sok, fabrikant, ut);
-    ut.laggTill(sokrubrik::EGNA, sokrubrik::EGNA_DOLD);
+    ut.laggTill(rubrik(25, texter.SokEgna), sokrubrik::EGNA_DOLD);
     traffar += sokI(listor.EgnaLista, sok, {}, ut);
     if (filter.Dabas) {
-        ut.laggTill(sokrubrik::DABAS, sokrubrik::DABAS_DOLD);
+        ut.laggTill(rubrik(25, texter.SokDabas), sokrubrik::DABAS_DOLD);
         traffar += sokI(listor.DabasLista, sok, {}, ut);
     } else {
-        ut.laggTill(sokrubrik::DABAS_AV, sokrubrik::DABAS_AV_DOLD);
+        ut.laggTill(rubrik(25, texter.SokDabasAv), sokrubrik::DABAS_AV_DOLD);
     }
-    ut.laggTill(sokrubrik::RECEPT_EGNA, sokrubrik::RECEPT_EGNA_DOLD);
+    ut.laggTill(rubrik(25, texter.SokReceptEgna), sokrubrik::RECEPT_EGNA_DOLD);
     traffar += sokI(listor.EgnaReceptLista, sok, {}, ut);
-    ut.laggTill(sokrubrik::RECEPT_ALLM, sokrubrik::RECEPT_ALLM_DOLD);
+    ut.laggTill(rubrik(25, texter.SokReceptAllm), sokrubrik::RECEPT_ALLM_DOLD);
     traffar += sokI(listor.AllmannaReceptLista, sok, {}, ut);
     if (traffar == 0) {
         TPicklista liknande;
@@ -157,10 +160,10 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
             liknandeI(listor.AllmannaReceptLista, sok, {}, liknande);
         }
         if (liknande.antal() == 0) {
-            ut.synlig.append(sokrubrik::INGEN_TRAFF + sok.ord.s); // no hidden twin
+            ut.synlig.append(texter.IngenTraff + sok.ord.s); // no hidden twin
         } else {
             // The closest names follow the no-hit line, whose empty twin carries no food.
-            ut.laggTill(sokrubrik::INGEN_TRAFF + sok.ord.s, QString());
+            ut.laggTill(texter.IngenTraff + sok.ord.s, QString());
             for (qsizetype i = 0; i < liknande.antal(); ++i)
                 ut.laggTill(liknande.synlig.at(i), liknande.dold.at(i));
         }
@@ -170,8 +173,9 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
 
 int ForstaLiknande(const TPicklista& lista)
 {
-    for (qsizetype i = 0; i + 1 < lista.antal(); ++i) {
-        if (lista.synlig.at(i).startsWith(sokrubrik::INGEN_TRAFF))
+    // The no-hit line is the one line whose hidden twin is empty (the language of its text varies).
+    for (qsizetype i = 0; i + 1 < lista.antal() && i < lista.dold.size(); ++i) {
+        if (lista.dold.at(i).isEmpty())
             return int(i + 1);
     }
     return -1;

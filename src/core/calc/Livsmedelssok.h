@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lang/Spraktexter.h"
+
 #include "base/Installningsfiler.h"
 #include "fooddata/TLivsmedelLista.h"
 
@@ -18,7 +20,9 @@ struct TSokfilter {
 
 // Fills the food list by a text search over every in-memory list, section by section, names that
 // begin with the text first, then names that contain it. Returns the number of food lines.
-int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut);
+// The section lines and the no-hit line are in the language of texter.
+int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut,
+                 const Spraktexter& texter = SvenskaSpraktexter());
 
 // The line of the first close name offered under the no-hit line; -1 when none is offered.
 int ForstaLiknande(const TPicklista& lista);

@@ -22,16 +22,15 @@ TFarg MaltidsFarg(int maltid)
     return farger[maltid % 9];
 }
 
-QString Dagtext(const TSummor& s, int dag)
+QString Dagtext(const TSummor& s, int dag, const QString& ord)
 {
-    return (s.DagSumma[dag][NV_ENERGI_KJ] > 0.1f ? QStringLiteral("DAG%1") : QStringLiteral("dag%1")).arg(dag + 1);
+    return (s.DagSumma[dag][NV_ENERGI_KJ] > 0.1f ? ord.toUpper() : ord) + QString::number(dag + 1);
 }
 
 QString Diagramrubrik(const TResultatdata& p, const TVisningslage& lage)
 {
     const bool saknas = lage.diagram == Diagramlage::SaknadeVarden;
-    const QString start = saknas ? QStringLiteral("Antal livsmedel som saknar näringsuppgift ")
-                                 : QStringLiteral("% of recommended intake for ");
+    const QString start = saknas ? p.sprak.SaknadeRubrik : QStringLiteral("% of recommended intake for ");
     const TBerakning& b = p.berakning;
     switch (b.visning) {
     case Visning::Maltid: {
@@ -39,19 +38,19 @@ QString Diagramrubrik(const TResultatdata& p, const TVisningslage& lage)
                                      QStringLiteral("Extra 1 "),   QStringLiteral("Extra 2 "), QStringLiteral("Extra 3 "),
                                      QStringLiteral("Extra 4 "),   QStringLiteral("Extra 5 "), QStringLiteral("Extra 6 ")};
         const QString maltid = p.installningar.HeldagsLage ? QStringLiteral("one day ") : ord.at(b.AktuellMaltid);
-        return start + maltid + Dagtext(p.summor, b.AktuellDag);
+        return start + maltid + Dagtext(p.summor, b.AktuellDag, p.sprak.Dag);
     }
     case Visning::Dag:
         if (saknas)
             return start;
-        return QStringLiteral("Näring i % av behovet för hela ") + Dagtext(p.summor, b.AktuellDag);
+        return p.sprak.DagRubrik + Dagtext(p.summor, b.AktuellDag, p.sprak.Dag);
     case Visning::Dagar:
         if (saknas)
             return start;
         if (lage.periodMaltid >= 0)
-            return QStringLiteral("Näring för ") + p.texter.Maltidsnamn[lage.periodMaltid] +
-                   QStringLiteral(" under perioden i % av behovet.");
-        return QStringLiteral("Näring i % av dagsbehovet för perioden");
+            return p.sprak.PeriodMaltidRubrik + p.texter.Maltidsnamn[lage.periodMaltid] +
+                   p.sprak.PeriodMaltidRubrikSlut;
+        return p.sprak.PeriodRubrik;
     }
     return start;
 }
@@ -64,14 +63,14 @@ QString Prisrad(const TResultatdata& p)
     QString text;
     switch (b.visning) {
     case Visning::Maltid:
-        text = QStringLiteral("Pris ") + p.texter.MaltidsRubrik + QStringLiteral(":  ") +
+        text = p.sprak.Pris + p.texter.MaltidsRubrik + QStringLiteral(":  ") +
                lokal.toString(s.Pris[b.AktuellDag][b.AktuellMaltid], 'f', 2);
         break;
     case Visning::Dag:
-        text = QStringLiteral("Pris ") + Dagtext(s, b.AktuellDag) + QStringLiteral(":  ") +
+        text = p.sprak.Pris + Dagtext(s, b.AktuellDag, p.sprak.Dag) + QStringLiteral(":  ") +
                lokal.toString(s.DagPris[b.AktuellDag], 'f', 2);
         break;
-    case Visning::Dagar: text = QStringLiteral("Pris alla dagar:  ") + lokal.toString(s.TotalPris, 'f', 2); break;
+    case Visning::Dagar: text = p.sprak.PrisAllaDagar + lokal.toString(s.TotalPris, 'f', 2); break;
     }
     return u' ' + text + QStringLiteral(" kr");
 }
@@ -242,7 +241,7 @@ QList<QStringList> Siffertabell(const TResultatdata& p)
     QList<QStringList> tabell;
     const QString radRubrik =
         medRad ? rad->Namn.text() + QStringLiteral("  ") + Gridrad(*rad)[3] + QStringLiteral(" gram") : QString();
-    tabell.append({QString(), radRubrik, p.texter.MaltidsRubrik, Dagtext(s, d), p.sprak.RDI, p.sprak.ProcentRDI});
+    tabell.append({QString(), radRubrik, p.texter.MaltidsRubrik, Dagtext(s, d, p.sprak.Dag), p.sprak.RDI, p.sprak.ProcentRDI});
     for (int k = 0; k < ANTAL_NV; ++k) {
         if (!kat.Vald(k))
             continue;

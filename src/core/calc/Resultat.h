@@ -62,7 +62,7 @@ TFarg MaltidsFarg(int maltid);
 TStapeldata BeraknaStaplar(const TResultatdata& data, const TVisningslage& lage);
 
 // "dag3", or "DAG3" once the day holds some energy.
-QString Dagtext(const TSummor& s, int dag);
+QString Dagtext(const TSummor& s, int dag, const QString& ord = QStringLiteral("dag"));
 QString Diagramrubrik(const TResultatdata& data, const TVisningslage& lage);
 // The cost line: " Pris Frukost:  10.00 kr".
 QString Prisrad(const TResultatdata& data);

@@ -19,6 +19,7 @@ void Sprakbyte::SattSprak(int sprak)
     m_.dokumenttexter.Maltidsnamn = m_.texter.Maltidsnamn;
     m_.dokumenttexter.MaltidsRubriker = m_.texter.MaltidsRubriker;
     m_.dokumenttexter.HelaDagen = m_.texter.HelaDagen;
+    m_.installningar.FrukostLang = m_.texter.FrukostLang;
 }
 
 TSprakfilResultat::Fel Sprakbyte::ByteSprak(const QString& nyckelord)

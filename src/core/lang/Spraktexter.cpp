@@ -71,6 +71,28 @@ Spraktexter danska()
     t.ProcentRDI = QStringLiteral("% af ADT");
     t.Klockan = QStringLiteral("Klokken");
     t.Kolhfaktor = QStringLiteral("Kulh.faktor");
+    t.FrukostLang = QStringLiteral("Morgenmad");
+    t.Dag = QStringLiteral("dag");
+    t.Pris = QStringLiteral("Pris ");
+    t.PrisAllaDagar = QStringLiteral("Pris alle dage:  ");
+    t.SaknadeRubrik = QStringLiteral("Antal levnedsmidler uden næringsoplysning ");
+    t.DagRubrik = QStringLiteral("Næring i % af behovet for hele ");
+    t.PeriodMaltidRubrik = QStringLiteral("Næring for ");
+    t.PeriodMaltidRubrikSlut = QStringLiteral(" i perioden i % af behovet.");
+    t.PeriodRubrik = QStringLiteral("Næring i % af dagsbehovet for perioden");
+    t.VisaEnklare = QStringLiteral("Vis enklere version.");
+    t.VisaFullstandig = QStringLiteral("Vis fuld version.");
+    t.Hjalptext = QStringLiteral("Sådan gør du:\n"
+                                 "1. Skriv begyndelsen af et levnedsmiddels navn i søgefeltet.\n"
+                                 "2. Vælg levnedsmidlet med Enter eller dobbeltklik (eller træk det hertil).\n"
+                                 "3. Skriv gram eller antal i måltidet og tryk Enter.\n"
+                                 "Højreklik på en række viser levnedsmidlets enheder.");
+    t.SokFabrikanter = QStringLiteral("--- PRODUCENTER (+ = wwwinfo) ---");
+    t.SokEgna = QStringLiteral("--- EGNE VÆRDIER ---");
+    t.SokDabasAv = QStringLiteral("--- DABAS IKKE AKTIVERET ---");
+    t.SokReceptEgna = QStringLiteral("--- EGNE OPSKRIFTER ---");
+    t.SokReceptAllm = QStringLiteral("--- FÆLLES OPSKRIFTER ---");
+    t.IngenTraff = QStringLiteral("Intet fundet for  ");
     return t;
 }
 
@@ -148,6 +170,28 @@ Spraktexter engelska()
     t.ProcentRDI = QStringLiteral("% of RDI");
     t.Klockan = QStringLiteral("Time");
     t.Kolhfaktor = QStringLiteral("Carb factor");
+    t.FrukostLang = QStringLiteral("BreakFast"); // as a start in English has always named it
+    t.Dag = QStringLiteral("day");
+    t.Pris = QStringLiteral("Price ");
+    t.PrisAllaDagar = QStringLiteral("Price all days:  ");
+    t.SaknadeRubrik = QStringLiteral("Number of foods without nutrient data ");
+    t.DagRubrik = QStringLiteral("Nutrients in % of the requirement for the whole ");
+    t.PeriodMaltidRubrik = QStringLiteral("Nutrients for ");
+    t.PeriodMaltidRubrikSlut = QStringLiteral(" over the period in % of the requirement.");
+    t.PeriodRubrik = QStringLiteral("Nutrients in % of the daily requirement for the period");
+    t.VisaEnklare = QStringLiteral("Show simpler version.");
+    t.VisaFullstandig = QStringLiteral("Show full version.");
+    t.Hjalptext = QStringLiteral("How to begin:\n"
+                                 "1. Type the beginning of a food's name in the search box.\n"
+                                 "2. Choose the food with Enter or a double click (or drag it here).\n"
+                                 "3. Type grams or a number in the meal and press Enter.\n"
+                                 "A right click on a row shows the food's units.");
+    t.SokFabrikanter = QStringLiteral("--- MANUFACTURERS (+ = wwwinfo) ---");
+    t.SokEgna = QStringLiteral("--- OWN VALUES ---");
+    t.SokDabasAv = QStringLiteral("--- DABAS NOT ACTIVATED ---");
+    t.SokReceptEgna = QStringLiteral("--- OWN RECIPES ---");
+    t.SokReceptAllm = QStringLiteral("--- COMMON RECIPES ---");
+    t.IngenTraff = QStringLiteral("No match for  ");
     return t;
 }
 

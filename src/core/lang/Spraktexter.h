@@ -85,6 +85,33 @@ struct Spraktexter {
     QString ProcentRDI = QStringLiteral("% av RDI");
     QString Klockan = QStringLiteral("Klockan");
     QString Kolhfaktor = QStringLiteral("Kolh.faktor");
+
+    // The main window's own texts: the long name of the first meal in its heading, the day's short
+    // name, the price line, the result chart's headings, the view toggle and the first-use hint.
+    QString FrukostLang = QStringLiteral("Frukost");
+    QString Dag = QStringLiteral("dag");
+    QString Pris = QStringLiteral("Pris ");
+    QString PrisAllaDagar = QStringLiteral("Pris alla dagar:  ");
+    QString SaknadeRubrik = QStringLiteral("Antal livsmedel som saknar näringsuppgift ");
+    QString DagRubrik = QStringLiteral("Näring i % av behovet för hela ");
+    QString PeriodMaltidRubrik = QStringLiteral("Näring för ");
+    QString PeriodMaltidRubrikSlut = QStringLiteral(" under perioden i % av behovet.");
+    QString PeriodRubrik = QStringLiteral("Näring i % av dagsbehovet för perioden");
+    QString VisaEnklare = QStringLiteral("Visa enklare version.");
+    QString VisaFullstandig = QStringLiteral("Visa fullständig version.");
+    QString Hjalptext = QStringLiteral("Så här gör du:\n"
+                                       "1. Skriv början av ett livsmedels namn i sökrutan.\n"
+                                       "2. Välj livsmedlet med Enter eller dubbelklick (eller dra det hit).\n"
+                                       "3. Skriv gram eller antal i måltiden och tryck Enter.\n"
+                                       "Högerklick på en rad visar livsmedlets enheter.");
+    // The section lines of the food list (their hidden twins never change) and the no-hit line.
+    QString SokFabrikanter = QStringLiteral("--- FABRIKANTER (+ = wwwinfo) ---");
+    QString SokEgna = QStringLiteral("--- EGNA VÄRDEN ---");
+    QString SokDabas = QStringLiteral("--- DABAS ---");
+    QString SokDabasAv = QStringLiteral("--- DABAS EJ AKTIVERAD ---");
+    QString SokReceptEgna = QStringLiteral("--- RECEPT EGNA ---");
+    QString SokReceptAllm = QStringLiteral("--- RECEPT ALLMÄNNA ---");
+    QString IngenTraff = QStringLiteral("Ingen träff på  ");
 };
 
 // The Swedish texts, for a subsystem that was made without the program's language texts.

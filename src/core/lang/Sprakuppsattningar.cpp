@@ -36,6 +36,7 @@ const Rad RADER[] = {
     {"TForm1", "tabort", Malart::Text, 0, 0, u8"Fjern denne vare fra favoritlisten", u8"Remove this food from the favourites"},
     {"TForm1", "ndrailivsmedelstabellen1", Malart::Text, 0, 0, u8"Ret i levnedsmiddeltabellen", u8"Edit the food table"},
     {"TForm1", "S1", Malart::Text, 0, 0, u8"Standardvægte", u8"Standard weights"},
+    {"TForm1", "ButtonLivsmedelsgrupper", Malart::Text, 0, 0, u8"Fødevaregrupper", u8"Food groups"},
     {"TFormUtskriftsval2", "", Malart::Rubrik, 0, 0, u8"Vælg type udskrift", u8"Choose type of printout"},
     {"TFormUtskriftsval2", "RadioGroup1", Malart::Post, 0, 0, u8"Aktuelt måltid", u8"Current meal"},
     {"TFormUtskriftsval2", "RadioGroup1", Malart::Post, 1, 0, u8"Aktuel dag", u8"Current day"},
