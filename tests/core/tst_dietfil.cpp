@@ -69,6 +69,7 @@ private slots:
     void normfil();
     void bytAlla();
     void jaUtanSparningBehallerArbetet();
+    void maltidslistorEfterVarandra();
 };
 
 void TstDietfil::tomBerakning()
@@ -391,6 +392,44 @@ void TstDietfil::jaUtanSparningBehallerArbetet()
     QVERIFY(f.p().dokument().NyBerakning());
     QVERIFY(f.b().Rad(0, 0, 1).ArTom());
     QVERIFY(f.f.lasFil("sparad.diet").contains("\r\n553\r\n100.0/100@g\r\n"));
+}
+
+namespace {
+
+// A calculation of text rows in breakfast only, in Windows-1252.
+QByteArray textrader(const QList<QByteArray>& koder)
+{
+    QByteArray ut = "199\r\n2026-12-13\r\nflera maltider\r\n";
+    for (int i = 0; i < 9; ++i)
+        ut += "reserv\r\n";
+    for (const QByteArray& kod : koder)
+        ut += kod + "\r\n10.0/0@g\r\n";
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            ut += QStringLiteral("*%1/%2\r\n").arg(d).arg(m).toLatin1();
+    return ut;
+}
+
+} // namespace
+
+// The meal lists of one calculation after another: nothing of the one before is left, case-insensitive
+// alphabetical order with equal names in the order they came, the first row of a name counting.
+void TstDietfil::maltidslistorEfterVarandra()
+{
+    Filer f;
+    f.f.skrivFil("a.diet", textrader({"\xC5l:", "Zeta:", "apa:", "Apa:", "apa:"}));
+    f.f.skrivFil("b.diet", textrader({"Beta:"}));
+    const QStringList a{"apa:", "Apa:", "Zeta:", "\u00C5l:"};
+    f.oppna(f.f.fil("a.diet"));
+    QCOMPARE(f.p().picklistor.maltidslistor[0].synlig, a);
+    QCOMPARE(f.p().picklistor.maltidslistor[0].dold.at(3), QStringLiteral("\u00C5l:{\u00C5l:}10@g"));
+    f.oppna(f.f.fil("b.diet"));
+    QCOMPARE(f.p().picklistor.maltidslistor[0].synlig, QStringList{"Beta:"});
+    QCOMPARE(f.p().picklistor.maltidslistor[0].dold, QStringList{"Beta:{Beta:}10@g"});
+    f.oppna(f.f.fil("a.diet"));
+    QCOMPARE(f.p().picklistor.maltidslistor[0].synlig, a);
+    for (int i = 1; i < ANTAL_MALTIDSLISTOR; ++i)
+        QCOMPARE(f.p().picklistor.maltidslistor[i].antal(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstDietfil)
