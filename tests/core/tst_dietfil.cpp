@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -70,6 +72,7 @@ private slots:
     void bytAlla();
     void jaUtanSparningBehallerArbetet();
     void maltidslistorEfterVarandra();
+    void andradTabellSesVidNastaOppning();
 };
 
 void TstDietfil::tomBerakning()
@@ -430,6 +433,36 @@ void TstDietfil::maltidslistorEfterVarandra()
     QCOMPARE(f.p().picklistor.maltidslistor[0].synlig, a);
     for (int i = 1; i < ANTAL_MALTIDSLISTOR; ++i)
         QCOMPARE(f.p().picklistor.maltidslistor[i].antal(), 0);
+}
+
+// A food changed in the tables while the program runs, by itself or by another program, opens as it
+// now is, though it was opened before.
+void TstDietfil::andradTabellSesVidNastaOppning()
+{
+    Filer f;
+    f.f.skrivFil("frukost.diet", fixtur("frukost.diet"));
+    f.oppna(f.f.fil("frukost.diet"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Namn.text(), QStringLiteral("Banan"));
+    auto byt = [](QSqlDatabase db, const QString& namn, double energi) {
+        QSqlQuery q(db);
+        QVERIFY(q.prepare(QStringLiteral("UPDATE livdb100.livdb100 SET Livsmedel = ?, \"Energi _kJ_ _kJ_\" = ? WHERE Kod = ?")));
+        q.addBindValue(namn);
+        q.addBindValue(energi);
+        q.addBindValue(QStringLiteral("553"));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    };
+    byt(f.p().tabeller().db(), QStringLiteral("Mogen banan"), 400);
+    f.oppna(f.f.fil("frukost.diet"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Namn.text(), QStringLiteral("Mogen banan"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Naring[NV_ENERGI_KJ], 400.0f);
+    {
+        Tabellager annat(f.f.mapp()); // another program's connection to the same files
+        QVERIFY(annat.oppna(nullptr));
+        byt(annat.db(), QStringLiteral("Grön banan"), 380);
+    }
+    f.oppna(f.f.fil("frukost.diet"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Namn.text(), QStringLiteral("Grön banan"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Naring[NV_ENERGI_KJ], 380.0f);
 }
 
 QTEST_GUILESS_MAIN(TstDietfil)

@@ -178,7 +178,7 @@ void Berakningsfiler::HamtaBerakning()
             emit installningarAndrade();
 
         const TDietlasning las =
-            LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag}, diet);
+            LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag, &m_mallar}, diet);
         gammal = las.gammal;
         if (!las.ok)
             m_.dialoger.visaMeddelande(QStringLiteral("Kan ej öppna beräkningen"), Dialoger::Ikon::Fel);
