@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -69,6 +71,8 @@ private slots:
     void normfil();
     void bytAlla();
     void jaUtanSparningBehallerArbetet();
+    void maltidslistorEfterVarandra();
+    void andradTabellSesVidNastaOppning();
 };
 
 void TstDietfil::tomBerakning()
@@ -391,6 +395,74 @@ void TstDietfil::jaUtanSparningBehallerArbetet()
     QVERIFY(f.p().dokument().NyBerakning());
     QVERIFY(f.b().Rad(0, 0, 1).ArTom());
     QVERIFY(f.f.lasFil("sparad.diet").contains("\r\n553\r\n100.0/100@g\r\n"));
+}
+
+namespace {
+
+// A calculation of text rows in breakfast only, in Windows-1252.
+QByteArray textrader(const QList<QByteArray>& koder)
+{
+    QByteArray ut = "199\r\n2026-12-13\r\nflera maltider\r\n";
+    for (int i = 0; i < 9; ++i)
+        ut += "reserv\r\n";
+    for (const QByteArray& kod : koder)
+        ut += kod + "\r\n10.0/0@g\r\n";
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            ut += QStringLiteral("*%1/%2\r\n").arg(d).arg(m).toLatin1();
+    return ut;
+}
+
+} // namespace
+
+// The meal lists of one calculation after another: nothing of the one before is left, case-insensitive
+// alphabetical order with equal names in the order they came, the first row of a name counting.
+void TstDietfil::maltidslistorEfterVarandra()
+{
+    Filer f;
+    f.f.skrivFil("a.diet", textrader({"\xC5l:", "Zeta:", "apa:", "Apa:", "apa:"}));
+    f.f.skrivFil("b.diet", textrader({"Beta:"}));
+    const QStringList a{"apa:", "Apa:", "Zeta:", "\u00C5l:"};
+    f.oppna(f.f.fil("a.diet"));
+    QCOMPARE(f.p().picklistor.maltidslistor[0].synlig, a);
+    QCOMPARE(f.p().picklistor.maltidslistor[0].dold.at(3), QStringLiteral("\u00C5l:{\u00C5l:}10@g"));
+    f.oppna(f.f.fil("b.diet"));
+    QCOMPARE(f.p().picklistor.maltidslistor[0].synlig, QStringList{"Beta:"});
+    QCOMPARE(f.p().picklistor.maltidslistor[0].dold, QStringList{"Beta:{Beta:}10@g"});
+    f.oppna(f.f.fil("a.diet"));
+    QCOMPARE(f.p().picklistor.maltidslistor[0].synlig, a);
+    for (int i = 1; i < ANTAL_MALTIDSLISTOR; ++i)
+        QCOMPARE(f.p().picklistor.maltidslistor[i].antal(), 0);
+}
+
+// A food changed in the tables while the program runs, by itself or by another program, opens as it
+// now is, though it was opened before.
+void TstDietfil::andradTabellSesVidNastaOppning()
+{
+    Filer f;
+    f.f.skrivFil("frukost.diet", fixtur("frukost.diet"));
+    f.oppna(f.f.fil("frukost.diet"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Namn.text(), QStringLiteral("Banan"));
+    auto byt = [](QSqlDatabase db, const QString& namn, double energi) {
+        QSqlQuery q(db);
+        QVERIFY(q.prepare(QStringLiteral("UPDATE livdb100.livdb100 SET Livsmedel = ?, \"Energi _kJ_ _kJ_\" = ? WHERE Kod = ?")));
+        q.addBindValue(namn);
+        q.addBindValue(energi);
+        q.addBindValue(QStringLiteral("553"));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    };
+    byt(f.p().tabeller().db(), QStringLiteral("Mogen banan"), 400);
+    f.oppna(f.f.fil("frukost.diet"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Namn.text(), QStringLiteral("Mogen banan"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Naring[NV_ENERGI_KJ], 400.0f);
+    {
+        Tabellager annat(f.f.mapp()); // another program's connection to the same files
+        QVERIFY(annat.oppna(nullptr));
+        byt(annat.db(), QStringLiteral("Grön banan"), 380);
+    }
+    f.oppna(f.f.fil("frukost.diet"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Namn.text(), QStringLiteral("Grön banan"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Naring[NV_ENERGI_KJ], 380.0f);
 }
 
 QTEST_GUILESS_MAIN(TstDietfil)

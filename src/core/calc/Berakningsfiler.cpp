@@ -13,8 +13,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <string_view>
-#include <unordered_set>
 
 namespace {
 
@@ -76,26 +77,70 @@ bool Berakningsfiler::SparaBerakning()
     return sparad;
 }
 
+namespace {
+
+// The hidden text of a meal-list entry: name{code}grams@unit.
+QString doldText(const QString& namn, const TMaltidRad& rad)
+{
+    char16_t buf[200];
+    int n = 0;
+    buf[n++] = u'{';
+    n += win1252::avkodaTill(rad.Kod.tecken, rad.Kod.langd, buf + n);
+    buf[n++] = u'}';
+    char siffror[24];
+    const auto [slut, fel] = std::to_chars(siffror, siffror + sizeof siffror, std::lround(rad.Gram));
+    for (const char* c = siffror; fel == std::errc() && c < slut; ++c)
+        buf[n++] = char16_t(*c);
+    buf[n++] = u'@';
+    n += win1252::avkodaTill(rad.Enhet.tecken, rad.Enhet.langd, buf + n);
+    QString dold;
+    dold.reserve(namn.size() + n);
+    dold.append(namn);
+    dold.append(reinterpret_cast<const QChar*>(buf), n);
+    return dold;
+}
+
+} // namespace
+
 void Berakningsfiler::byggMaltidslistor()
 {
-    // Only the first row of each name counts, so a name seen before costs no texts.
-    std::array<std::unordered_set<std::string_view>, ANTAL_MALTIDSLISTOR> sedda;
-    std::array<QList<std::pair<QString, QString>>, ANTAL_MALTIDSLISTOR> poster;
+    m_namn.begransa();
+    // Only the first row of each name counts in a list, so a name seen before costs one lookup.
+    std::array<std::vector<std::pair<int, QString>>, ANTAL_MALTIDSLISTOR> poster; // name number, hidden text
+    std::vector<std::uint8_t> sedd; // one bit per list, by name number
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
             const int lista = MaltidslistaFor(m);
+            const std::uint8_t bit = std::uint8_t(1u << lista);
             for (int r = 0; r < m_.berakning.RaderIBruk(d, m); ++r) {
                 const TMaltidRad& rad = m_.berakning.Rad(d, m, r);
-                if (rad.ArTom() || !sedda[lista].insert(std::string_view(rad.Namn.tecken, rad.Namn.langd)).second)
+                if (rad.ArTom())
                     continue;
-                const QString namn = rad.Namn.text();
-                poster[lista].append({namn, namn + u'{' + rad.Kod.text() + u'}' + QString::number(std::lround(rad.Gram)) +
-                                                u'@' + rad.Enhet.text()});
+                const int nummer = m_namn.nummer(std::string_view(rad.Namn.tecken, rad.Namn.langd));
+                if (std::size_t(nummer) >= sedd.size())
+                    sedd.resize(std::size_t(m_namn.antal()) * 2);
+                if (sedd[std::size_t(nummer)] & bit)
+                    continue;
+                sedd[std::size_t(nummer)] |= bit;
+                poster[std::size_t(lista)].emplace_back(nummer, doldText(m_namn.text(nummer), rad));
             }
         }
     }
-    for (int i = 0; i < ANTAL_MALTIDSLISTOR; ++i)
-        m_.picklistor.maltidslistor[i] = PicklistaAv(poster[i]);
+    // Sorted by the names' places; equal names keep the order they came in.
+    m_namn.ordna();
+    for (int i = 0; i < ANTAL_MALTIDSLISTOR; ++i) {
+        std::vector<std::pair<int, QString>>& lista = poster[std::size_t(i)];
+        std::stable_sort(lista.begin(), lista.end(),
+                         [this](const auto& a, const auto& b) { return m_namn.plats(a.first) < m_namn.plats(b.first); });
+        TPicklista& ut = m_.picklistor.maltidslistor[std::size_t(i)];
+        ut = TPicklista{};
+        ut.synlig.reserve(qsizetype(lista.size()));
+        ut.dold.reserve(qsizetype(lista.size()));
+        for (auto& [nummer, dold] : lista) {
+            ut.synlig.append(m_namn.text(nummer));
+            ut.dold.append(std::move(dold));
+        }
+    }
 }
 
 void Berakningsfiler::HamtaBerakning()
@@ -133,7 +178,7 @@ void Berakningsfiler::HamtaBerakning()
             emit installningarAndrade();
 
         const TDietlasning las =
-            LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag}, diet);
+            LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag, &m_mallar}, diet);
         gammal = las.gammal;
         if (!las.ok)
             m_.dialoger.visaMeddelande(QStringLiteral("Kan ej öppna beräkningen"), Dialoger::Ikon::Fel);

@@ -4,6 +4,8 @@
 
 #include "Dokument.h"
 #include "Dokumenttexter.h"
+#include "Namnordning.h"
+#include "Radmallar.h"
 #include "Picklistor.h"
 #include "TBerakning.h"
 #include "base/Dialoger.h"
@@ -75,6 +77,8 @@ private:
     Delar m_;
     std::function<void()> m_omrakna;
     std::function<void(const QString&)> m_sattHuvudrubrik;
+    Namnordning m_namn; // the meal lists' names, kept between openings
+    Radmallar m_mallar; // the rows of the foods opened before
 };
 
 inline const QString SPARA_FRAGA = QStringLiteral("Vill du spara denna beräkning innan en ny startas?");

@@ -50,7 +50,7 @@ bool lasMangd(QStringView text, double& gram)
 
 // One food row from a code line and its row line. False, and the row left empty, when its amount
 // is beyond what a row can hold.
-bool lasRad(Livsmedelsuppslag& uppslag, TMaltidRad& rad, const QString& kod, const QString& radrad)
+bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, const QString& kod, const QString& radrad)
 {
     // Views into the row line: amount "/" unit weight "@" unit "&" time.
     QStringView mangd = radrad, vikt, enhet, tid;
@@ -67,17 +67,21 @@ bool lasRad(Livsmedelsuppslag& uppslag, TMaltidRad& rad, const QString& kod, con
         enhet = medTid ? efterAt.left(och) : efterAt;
         tid = medTid ? efterAt.mid(och + 1) : QStringView();
     }
-    rad.rensa();
-    rad.Kvart = medTid ? TidTillKvart(tid.toString()) : INGEN_KVART;
-    if (kod == u"0")
+    const std::int32_t kvart = medTid ? TidTillKvart(tid.toString()) : INGEN_KVART;
+    if (kod == u"0") {
+        rad.rensa();
+        rad.Kvart = kvart;
         return true;
+    }
     double gram = 0;
     if (!lasMangd(mangd, gram)) {
-        rad.Kvart = INGEN_KVART;
+        rad.rensa();
         return false;
     }
     const float portionsvikt = float(Begransad(TextTillTal(vikt), MAX_GRAM, 0.0));
     if (kod.contains(u':')) {
+        rad.rensa();
+        rad.Kvart = kvart;
         rad.Kod.tilldela(kod);
         rad.Namn.tilldela(kod);
         rad.Enhet.tilldela(enhet.toString());
@@ -86,26 +90,25 @@ bool lasRad(Livsmedelsuppslag& uppslag, TMaltidRad& rad, const QString& kod, con
         rad.Klockslag.tilldela(tid.left(5).toString());
         return true;
     }
-    const TLivsmedelsfynd* fynd = uppslag.FyndForFil(kod); // kept in memory by the lookup
-    if (!fynd) {
-        rad.Kvart = INGEN_KVART;
+    const Radmallar::Mall* mall = mallar.mall(uppslag, kod);
+    if (!mall) {
+        rad.rensa();
         return true; // an empty row at its place
     }
-    const TLivsmedel& l = fynd->livsmedel;
-    rad.fyllFran(l); // a wholesaler's number comes back as the food's own code
+    rad = mall->rad; // the food's code, name, price, units, waste, extra text and nutrients
+    rad.Kvart = kvart;
     rad.Gram = float(gram);
     if (medTid)
         rad.Klockslag.tilldela(tid.left(5).toString());
-    const bool nationell = fynd->kalla == Livsmedelstabell::Livdb100 || fynd->kalla == Livsmedelstabell::Livdb2005;
-    if (nationell) {
+    if (mall->nationell) {
         if (enhet.isEmpty())
-            rad.Enhet.tilldela(l.Enhet);
+            rad.Enhet = mall->enhet;
         else
             rad.Enhet.tilldela(enhet.toString());
-        rad.Portionsvikt = vikt.isEmpty() ? float(l.Portionsstorlek) : portionsvikt;
+        rad.Portionsvikt = vikt.isEmpty() ? mall->portionsstorlek : portionsvikt;
     } else {
-        rad.Enhet.tilldela(l.Enhet);
-        rad.Portionsvikt = float(l.Portionsstorlek);
+        rad.Enhet = mall->enhet;
+        rad.Portionsvikt = mall->portionsstorlek;
     }
     return true;
 }
@@ -162,6 +165,8 @@ QStringList SkrivDietfil(const TBerakning& b, const TDiabetesdata& dia, bool hel
 TDietlasning LasDietfil(const TDietdokument& p, const QStringList& rader)
 {
     const Livsmedelsuppslag::Omgang omgang(p.uppslag); // one read transaction for every row
+    Radmallar egna;
+    Radmallar& mallar = p.mallar ? *p.mallar : egna;
     TDietlasning las;
     las.datum = rader.value(1);
     p.heldagsLage = rader.value(2) == HELDAG;
@@ -218,7 +223,7 @@ TDietlasning LasDietfil(const TDietdokument& p, const QStringList& rader)
             las.forMycket = true;
             continue;
         }
-        if (!lasRad(p.uppslag, b.Rad(d, m, r), rad, radrad))
+        if (!lasRad(p.uppslag, mallar, b.Rad(d, m, r), rad, radrad))
             las.orimligaMangder.append(orimligMangd(d, m, r, radrad.section(u'/', 0, 0)));
     }
     return las;

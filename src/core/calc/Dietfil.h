@@ -2,6 +2,7 @@
 
 #include "TBerakning.h"
 #include "diabetes/TDiabetesdata.h"
+#include "Radmallar.h"
 #include "fooddata/Livsmedelsuppslag.h"
 
 #include <QString>
@@ -16,6 +17,7 @@ struct TDietdokument {
     TDiabetesdata& diabetes;
     bool& heldagsLage;
     Livsmedelsuppslag& uppslag;
+    Radmallar* mallar = nullptr; // the rows of foods read before, kept by the caller; none: kept for one file
 };
 
 // The ".diet" calculation file and the ".norm" file: Windows-1252 lines, "." as decimal sign.

@@ -2,14 +2,16 @@
 
 #include "base/Installningsfiler.h"
 
+#include <QCollator>
+
+// The order of the sorted lists: case-insensitive, in the user's alphabet.
+const QCollator& Picklistkollator();
+
 // The pick lists are kept sorted by their visible text, the hidden twin at the same index.
 // Returns the index the entry received.
 qsizetype LaggTillSorterat(TPicklista& lista, const QString& synlig, const QString& dold);
 // Adds unless the visible text is already there; true when it was added.
 bool LaggTillOmNy(TPicklista& lista, const QString& synlig, const QString& dold);
-// A sorted list of many entries with distinct visible texts at once, in the order adding them one by
-// one with LaggTillSorterat would give, without its cost per entry.
-TPicklista PicklistaAv(const QList<std::pair<QString, QString>>& poster);
 // Reads a pair file into a sorted list, pair by pair.
 TPicklista Sorterad(const TPicklista& lista);
 

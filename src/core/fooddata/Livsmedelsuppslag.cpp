@@ -86,6 +86,7 @@ void Livsmedelsuppslag::kontrollera(bool medAndraProgram)
         return;
     m_minne.clear();
     m_filMinne.clear();
+    ++m_minnesversion;
     m_andringar = andringar;
     m_version = version;
 }

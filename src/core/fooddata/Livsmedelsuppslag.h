@@ -49,6 +49,9 @@ public:
 
     std::optional<TLivsmedel> HittaI(Livsmedelstabell t, const QString& kod);
 
+    // Changes whenever the kept answers are dropped: what was built from earlier answers is then stale.
+    quint64 Minnesversion() const { return m_minnesversion; }
+
 private:
     SqliteSats& fraga(Livsmedelstabell t);
     std::optional<TLivsmedel> lasI(Livsmedelstabell t, const QString& kod);
@@ -68,6 +71,7 @@ private:
     qint64 m_andringar = -1;
     qint64 m_version = -1;
     int m_omgangar = 0;
+    quint64 m_minnesversion = 0;
     std::map<Livsmedelstabell, std::unique_ptr<SqliteSats>> m_fragor;
     std::unique_ptr<SqliteSats> m_grossartnr;
 };

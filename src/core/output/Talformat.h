@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cmath>
 
 // Numbers of printed lines: fixed notation with a decimal point, whatever the locale, halves rounded away
 // from zero. A value that rounds to zero is written without a minus sign. Fast: a printout of all days can
@@ -21,12 +22,12 @@ inline bool avrunda(double v, int decimaler, unsigned& u, bool& negativ)
     const double x = v * POTENS[decimaler];
     if (!(x > -4e9 && x < 4e9))
         return false;
-    // The fraction of such a value is exact.
-    long long s = static_cast<long long>(x);
-    const double rest = x - static_cast<double>(s);
-    s += rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0;
-    negativ = s < 0;
-    u = static_cast<unsigned>(negativ ? -s : s);
+    // On the magnitude, without branches: the direction of the rounding is as random as the data, and a
+    // mispredicted jump costs more than the arithmetic. The fraction of such a value is exact.
+    const double a = std::fabs(x);
+    const long long hel = static_cast<long long>(a);
+    u = static_cast<unsigned>(hel) + static_cast<unsigned>(a - static_cast<double>(hel) >= 0.5);
+    negativ = (x < 0) & (u != 0);
     return true;
 }
 
@@ -41,31 +42,23 @@ inline bool avrundaHundradel(double w, int decimaler, unsigned& u, bool& negativ
     const double x = w * SKALA[decimaler];
     if (!(x > -3.9e9 && x < 3.9e9))
         return avrunda(w / 100.0, decimaler, u, negativ);
-    long long s = static_cast<long long>(x);
-    const double rest = x - static_cast<double>(s);
+    const double a = std::fabs(x);
+    const long long hel = static_cast<long long>(a);
+    const double rest = a - static_cast<double>(hel);
     // The two ways differ by a few units in the last place: far less than this margin.
-    const double franHalv = (rest < 0 ? -rest : rest) - 0.5;
-    if ((franHalv < 0 ? -franHalv : franHalv) < 1e-9 * ((x < 0 ? -x : x) + 1))
+    if (std::fabs(rest - 0.5) < 1e-9 * (a + 1))
         return avrunda(w / 100.0, decimaler, u, negativ);
-    s += rest > 0.5 ? 1 : rest < -0.5 ? -1 : 0;
-    negativ = s < 0;
-    u = static_cast<unsigned>(negativ ? -s : s);
+    u = static_cast<unsigned>(hel) + static_cast<unsigned>(rest > 0.5);
+    negativ = (x < 0) & (u != 0);
     return true;
 }
 
 // The characters of a rounded number: sign, whole digits, point and decimals.
 inline int langd(unsigned u, int decimaler, bool negativ)
 {
-    const int siffror = u < 10U           ? 1
-                        : u < 100U        ? 2
-                        : u < 1000U       ? 3
-                        : u < 10000U      ? 4
-                        : u < 100000U     ? 5
-                        : u < 1000000U    ? 6
-                        : u < 10000000U   ? 7
-                        : u < 100000000U  ? 8
-                        : u < 1000000000U ? 9
-                                          : 10;
+    // A sum of comparisons rather than a chain of jumps: the lengths vary from number to number.
+    const int siffror = 1 + int(u >= 10U) + int(u >= 100U) + int(u >= 1000U) + int(u >= 10000U) + int(u >= 100000U) +
+                        int(u >= 1000000U) + int(u >= 10000000U) + int(u >= 100000000U) + int(u >= 1000000000U);
     // At least one whole digit before the point.
     return std::max(siffror, decimaler + 1) + (decimaler > 0 ? 1 : 0) + (negativ ? 1 : 0);
 }

@@ -64,6 +64,8 @@ public:
     explicit Linje(Textminne& minne) : m_minne(minne), b(minne.plats(MAX + SLACK)) {}
 
     void text(QStringView t) { text(t.utf16(), int(t.size())); }
+    // A literal: its length is known when compiling.
+    template <int N> void text(const char16_t (&t)[N]) { text(t, N - 1); }
     void text(const char16_t* t, int m)
     {
         m = std::max(0, std::min(m, MAX - 450 - n));

@@ -129,7 +129,7 @@ TStatistik Statistik::SkapaStatistik(const QStringList& filer, const TStatistikv
     for (const QString& fil : filer) {
         p.berakning.Andrad = false;
         m_.dokument.RensaDokument();
-        const TDietlasning las = LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag}, fil);
+        const TDietlasning las = LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag, &m_mallar}, fil);
         if (!las.ok) {
             resultat.fel.append(fil);
             if (val.fortsattVidFel && !val.fortsattVidFel(fil)) {

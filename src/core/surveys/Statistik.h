@@ -2,6 +2,7 @@
 
 #include "calc/Dokument.h"
 #include "calc/Dokumenttexter.h"
+#include "calc/Radmallar.h"
 #include "calc/TSummor.h"
 #include "fooddata/Livsmedelsuppslag.h"
 #include "fooddata/NvKatalog.h"
@@ -61,6 +62,7 @@ public:
 
 private:
     Delar m_;
+    Radmallar m_mallar; // the rows of the foods read, for the whole run
     std::function<void()> m_omrakna;
 };
 
