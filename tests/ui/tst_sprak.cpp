@@ -227,6 +227,7 @@ void TstSprak::landEStartarPaEngelska()
     valj(f, "Svenska1");
     QVERIFY(f->findChild<QLineEdit*>("EditPris")->text().startsWith(QStringLiteral(" Pris Frukost:")));
     QCOMPARE(knapptext(f, "ButtonLivsmedelsgrupper"), QStringLiteral("Livsmedelsgrupper"));
+    QVERIFY(fx.program->picklistor.livslista.synlig.contains(QStringLiteral("Ingen träff på  BANNA")));
 }
 
 void TstSprak::trasigSprakfilLamnarSvenska_data()

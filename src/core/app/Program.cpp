@@ -140,6 +140,9 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
                                        ? installningar.FrukostLang
                                        : texter.MaltidsRubriker[maltid];
             emit m_sokning->grupplistaAndrad();
+            // A food list found by a search gets its section lines in the new language.
+            if (!picklistor.VisarFavoriter && !m_sokning->SenasteSokord.isEmpty())
+                m_sokning->SokLivsmedel(m_sokning->SenasteSokord, picklistor.livslistaVal);
             Omrakna();
         });
 }
