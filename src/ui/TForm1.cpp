@@ -90,8 +90,12 @@ QWidget* TForm1::byggSokdel()
 
     m_sokruta = new QLineEdit(del);
     m_sokruta->setObjectName(QStringLiteral("Edit1"));
-    m_sokruta->setPlaceholderText(QStringLiteral("Skriv sökord här."));
-    m_sokruta->setToolTip(QStringLiteral("Skriv sökord här."));
+    auto sokordstips = [this] {
+        m_sokruta->setPlaceholderText(m_program.spraktexter.SkrivSokord);
+        m_sokruta->setToolTip(m_program.spraktexter.SkrivSokord);
+    };
+    sokordstips();
+    connect(&m_program.sprakbyte(), &Sprakbyte::bytt, m_sokruta, sokordstips);
     m_sokruta->setClearButtonEnabled(true);
     m_sokruta->installEventFilter(this);
     layout->addWidget(m_sokruta);

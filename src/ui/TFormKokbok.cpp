@@ -75,8 +75,12 @@ QWidget* TFormKokbok::byggSokdel()
     layout->setContentsMargins(0, 0, 4, 0);
     m_sokord = new QLineEdit(del);
     m_sokord->setObjectName(QStringLiteral("Edit1"));
-    m_sokord->setToolTip(QStringLiteral("Skriv sökord här."));
-    m_sokord->setPlaceholderText(QStringLiteral("Skriv sökord här."));
+    auto sokordstips = [this] {
+        m_sokord->setToolTip(m_program.spraktexter.SkrivSokord);
+        m_sokord->setPlaceholderText(m_program.spraktexter.SkrivSokord);
+    };
+    sokordstips();
+    connect(&m_program.sprakbyte(), &Sprakbyte::bytt, m_sokord, sokordstips);
     m_sokord->installEventFilter(this);
     auto* ok = knapp(QStringLiteral("Button3"), QStringLiteral("OK"), del);
     ok->setFixedWidth(44);

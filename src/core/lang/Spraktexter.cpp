@@ -93,6 +93,7 @@ Spraktexter danska()
     t.SokReceptEgna = QStringLiteral("--- EGNE OPSKRIFTER ---");
     t.SokReceptAllm = QStringLiteral("--- FÆLLES OPSKRIFTER ---");
     t.IngenTraff = QStringLiteral("Intet fundet for  ");
+    t.SkrivSokord = QStringLiteral("Skriv søgeord her.");
     return t;
 }
 
@@ -192,6 +193,7 @@ Spraktexter engelska()
     t.SokReceptEgna = QStringLiteral("--- OWN RECIPES ---");
     t.SokReceptAllm = QStringLiteral("--- COMMON RECIPES ---");
     t.IngenTraff = QStringLiteral("No match for  ");
+    t.SkrivSokord = QStringLiteral("Type a search word here.");
     return t;
 }
 

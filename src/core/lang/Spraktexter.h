@@ -112,6 +112,8 @@ struct Spraktexter {
     QString SokReceptEgna = QStringLiteral("--- RECEPT EGNA ---");
     QString SokReceptAllm = QStringLiteral("--- RECEPT ALLMÄNNA ---");
     QString IngenTraff = QStringLiteral("Ingen träff på  ");
+    // The hint inside an empty search field.
+    QString SkrivSokord = QStringLiteral("Skriv sökord här.");
 };
 
 // The Swedish texts, for a subsystem that was made without the program's language texts.
