@@ -93,6 +93,10 @@ QWidget* TForm1::byggSokdel()
     auto sokordstips = [this] {
         m_sokruta->setPlaceholderText(m_program.spraktexter.SkrivSokord);
         m_sokruta->setToolTip(m_program.spraktexter.SkrivSokord);
+        // The start's word in the box follows a switch as well; a word the user typed stays.
+        const QString text = m_sokruta->text();
+        if (text == u"Sök" || text == u"Find")
+            m_sokruta->setText(m_program.AktuelltSprak == ENGELSKA ? QStringLiteral("Find") : QStringLiteral("Sök"));
     };
     sokordstips();
     connect(&m_program.sprakbyte(), &Sprakbyte::bytt, m_sokruta, sokordstips);

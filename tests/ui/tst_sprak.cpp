@@ -225,6 +225,7 @@ void TstSprak::landEStartarPaEngelska()
     QCOMPARE(lista.synlig.value(fx.program->picklistor.livslistaVal), QStringLiteral("Banan"));
     // Back in Swedish, the same lines are Swedish again.
     valj(f, "Svenska1");
+    QCOMPARE(f->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("Sök"));
     QVERIFY(f->findChild<QLineEdit*>("EditPris")->text().startsWith(QStringLiteral(" Pris Frukost:")));
     QCOMPARE(knapptext(f, "ButtonLivsmedelsgrupper"), QStringLiteral("Livsmedelsgrupper"));
     QVERIFY(fx.program->picklistor.livslista.synlig.contains(QStringLiteral("Ingen träff på  BANNA")));
