@@ -36,17 +36,18 @@ QStringList FyllGrupplista(const Livsmedelslistor& listor, const TSokfilter& fil
 
 // The section headings of a search: visible text and hidden twin.
 namespace sokrubrik {
-inline const QString FABRIKANTER = QString(11, u' ') + QStringLiteral("--- FABRIKANTER (+ = wwwinfo) ---");
+// The section lines as a search in Swedish shows them (their texts follow the language).
+inline const QString FABRIKANTER = QString(11, u' ') + SvenskaSpraktexter().SokFabrikanter;
+inline const QString EGNA = QString(25, u' ') + SvenskaSpraktexter().SokEgna;
+inline const QString DABAS = QString(25, u' ') + SvenskaSpraktexter().SokDabas;
+inline const QString DABAS_AV = QString(25, u' ') + SvenskaSpraktexter().SokDabasAv;
+inline const QString INGEN_TRAFF = SvenskaSpraktexter().IngenTraff;
 inline const QString FABRIKANTER_DOLD = QStringLiteral(" --- FABRIKANTER ---");
-inline const QString EGNA = QString(25, u' ') + QStringLiteral("--- EGNA VÄRDEN ---");
 inline const QString EGNA_DOLD = QStringLiteral(" --- EGNA VÄRDEN ---");
-inline const QString DABAS = QString(25, u' ') + QStringLiteral("--- DABAS ---");
 inline const QString DABAS_DOLD = QStringLiteral(" --- DABAS ---");
-inline const QString DABAS_AV = QString(25, u' ') + QStringLiteral("--- DABAS EJ AKTIVERAD ---");
 inline const QString DABAS_AV_DOLD = QString(9, u' ') + QStringLiteral("--- DABAS EJ AKTIVERAD ---");
-inline const QString RECEPT_EGNA = QString(25, u' ') + QStringLiteral("--- RECEPT EGNA ---");
+inline const QString RECEPT_EGNA = QString(25, u' ') + SvenskaSpraktexter().SokReceptEgna;
 inline const QString RECEPT_EGNA_DOLD = QStringLiteral(" --- RECEPT EGNA---");
-inline const QString RECEPT_ALLM = QString(25, u' ') + QStringLiteral("--- RECEPT ALLMÄNNA ---");
+inline const QString RECEPT_ALLM = QString(25, u' ') + SvenskaSpraktexter().SokReceptAllm;
 inline const QString RECEPT_ALLM_DOLD = QStringLiteral(" --- RECEPT ALLMÄNNA---");
-inline const QString INGEN_TRAFF = QStringLiteral("Ingen träff på  ");
 } // namespace sokrubrik

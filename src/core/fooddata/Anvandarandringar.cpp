@@ -1,8 +1,8 @@
 #include "Anvandarandringar.h"
 
+#include "SqlKor.h"
 #include "TabellSchema.h"
 
-#include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
@@ -10,17 +10,6 @@
 #include <memory>
 
 namespace {
-
-QAtomicInteger<int> nastaAnslutning{0};
-
-bool kor(QSqlQuery& q, const QString& sql, QString* fel)
-{
-    if (q.exec(sql))
-        return true;
-    if (fel)
-        *fel = q.lastError().text();
-    return false;
-}
 
 QString identifierare(const QString& namn)
 {
@@ -51,7 +40,7 @@ const QString UPSERT = QStringLiteral(" ON CONFLICT (Kod, Kolumn) DO UPDATE SET 
 bool SkapaAndringstabell(QSqlDatabase& db, QString* fel)
 {
     QSqlQuery q(db);
-    return kor(q,
+    return KorSql(q,
                QStringLiteral("CREATE TABLE IF NOT EXISTS egna.andringar (Kod VARCHAR(24) NOT NULL, Kolumn VARCHAR(40) NOT NULL, "
                               "Varde, Importerat, Datum VARCHAR(20), Kalla VARCHAR(200), PRIMARY KEY (Kod, Kolumn))"),
                fel);
@@ -92,14 +81,14 @@ bool SkapaAndringsbevakning(QSqlDatabase& db, QString* fel)
     const QString tillbaka = QStringLiteral(
         "DELETE FROM andringar WHERE Kod = new.Kod AND Kolumn NOT IN ('Kod', '') AND Varde IS Importerat;");
     QSqlQuery q(db);
-    return kor(q,
+    return KorSql(q,
                QStringLiteral("CREATE TEMP TRIGGER livdb100_andrad AFTER UPDATE ON livdb100.livdb100 BEGIN %1 %2 %3 END")
                    .arg(andrad, nyKod, tillbaka),
                fel) &&
-           kor(q, QStringLiteral("CREATE TEMP TRIGGER livdb100_ny AFTER INSERT ON livdb100.livdb100 BEGIN %1 END")
+           KorSql(q, QStringLiteral("CREATE TEMP TRIGGER livdb100_ny AFTER INSERT ON livdb100.livdb100 BEGIN %1 END")
                       .arg(nyPost),
                fel) &&
-           kor(q,
+           KorSql(q,
                QStringLiteral("CREATE TEMP TRIGGER livdb100_borttagen AFTER DELETE ON livdb100.livdb100 BEGIN %1 END")
                    .arg(borttagen),
                fel);
@@ -138,7 +127,7 @@ bool SattKalla(const QSqlDatabase& db, const QString& kod, const QStringList& ko
 bool SkapaEnhetskalltabell(QSqlDatabase& db, QString* fel)
 {
     QSqlQuery q(db);
-    return kor(q,
+    return KorSql(q,
                QStringLiteral("CREATE TABLE IF NOT EXISTS egna.enhetskallor (Tabell VARCHAR(20) NOT NULL, "
                               "Kod VARCHAR(24) NOT NULL, Kalla VARCHAR(300), Datum VARCHAR(20), PRIMARY KEY (Tabell, Kod))"),
                fel);
@@ -175,7 +164,7 @@ bool LaggOverAndringar(const QString& nyFil, const QString& gammalFil, const QSt
         *antal = 0;
     if (!QFileInfo(andringarFil).isFile())
         return true;
-    const QString anslutning = QStringLiteral("matlund-andringar-%1").arg(nastaAnslutning.fetchAndAddRelaxed(1));
+    const QString anslutning = NyAnslutning(QStringLiteral("matlund-andringar-"));
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), anslutning);
@@ -206,18 +195,18 @@ bool LaggOverAndringar(const QString& nyFil, const QString& gammalFil, const QSt
             QSqlQuery q(db);
             // Foods the user added come whole from the table they were added to.
             if (gammal && harTabell)
-                ok = kor(q,
+                ok = KorSql(q,
                          QStringLiteral("INSERT OR REPLACE INTO main.livdb100 SELECT * FROM g.livdb100 WHERE Kod IN "
                                         "(SELECT Kod FROM a.andringar WHERE Kolumn = 'Kod')"),
                          fel);
-            ok = ok && (!harTabell || kor(q,
+            ok = ok && (!harTabell || KorSql(q,
                                           QStringLiteral("DELETE FROM main.livdb100 WHERE Kod IN "
                                                          "(SELECT Kod FROM a.andringar WHERE Kolumn = '')"),
                                           fel));
             const QSet<QString> giltiga = livdb100Kolumner();
             QHash<QString, std::shared_ptr<QSqlQuery>> uppdateringar;
             QSqlQuery lista(db);
-            ok = ok && (!harTabell || kor(lista,
+            ok = ok && (!harTabell || KorSql(lista,
                                           QStringLiteral("SELECT Kod, Kolumn, Varde FROM a.andringar WHERE Kolumn "
                                                          "NOT IN ('Kod', '') ORDER BY Datum"),
                                           fel));

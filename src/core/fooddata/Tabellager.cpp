@@ -1,25 +1,14 @@
 #include "Tabellager.h"
 
 #include "Anvandarandringar.h"
+#include "SqlKor.h"
 
-#include <QAtomicInteger>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-
-QAtomicInteger<int> nastaAnslutning{0};
-
-bool kor(QSqlQuery& q, const QString& sql, QString* fel)
-{
-    if (q.exec(sql))
-        return true;
-    if (fel)
-        *fel = q.lastError().text();
-    return false;
-}
 
 bool tabellFinns(QSqlDatabase& db, const QString& schema, const QString& tabell, bool& finns, QString* fel)
 {
@@ -84,7 +73,7 @@ bool skapaReservposter(QSqlDatabase& db, QString* fel)
 } // namespace
 
 Tabellager::Tabellager(const QString& arbetsmapp)
-    : m_arbetsmapp(arbetsmapp), m_anslutning(QStringLiteral("matlund-%1").arg(nastaAnslutning.fetchAndAddRelaxed(1)))
+    : m_arbetsmapp(arbetsmapp), m_anslutning(NyAnslutning(QStringLiteral("matlund-")))
 {
 }
 
@@ -107,15 +96,15 @@ bool Tabellager::skapaLivsmedelstabell(QSqlDatabase& db, Livsmedelstabell t, QSt
 {
     const QString namn = Tabellnamn(t);
     QSqlQuery q(db);
-    if (!kor(q, SkapaTabellSql(namn, namn, Livsmedelskolumner(t)), fel))
+    if (!KorSql(q, SkapaTabellSql(namn, namn, Livsmedelskolumner(t)), fel))
         return false;
-    if (!kor(q, QStringLiteral("CREATE INDEX \"%1\".livsmedel ON \"%1\" (Livsmedel)").arg(namn), fel))
+    if (!KorSql(q, QStringLiteral("CREATE INDEX \"%1\".livsmedel ON \"%1\" (Livsmedel)").arg(namn), fel))
         return false;
     if (t == Livsmedelstabell::Livdb100) {
-        if (!kor(q, QStringLiteral("CREATE INDEX livdb100.grossartnr ON livdb100 (Grossartnr)"), fel))
+        if (!KorSql(q, QStringLiteral("CREATE INDEX livdb100.grossartnr ON livdb100 (Grossartnr)"), fel))
             return false;
         // Where the national table came from: shown in the loading window's credits.
-        if (!kor(q,
+        if (!KorSql(q,
                  QStringLiteral("CREATE TABLE livdb100.kallor (Namn VARCHAR(100), Version VARCHAR(40), "
                                 "Attribution VARCHAR(200), Licens VARCHAR(100), Fil VARCHAR(200), Antal INTEGER)"),
                  fel))
@@ -130,12 +119,12 @@ bool Tabellager::skapaRecepttabell(QSqlDatabase& db, const QString& namn, QStrin
 {
     QSqlQuery q(db);
     if (namn == RECEPTUTSKRIFT_TABELL)
-        return kor(q, SkapaTabellSql(namn, namn, Receptutskriftkolumner()), fel);
-    if (!kor(q, SkapaTabellSql(namn, namn, Receptkolumner()), fel))
+        return KorSql(q, SkapaTabellSql(namn, namn, Receptutskriftkolumner()), fel);
+    if (!KorSql(q, SkapaTabellSql(namn, namn, Receptkolumner()), fel))
         return false;
     for (const auto& [index, kolumn] : {std::pair{"Rubrikindex", "Rubrik"}, std::pair{"Grupp1index", "Grupp1"},
                                         std::pair{"Grupp2index", "Grupp2"}}) {
-        if (!kor(q, QStringLiteral("CREATE INDEX \"%1\".%2 ON \"%1\" (%3)").arg(namn, QLatin1String(index),
+        if (!KorSql(q, QStringLiteral("CREATE INDEX \"%1\".%2 ON \"%1\" (%3)").arg(namn, QLatin1String(index),
                                                                                 QLatin1String(kolumn)),
                  fel))
             return false;

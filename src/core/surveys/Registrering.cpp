@@ -213,19 +213,24 @@ void Registrering::SkjutInTomRad(int rad)
     efterAndring();
 }
 
+bool Registrering::FragaOmSpara()
+{
+    if (!RegistreringAndrad)
+        return true;
+    switch (m_.dialoger.fragaJaNejAvbryt(QStringLiteral("Vill du spara pågående registrering innan ny startas?"))) {
+    case Dialoger::Svar::Ja:
+        // A save that was cancelled or failed keeps the registration.
+        return SparaRegistrering();
+    case Dialoger::Svar::Nej: return true;
+    case Dialoger::Svar::Avbryt: return false;
+    }
+    return false;
+}
+
 bool Registrering::NyRegistrering()
 {
-    if (RegistreringAndrad) {
-        switch (m_.dialoger.fragaJaNejAvbryt(QStringLiteral("Vill du spara pågående registrering innan ny startas?"))) {
-        case Dialoger::Svar::Ja:
-            // A save that was cancelled or failed keeps the registration.
-            if (!SparaRegistrering())
-                return false;
-            break;
-        case Dialoger::Svar::Nej: break;
-        case Dialoger::Svar::Avbryt: return false;
-        }
-    }
+    if (!FragaOmSpara())
+        return false;
     m_tabell.tomAllaRader();
     SattRubriker();
     RegistreringAndrad = false;
@@ -263,16 +268,8 @@ bool Registrering::HamtaRegistrering(bool nyaNv)
     if (nyaNv && !(valda = valdaNaringsamnen()))
         return false;
     // The save question comes first; a Cancel there keeps the registration as it is.
-    if (RegistreringAndrad) {
-        switch (m_.dialoger.fragaJaNejAvbryt(QStringLiteral("Vill du spara pågående registrering innan ny startas?"))) {
-        case Dialoger::Svar::Ja:
-            if (!SparaRegistrering())
-                return false;
-            break;
-        case Dialoger::Svar::Nej: break;
-        case Dialoger::Svar::Avbryt: return false;
-        }
-    }
+    if (!FragaOmSpara())
+        return false;
     QString fil = m_.dialoger.oppnaFil(QStringLiteral("Öppna registrering"), m_.installningar.BerakningsMapp, FILTER);
     if (fil.isEmpty())
         return false;

@@ -63,6 +63,8 @@ signals:
     void filHamtad(const QString& filnamn);
 
 private:
+    // A changed registration is offered for saving first; false when the user cancels or the save fails.
+    bool FragaOmSpara();
     // The selected nutrients in catalogue order; empty with a message when more than fit.
     std::optional<QList<int>> valdaNaringsamnen();
     void fyllLivsmedel(int rad, const TLivsmedel& l, const QList<int>& valda);
