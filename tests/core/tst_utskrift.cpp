@@ -28,6 +28,9 @@ private slots:
     void livsmedelsblockMedSjuNaringsamnen();
     void mangdtext_data();
     void mangdtext();
+    void naringskolumn_data();
+    void naringskolumn();
+    void radlistansKopiaLeverKvar();
     void stapelOchEnergiForDagen();
     void stapelrad_data();
     void stapelrad();
@@ -92,6 +95,60 @@ void TstUtskrift::mangdtext()
     const TUtskrift u = f.bygg(valFor(TUtskriftsval::AktuellMaltid, 0));
     // With one nutrient: heading, empty line, then the food block's name and amount lines.
     QCOMPARE(u.rader.at(3).del1, n50(text));
+}
+
+// A value fills its seven characters right-aligned; a wider one is written whole and pushes the line on.
+void TstUtskrift::naringskolumn_data()
+{
+    QTest::addColumn<int>("naringsamne");
+    QTest::addColumn<float>("per100g");
+    QTest::addColumn<QString>("kolumn");
+    QTest::newRow("sju siffror") << int(NV_ENERGI_KJ) << 9999999.0f << "9999999";
+    QTest::newRow("åtta siffror skrivs hela") << int(NV_ENERGI_KJ) << 12345678.0f << "12345678";
+    QTest::newRow("noll") << int(NV_ENERGI_KJ) << 0.0f << "      0";
+    QTest::newRow("decimal fyller bredden") << int(NV_PROTEIN) << 99999.9f << "99999.9";
+    QTest::newRow("decimal en för bred") << int(NV_PROTEIN) << 123456.7f << "123456.7";
+    QTest::newRow("avrundas över bredden") << int(NV_PROTEIN) << 99999.96f << "100000.0";
+    QTest::newRow("nära noll utan minus") << int(NV_PROTEIN) << -0.04f << "    0.0";
+    QTest::newRow("saknas") << int(NV_PROTEIN) << -1.0f << "      -";
+}
+
+void TstUtskrift::naringskolumn()
+{
+    QFETCH(int, naringsamne);
+    QFETCH(float, per100g);
+    QFETCH(QString, kolumn);
+    Utskriftsfixtur f({NvIndex(naringsamne)});
+    f.mat(0, 0, 1, 100);
+    f.b.Rad(0, 0, 1).Naring[naringsamne] = per100g;
+    const TUtskrift u = f.bygg(valFor(TUtskriftsval::AktuellMaltid, 0));
+    // Heading, empty line, then the food's name line with its value.
+    QCOMPARE(u.rader.at(2).del1, n50("Livsmedel 1") + kolumn);
+}
+
+// The lines refer to the printout's text store: a copy of the list keeps it, and a text longer than a
+// store block is kept whole.
+void TstUtskrift::radlistansKopiaLeverKvar()
+{
+    TUtskriftsrader kopia;
+    const QString lang(200000, u'x');
+    {
+        TUtskriftsrader rader;
+        rader.laggTill(u"före gruppen");
+        rader.nyGrupp(u"Dag 1");
+        rader.laggTill(lang, {TUtskriftscell{QString(), 2.5, true, 1}});
+        rader.laggTill(u"");
+        kopia = rader;
+    }
+    QCOMPARE(kopia.size(), 3);
+    QCOMPARE(kopia[0].del1, QStringLiteral("före gruppen"));
+    QVERIFY(kopia[0].del2.isEmpty());
+    QCOMPARE(kopia[1].del1, lang);
+    QCOMPARE(kopia[1].del2, QStringLiteral("Dag 1"));
+    QCOMPARE(kopia[1].celler.size(), 1);
+    QCOMPARE(kopia[1].celler[0].tal, 2.5);
+    QVERIFY(kopia[2].celler.isEmpty());
+    QCOMPARE(kopia.last().del2, QStringLiteral("Dag 1"));
 }
 
 void TstUtskrift::stapelOchEnergiForDagen()

@@ -13,39 +13,6 @@ namespace {
 constexpr int NAMNBREDD = 50; // the text column of every block
 constexpr int PER_RAD = 6;    // nutrient values per line
 
-// Blocks of text for the lines: a printout of all days holds a quarter of a million lines, which then
-// cost no allocation each. A line is written in place at the end of the current block.
-class Textminne {
-public:
-    // Room for n characters (n <= BLOCK) after the last text.
-    char16_t* plats(int n)
-    {
-        if (m_anvant + n > BLOCK) {
-            m_block.push_back(std::make_unique_for_overwrite<char16_t[]>(BLOCK));
-            m_anvant = 0;
-        }
-        return m_block.back().get() + m_anvant;
-    }
-    // The n characters written at plats() as a text that refers to them.
-    QString ta(int n)
-    {
-        const char16_t* p = m_block.back().get() + m_anvant;
-        m_anvant += n;
-        return QString::fromRawData(reinterpret_cast<const QChar*>(p), n);
-    }
-    QString lagra(QStringView t)
-    {
-        const int n = int(t.size());
-        std::memcpy(plats(n), t.utf16(), size_t(n) * sizeof(char16_t));
-        return ta(n);
-    }
-
-private:
-    static constexpr int BLOCK = 1 << 17;
-    std::vector<std::unique_ptr<char16_t[]>> m_block;
-    int m_anvant = BLOCK;
-};
-
 // One line built in place in the text store: text, padding and right-aligned numbers. One line at a time.
 class Linje {
 public:
@@ -61,7 +28,7 @@ public:
         }();
         return b;
     }
-    explicit Linje(Textminne& minne) : m_minne(minne), b(minne.plats(MAX + SLACK)) {}
+    explicit Linje(TUtskriftstext& minne) : m_minne(minne), b(minne.plats(MAX + SLACK)) {}
 
     void text(QStringView t) { text(t.utf16(), int(t.size())); }
     // A literal: its length is known when compiling.
@@ -113,17 +80,21 @@ public:
             allmant(w / 100.0, decimaler, bredd);
     }
     QStringView innehall() const { return QStringView(b, n); }
-    QString str() const { return m_minne.ta(n); }
+    QStringView str() const { return m_minne.ta(n); }
 
 private:
     void avrundat(unsigned u, bool negativ, int decimaler, int bredd)
     {
-        const int m = talformat::langd(u, decimaler, negativ);
-        if (m <= bredd && bredd <= 8 && n + 8 <= MAX) {
+        // Whole digits that fit beside the point and the sign: the number fits when it has no more and
+        // the decimals leave one for the digit before the point.
+        static constexpr unsigned POTENS[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+        const int hela = bredd - int(decimaler > 0) - int(negativ);
+        if (bredd <= 8 && hela > decimaler && u < POTENS[hela] && n + 8 <= MAX) {
             // The nutrient columns: eight blanks in one store, the digits over the end of them.
             std::memcpy(b + n, blanka().data(), 8 * sizeof(char16_t));
             n += bredd;
         } else {
+            const int m = talformat::langd(u, decimaler, negativ);
             tillBredd(n + bredd - m);
             n += m;
         }
@@ -142,7 +113,7 @@ private:
         n += ryms;
     }
 
-    Textminne& m_minne;
+    TUtskriftstext& m_minne;
     char16_t* b;
     int n = 0;
 };
@@ -153,8 +124,9 @@ using Celler = QVector<TUtskriftscell>;
 
 class Byggare {
 public:
-    Byggare(const TUtskriftsdata& d, const TUtskriftsval& val, TUtskrift& ut, Textminne& minne)
-        : m_d(d), m_val(val), m_ut(ut), m_minne(minne), m_celler(val.tillFil && val.filtyp == TUtskriftsval::Excel)
+    Byggare(const TUtskriftsdata& d, const TUtskriftsval& val, TUtskrift& ut)
+        : m_d(d), m_val(val), m_ut(ut), m_minne(ut.rader.textminne()),
+          m_celler(val.tillFil && val.filtyp == TUtskriftsval::Excel)
     {
         // What every line reads of a selected nutrient, looked up once.
         for (int k = 0; k < ANTAL_NV; ++k) {
@@ -175,14 +147,23 @@ public:
 
 private:
     // A line and, for the spreadsheet only, its cells (made only when they are read).
-    void rad(const QString& text) { m_ut.rader.emplaceBack(text, m_grupp, Celler{}); }
-    template <typename F> void rad(const QString& text, F&& celler)
+    void rad(QStringView text) { m_ut.rader.laggTill(text); }
+    template <typename F> void rad(QStringView text, F&& celler)
     {
-        m_ut.rader.emplaceBack(text, m_grupp, m_celler ? Celler(celler()) : Celler{});
+        m_ut.rader.laggTill(text, m_celler ? Celler(celler()) : Celler{});
     }
-    void tomRad() { m_ut.rader.emplaceBack(QString(), m_grupp, Celler{}); }
-    // The key of the section that follows; it lives in the text store like the lines.
-    void grupp(const QString& nyckel) { m_grupp = m_minne.lagra(nyckel); }
+    // A line written in place in the text store.
+    template <typename F> void lagradRad(QStringView text, F&& celler)
+    {
+        m_ut.rader.laggTillLagrad(text, m_celler ? Celler(celler()) : Celler{});
+    }
+    void tomRad() { m_ut.rader.laggTillLagrad(QStringView()); }
+    // The key of the section that follows.
+    void grupp(const QString& nyckel)
+    {
+        m_grupp = nyckel;
+        m_ut.rader.nyGrupp(nyckel);
+    }
 
     // The first column, then the selected values six per line; continuation lines begin with blanks.
     template <typename Varde> void vardeRader(const QString& forsta, const QString& forstaCell, Varde varde);
@@ -197,16 +178,14 @@ private:
     void energiBlock(const TEnergifordelning& e);
     void cirkel(const TEnergifordelning& e)
     {
-        // The pies keep a key of their own: they are looked up by it, also apart from the lines.
-        m_ut.cirkelvarden.append(
-            {QString(m_grupp.constData(), m_grupp.size()), e.Protein, e.Fett, e.Kolhydrat, e.Alkohol});
+        m_ut.cirkelvarden.append({m_grupp, e.Protein, e.Fett, e.Kolhydrat, e.Alkohol});
     }
     static float antal(const TMaltidRad& r) { return r.Portionsvikt <= 0.9f ? 0.0f : r.Gram / r.Portionsvikt; }
 
     const TUtskriftsdata& m_d;
     const TUtskriftsval& m_val;
     TUtskrift& m_ut;
-    Textminne& m_minne;
+    TUtskriftstext& m_minne;
     std::vector<NvIndex> m_valda;
     std::vector<int> m_decimaler; // of each selected nutrient
     std::vector<QString> m_enhet;  // the unit text of each: its name after the first blank
@@ -230,7 +209,7 @@ template <typename Varde> void Byggare::vardeRader(const QString& forsta, const 
         }
         for (qsizetype j = 0; j < PER_RAD && i < n; ++j, ++i)
             varde(i, l, m_celler ? &celler : nullptr);
-        m_ut.rader.emplaceBack(l.str(), m_grupp, std::move(celler));
+        m_ut.rader.laggTillLagrad(l.str(), std::move(celler));
     } while (i < n);
 }
 
@@ -290,7 +269,7 @@ void Byggare::livsmedelBlock(int dag, int maltid)
                 if (m_celler)
                     celler.append(talcell(per100 / 100.0, m_decimaler[i]));
             }
-            m_ut.rader.emplaceBack(l.str(), m_grupp, std::move(celler));
+            m_ut.rader.laggTillLagrad(l.str(), std::move(celler));
         }
         tomRad();
     }
@@ -414,7 +393,7 @@ void Byggare::stapelBlock(Slag slag, int dag, int maltid)
             l.text(kravslut);
         }
         l.text(u"@");
-        rad(l.str(), [&] {
+        lagradRad(l.str(), [&] {
             return Celler{textcell(m_d.katalog.Kortnamn(k)), talcell(varde, dec), textcell(enhet),
                           harProcent ? talcell(talformat::fast(procent, 0).toDouble(), 0) : textcell(QString()),
                           harKrav ? talcell(kravvarde, dec) : textcell(QStringLiteral("-")),
@@ -572,7 +551,7 @@ qsizetype hogstaRadantal(const TUtskriftsdata& data, const TUtskriftsval& val)
 
 QString TUtskrift::forstaGrupp() const
 {
-    return rader.isEmpty() ? QString() : rader.first().del2;
+    return rader.isEmpty() ? QString() : rader.gruppAv(0);
 }
 
 const TCirkelvarden* TUtskrift::cirkelFor(const QString& grupp) const
@@ -610,9 +589,7 @@ TUtskrift ByggUtskrift(const TUtskriftsdata& data, const TUtskriftsval& val)
     ut.info = data.info.join(u'\n');
     ut.ideal = data.ideal;
     ut.rader.reserve(hogstaRadantal(data, val));
-    auto minne = std::make_shared<Textminne>();
-    ut.minne = minne;
-    Byggare b(data, val, ut, *minne);
+    Byggare b(data, val, ut);
     const TBerakning& dok = data.berakning;
     switch (val.vad) {
     case TUtskriftsval::AktuellMaltid:

@@ -4,6 +4,7 @@
 #include "fooddata/NvKatalog.h"
 #include "base/TIdealEnergi.h"
 #include "norms/TNorm.h"
+#include "Utskriftsrader.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,24 +29,6 @@ struct TUtskriftsval {
     bool cirkeldiagram = false;
 };
 
-// One value of a printed line as a spreadsheet cell: a number where the line shows a number.
-struct TUtskriftscell {
-    QString text;
-    double tal = 0;
-    bool arTal = false;
-    int decimaler = 0;
-};
-
-// One line of the printout: del1 is the text, del2 the group key. A bar line begins with "!".
-// The cells hold the same values one by one for the spreadsheet file.
-struct TUtskriftsrad {
-    QString del1;
-    QString del2;
-    QVector<TUtskriftscell> celler;
-
-    bool arStapel() const { return del1.startsWith(u'!'); }
-};
-
 // The energy shares drawn in a group's pie: protein, fat, carbohydrate, alcohol (percent).
 struct TCirkelvarden {
     QString grupp;
@@ -54,7 +37,7 @@ struct TCirkelvarden {
 
 // The whole printout: the line list, the pie values and what the report shows around them.
 struct TUtskrift {
-    QVector<TUtskriftsrad> rader;       // Utskriftsrader
+    TUtskriftsrader rader;              // Utskriftsrader
     QVector<TCirkelvarden> cirkelvarden; // Cirkelvarden, one per section in build order
     QString rubrik;                      // the page title
     QString enhet;                       // "Screen", "PDFFile", "RTFFile", "ExcelFile" or "HTMLFile"
@@ -62,9 +45,6 @@ struct TUtskrift {
     bool visaInfo = false;               // the summary band
     QString info;                        // its memo text
     TIdealEnergi ideal;
-    // The text of the long lines lives in blocks held here (del1 refers to it without a copy), shared by
-    // every copy of the printout: keep the printout while its lines are used.
-    std::shared_ptr<const void> minne;
 
     // The key of the first line; a line with an empty key is shown under it.
     QString forstaGrupp() const;

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+// One value of a printed line as a spreadsheet cell: a number where the line shows a number.
+struct TUtskriftscell {
+    QString text;
+    double tal = 0;
+    bool arTal = false;
+    int decimaler = 0;
+};
+
+// One line of the printout: del1 is the text, del2 the group key. A bar line begins with "!".
+// The cells hold the same values one by one for the spreadsheet file.
+struct TUtskriftsrad {
+    QString del1;
+    QString del2;
+    QVector<TUtskriftscell> celler;
+
+    bool arStapel() const { return del1.startsWith(u'!'); }
+};
+
+// Blocks of text for the lines: a printout of all days holds a quarter of a million lines, which then
+// cost no allocation each. A line is written in place at the end of the current block.
+class TUtskriftstext {
+public:
+    // Room for n characters (n <= BLOCK) after the last text.
+    char16_t* plats(int n)
+    {
+        if (m_anvant + n > BLOCK) {
+            m_block.push_back(std::make_unique_for_overwrite<char16_t[]>(BLOCK));
+            m_anvant = 0;
+        }
+        return m_block.back().get() + m_anvant;
+    }
+    // The n characters written at plats(), kept.
+    QStringView ta(int n)
+    {
+        const char16_t* p = m_block.back().get() + m_anvant;
+        m_anvant += n;
+        return QStringView(p, n);
+    }
+    // A copy of t kept in the blocks; a text longer than a block gets a block of its own.
+    QStringView lagra(QStringView t)
+    {
+        const int n = int(t.size());
+        if (n > BLOCK) {
+            m_stora.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(n)));
+            std::memcpy(m_stora.back().get(), t.utf16(), size_t(n) * sizeof(char16_t));
+            return QStringView(m_stora.back().get(), n);
+        }
+        std::memcpy(plats(n), t.utf16(), size_t(n) * sizeof(char16_t));
+        return ta(n);
+    }
+
+private:
+    static constexpr int BLOCK = 1 << 17;
+    std::vector<std::unique_ptr<char16_t[]>> m_block;
+    std::vector<std::unique_ptr<char16_t[]>> m_stora;
+    int m_anvant = BLOCK;
+};
+
+// Utskriftsrader, the line list: a few bytes a line over texts kept in blocks. A line is handed out as a
+// TUtskriftsrad whose texts refer to the blocks without a copy; the blocks live as long as any copy of
+// the list, so keep the list (or the printout) while a line's texts are used.
+class TUtskriftsrader {
+public:
+    qsizetype size() const { return qsizetype(m_poster.size()); }
+    bool isEmpty() const { return m_poster.empty(); }
+    TUtskriftsrad operator[](qsizetype i) const
+    {
+        const Post& p = m_poster[size_t(i)];
+        return {text(p.text, p.langd), grupp(p.grupp),
+                size_t(i) < m_celler.size() ? m_celler[size_t(i)] : QVector<TUtskriftscell>{}};
+    }
+    TUtskriftsrad at(qsizetype i) const { return (*this)[i]; }
+    TUtskriftsrad first() const { return (*this)[0]; }
+    TUtskriftsrad last() const { return (*this)[size() - 1]; }
+    // The group key of line i, without making the line.
+    QString gruppAv(qsizetype i) const { return grupp(m_poster[size_t(i)].grupp); }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = TUtskriftsrad;
+        using difference_type = qsizetype;
+        using reference = TUtskriftsrad;
+        using pointer = void;
+        const_iterator(const TUtskriftsrader* r, qsizetype i) : m_r(r), m_i(i) {}
+        TUtskriftsrad operator*() const { return (*m_r)[m_i]; }
+        const_iterator& operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
+
+    private:
+        const TUtskriftsrader* m_r;
+        qsizetype m_i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    void reserve(qsizetype n) { m_poster.reserve(size_t(n)); }
+    // The store the lines' texts are written to in place (TUtskriftstext::plats and ta).
+    TUtskriftstext& textminne()
+    {
+        if (!m_text)
+            m_text = std::make_shared<TUtskriftstext>();
+        return *m_text;
+    }
+    // The lines that follow belong to the group with this key.
+    void nyGrupp(QStringView nyckel)
+    {
+        m_grupper.push_back(textminne().lagra(nyckel));
+        m_aktuell = int(m_grupper.size()) - 1;
+    }
+    // A line whose text is kept in textminne() already.
+    void laggTillLagrad(QStringView text, QVector<TUtskriftscell> celler = {})
+    {
+        if (!celler.isEmpty()) {
+            m_celler.resize(m_poster.size());
+            m_celler.push_back(std::move(celler));
+        }
+        m_poster.push_back({text.utf16(), int(text.size()), m_aktuell});
+    }
+    // A line with a copy of the text.
+    void laggTill(QStringView text, QVector<TUtskriftscell> celler = {})
+    {
+        laggTillLagrad(textminne().lagra(text), std::move(celler));
+    }
+
+private:
+    struct Post {
+        const char16_t* text;
+        int langd;
+        int grupp; // index in m_grupper, -1 before the first group
+    };
+    static QString text(const char16_t* p, qsizetype n)
+    {
+        return QString::fromRawData(reinterpret_cast<const QChar*>(p), n);
+    }
+    QString grupp(int i) const
+    {
+        if (i < 0)
+            return QString();
+        const QStringView g = m_grupper[size_t(i)];
+        return text(g.utf16(), g.size());
+    }
+
+    std::vector<Post> m_poster;
+    std::vector<QStringView> m_grupper;
+    std::vector<QVector<TUtskriftscell>> m_celler; // only up to the last line that has cells
+    std::shared_ptr<TUtskriftstext> m_text;
+    int m_aktuell = -1;
+};
