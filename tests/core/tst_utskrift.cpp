@@ -38,6 +38,8 @@ private slots:
     void allaDagar_data();
     void allaDagar();
     void allaDagarDetaljNollGerAllaGrupper();
+    void delarGerSammaUtskrift_data();
+    void delarGerSammaUtskrift();
     void receptMatt_data();
     void receptMatt();
 };
@@ -283,6 +285,48 @@ void TstUtskrift::allaDagarDetaljNollGerAllaGrupper()
     QCOMPARE(sidgrupper, grupper);
     QCOMPARE(element, u.rader.size() + 211);
     QCOMPARE(cirklar, 211);
+}
+
+// The days built in parts side by side give the printout built in one part: lines, keys, cells and pies.
+void TstUtskrift::delarGerSammaUtskrift_data()
+{
+    QTest::addColumn<bool>("komprimerad");
+    QTest::addColumn<int>("delar");
+    QTest::newRow("två delar") << false << 2;
+    QTest::newRow("fyra delar, komprimerad") << true << 4;
+    QTest::newRow("fler delar än dagar") << false << 40;
+}
+
+void TstUtskrift::delarGerSammaUtskrift()
+{
+    QFETCH(bool, komprimerad);
+    QFETCH(int, delar);
+    Utskriftsfixtur f({NV_ENERGI_KJ, NV_PROTEIN, NV_FETT});
+    // Days of different sizes, one left empty.
+    for (int d : {0, 1, 2, 4, 6})
+        for (int r = 1; r <= 1 + d * 3; ++r)
+            f.mat(d, d % MALTIDER_PER_DAG, r, 20.0f * float(r));
+    TUtskriftsval val = valFor(TUtskriftsval::AllaDagar, 0, true, true);
+    val.komprimerad = komprimerad;
+    val.tillFil = true;
+    val.filtyp = TUtskriftsval::Excel;
+    BeraknaSummor({f.b, f.norm, 2900}, *f.s);
+    const TUtskriftsdata data{f.b, *f.s, f.norm, f.katalog, f.andel, f.ideal, f.namn, f.info};
+    const TUtskrift ett = ByggUtskrift(data, val, 1);
+    const TUtskrift flera = ByggUtskrift(data, val, delar);
+    QCOMPARE(flera.rader.size(), ett.rader.size());
+    for (qsizetype i = 0; i < ett.rader.size(); ++i) {
+        const TUtskriftsrad a = ett.rader[i], b = flera.rader[i];
+        QCOMPARE(b.del1, a.del1);
+        QCOMPARE(b.del2, a.del2);
+        QCOMPARE(b.celler.size(), a.celler.size());
+        for (qsizetype c = 0; c < a.celler.size(); ++c)
+            QVERIFY(b.celler[c].text == a.celler[c].text && b.celler[c].tal == a.celler[c].tal);
+    }
+    QCOMPARE(flera.cirkelvarden.size(), ett.cirkelvarden.size());
+    for (qsizetype i = 0; i < ett.cirkelvarden.size(); ++i)
+        QCOMPARE(flera.cirkelvarden[i].grupp, ett.cirkelvarden[i].grupp);
+    QCOMPARE(Grupper(flera).size(), komprimerad ? 5 : 5 * 2 + 1);
 }
 
 void TstUtskrift::receptMatt_data()

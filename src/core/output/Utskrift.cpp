@@ -3,9 +3,12 @@
 
 #include "Talformat.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -523,6 +526,60 @@ void Byggare::komprimeradDag(int dag)
     }
 }
 
+qsizetype anvandaRader(const TBerakning& dok, int dag, int maltid)
+{
+    qsizetype rader = 0;
+    for (int r = 1; r < ANTAL_RADER; ++r)
+        rader += !dok.Rad(dag, maltid, r).ArTom();
+    return rader;
+}
+
+// The days' sections of a printout of all days, built in parts side by side when the machine has the
+// cores for it (delar = 0), or in the parts asked for. Each part is a line list of its own; they are joined
+// in day order, so the printout is the same however it was divided.
+void byggDagar(const TUtskriftsdata& data, const TUtskriftsval& val, TUtskrift& ut, const std::vector<int>& dagar,
+               int delar)
+{
+    if (delar <= 0)
+        delar = int(std::clamp(std::thread::hardware_concurrency(), 1U, 4U));
+    delar = std::clamp(delar, 1, std::max(1, int(dagar.size())));
+    // A day's work follows its food rows: each part takes about its share of them.
+    std::vector<qsizetype> fore{0}; // the weight of the days before each
+    for (int d : dagar) {
+        qsizetype vikt = 1;
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            vikt += anvandaRader(data.berakning, d, m);
+        fore.push_back(fore.back() + vikt);
+    }
+    std::vector<size_t> granser{0};
+    for (int p = 1; p < delar; ++p) {
+        const qsizetype mal = fore.back() * p / delar;
+        const auto i = size_t(std::lower_bound(fore.begin(), fore.end(), mal) - fore.begin());
+        granser.push_back(std::clamp(i, granser.back(), dagar.size()));
+    }
+    granser.push_back(dagar.size());
+    auto bygg = [&](TUtskrift& del, size_t fran, size_t till) {
+        Byggare b(data, val, del);
+        for (size_t i = fran; i < till; ++i) {
+            if (val.komprimerad)
+                b.komprimeradDag(dagar[i]);
+            else
+                b.dagssektion(dagar[i]);
+        }
+    };
+    std::vector<TUtskrift> ovriga(size_t(delar - 1));
+    std::vector<std::future<void>> klara;
+    for (int p = 1; p < delar; ++p)
+        klara.push_back(std::async(std::launch::async, bygg, std::ref(ovriga[size_t(p - 1)]), granser[size_t(p)],
+                                   granser[size_t(p + 1)]));
+    bygg(ut, granser[0], granser[1]);
+    for (int p = 1; p < delar; ++p) {
+        klara[size_t(p - 1)].get();
+        ut.rader.laggTillAlla(std::move(ovriga[size_t(p - 1)].rader));
+        ut.cirkelvarden += ovriga[size_t(p - 1)].cirkelvarden;
+    }
+}
+
 // At least as many lines as the printout will hold, so that the list is never moved while it grows: the
 // food rows of what is printed, and for each section its headings, sums, bars and energy lines.
 qsizetype hogstaRadantal(const TUtskriftsdata& data, const TUtskriftsval& val)
@@ -534,10 +591,8 @@ qsizetype hogstaRadantal(const TUtskriftsdata& data, const TUtskriftsval& val)
         if ((maltid || dag) && d != dok.AktuellDag)
             continue;
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
-            if (maltid && m != dok.AktuellMaltid)
-                continue;
-            for (int r = 1; r < ANTAL_RADER; ++r)
-                rader += !dok.Rad(d, m, r).ArTom();
+            if (!maltid || m == dok.AktuellMaltid)
+                rader += anvandaRader(dok, d, m);
         }
     }
     const qsizetype valda = data.katalog.AntalValda();
@@ -579,7 +634,7 @@ QString Utskriftsenhet(const TUtskriftsval& val)
     }
 }
 
-TUtskrift ByggUtskrift(const TUtskriftsdata& data, const TUtskriftsval& val)
+TUtskrift ByggUtskrift(const TUtskriftsdata& data, const TUtskriftsval& val, int delar)
 {
     TUtskrift ut;
     ut.rubrik = val.rubrik;
@@ -589,30 +644,28 @@ TUtskrift ByggUtskrift(const TUtskriftsdata& data, const TUtskriftsval& val)
     ut.info = data.info.join(u'\n');
     ut.ideal = data.ideal;
     ut.rader.reserve(hogstaRadantal(data, val));
-    Byggare b(data, val, ut);
     const TBerakning& dok = data.berakning;
     switch (val.vad) {
     case TUtskriftsval::AktuellMaltid:
-        b.maltidssektion(dok.AktuellDag, dok.AktuellMaltid);
+        Byggare(data, val, ut).maltidssektion(dok.AktuellDag, dok.AktuellMaltid);
         break;
     case TUtskriftsval::AktuellDag:
         if (val.komprimerad)
-            b.komprimeradDag(dok.AktuellDag);
+            Byggare(data, val, ut).komprimeradDag(dok.AktuellDag);
         else
-            b.dagssektion(dok.AktuellDag);
+            Byggare(data, val, ut).dagssektion(dok.AktuellDag);
         break;
-    default:
+    default: {
+        std::vector<int> dagar;
         for (int d = 0; d < ANTAL_DAGAR; ++d) {
-            if (data.summor.DagSumma[d][NV_ENERGI_KJ] <= 0.5f)
-                continue;
-            if (val.komprimerad)
-                b.komprimeradDag(d);
-            else if (val.detalj != 3)
-                b.dagssektion(d);
+            if (data.summor.DagSumma[d][NV_ENERGI_KJ] > 0.5f && (val.komprimerad || val.detalj != 3))
+                dagar.push_back(d);
         }
+        byggDagar(data, val, ut, dagar, delar);
         if (!val.komprimerad)
-            b.periodsektion();
+            Byggare(data, val, ut).periodsektion();
         break;
+    }
     }
     return ut;
 }

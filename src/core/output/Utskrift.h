@@ -65,8 +65,9 @@ struct TUtskriftsdata {
 };
 
 // SkrivUtskrift's building part: the line list and pie values for the choices. The lists grow as far
-// as the printout needs (all 21 days at detail 0 make 211 groups).
-TUtskrift ByggUtskrift(const TUtskriftsdata& data, const TUtskriftsval& val);
+// as the printout needs (all 21 days at detail 0 make 211 groups). The days of a printout of all days are
+// built in `delar` parts side by side, by default as many as the machine has cores (up to four).
+TUtskrift ByggUtskrift(const TUtskriftsdata& data, const TUtskriftsval& val, int delar = 0);
 
 // The report engine's device name for the choices.
 QString Utskriftsenhet(const TUtskriftsval& val);

@@ -135,6 +135,8 @@ public:
     {
         laggTillLagrad(textminne().lagra(text), std::move(celler));
     }
+    // The lines of another list after these, as if they had been added here; its texts are kept.
+    void laggTillAlla(TUtskriftsrader&& andra);
 
 private:
     struct Post {
@@ -158,5 +160,6 @@ private:
     std::vector<QStringView> m_grupper;
     std::vector<QVector<TUtskriftscell>> m_celler; // only up to the last line that has cells
     std::shared_ptr<TUtskriftstext> m_text;
+    std::vector<std::shared_ptr<TUtskriftstext>> m_andrasText; // of the lists added with laggTillAlla
     int m_aktuell = -1;
 };
