@@ -50,6 +50,7 @@ struct Utskriftsbank {
     TUtskriftsdata data() const { return {b, *s, norm, katalog, andel, ideal, namn, info}; }
 };
 
+// The argument is the number of parts the days are built in side by side (0: one per core).
 void BM_ByggUtskrift(benchmark::State& state)
 {
     const Utskriftsbank bank(ANTAL_DAGAR, MALTIDER_PER_DAG, SISTA_RAD);
@@ -58,13 +59,13 @@ void BM_ByggUtskrift(benchmark::State& state)
     val.detalj = 0;
     size_t rader = 0;
     for (auto _ : state) {
-        const TUtskrift u = ByggUtskrift(bank.data(), val);
+        const TUtskrift u = ByggUtskrift(bank.data(), val, int(state.range(0)));
         rader = size_t(u.rader.size());
         benchmark::DoNotOptimize(rader);
     }
     state.counters["rader"] = double(rader);
 }
-BENCHMARK(BM_ByggUtskrift)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ByggUtskrift)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SkrivPdf(benchmark::State& state)
 {
