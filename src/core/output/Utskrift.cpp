@@ -56,6 +56,16 @@ public:
             std::memcpy(b + i, blanka().data(), 8 * sizeof(char16_t));
         n = std::max(n, bredd);
     }
+    // Blanks over the first BREDD characters of a line not yet written, in a fixed number of stores (a
+    // loop to where a name of any length ends is a jump the processor cannot foresee). What is written
+    // next covers them; hoppaTill(BREDD) then moves the end past them.
+    template <int BREDD> void forblanka()
+    {
+        static_assert(BREDD <= MAX);
+        for (int i = 0; i < BREDD; i += 8)
+            std::memcpy(b + i, blanka().data(), 8 * sizeof(char16_t));
+    }
+    void hoppaTill(int bredd) { n = std::max(n, bredd); }
     void hogerText(QStringView t, int bredd)
     {
         tillBredd(n + bredd - int(t.size()));
@@ -202,9 +212,10 @@ template <typename Varde> void Byggare::vardeRader(const QString& forsta, const 
     qsizetype i = 0;
     do {
         Linje l(m_minne);
+        l.forblanka<NAMNBREDD>();
         if (i == 0)
             l.text(forsta);
-        l.tillBredd(NAMNBREDD);
+        l.hoppaTill(NAMNBREDD);
         Celler celler;
         if (m_celler) {
             celler.reserve(PER_RAD + 1);
@@ -240,6 +251,7 @@ void Byggare::livsmedelBlock(int dag, int maltid)
         int i = 0;
         for (int linje = 0; linje == 0 || linje == 1 || i < n; ++linje) {
             Linje l(m_minne);
+            l.forblanka<NAMNBREDD>();
             if (linje == 0) {
                 l.text(rad_.Namn, NAMNBREDD);
             } else if (linje == 1) {
@@ -258,7 +270,7 @@ void Byggare::livsmedelBlock(int dag, int maltid)
                 celler.reserve(PER_RAD + 1);
                 celler.append(textcell(linje > 1 ? QString() : l.innehall().toString()));
             }
-            l.tillBredd(NAMNBREDD);
+            l.hoppaTill(NAMNBREDD);
             for (int j = 0; j < PER_RAD && i < n; ++j, ++i) {
                 const NvIndex k = m_valda[i];
                 if (rad_.Naring[k] < -0.1f) {
