@@ -241,7 +241,7 @@ void Byggare::rubrikBlock(const QString& forsta)
 void Byggare::livsmedelBlock(int dag, int maltid)
 {
     const int n = int(m_valda.size());
-    for (int r = 1; r < ANTAL_RADER; ++r) {
+    for (int r = 1, iBruk = m_d.berakning.RaderIBruk(dag, maltid); r < iBruk; ++r) {
         const TMaltidRad& rad_ = m_d.berakning.Rad(dag, maltid, r);
         if (rad_.ArTom())
             continue;
@@ -297,7 +297,7 @@ void Byggare::kortLista(int dag, int maltid)
                       textcell(QStringLiteral("Sort")), textcell(QStringLiteral("Gram"))};
     });
     tomRad();
-    for (int r = 1; r < ANTAL_RADER; ++r) {
+    for (int r = 1, iBruk = m_d.berakning.RaderIBruk(dag, maltid); r < iBruk; ++r) {
         const TMaltidRad& rad_ = m_d.berakning.Rad(dag, maltid, r);
         if (rad_.ArTom())
             continue;
@@ -510,7 +510,7 @@ void Byggare::komprimeradDag(int dag)
             continue;
         rad(QStringLiteral("*** ") + m_d.maltidsnamn[m] + QStringLiteral(" ***"),
             [&] { return Celler{textcell(m_d.maltidsnamn[m])}; });
-        for (int r = 1; r < ANTAL_RADER; ++r) {
+        for (int r = 1, iBruk = m_d.berakning.RaderIBruk(dag, m); r < iBruk; ++r) {
             const TMaltidRad& rad_ = m_d.berakning.Rad(dag, m, r);
             if (rad_.Namn.tom())
                 continue;
@@ -538,12 +538,10 @@ void Byggare::komprimeradDag(int dag)
     }
 }
 
+// At least as many food rows as the meal holds: the rows in use, without reading them.
 qsizetype anvandaRader(const TBerakning& dok, int dag, int maltid)
 {
-    qsizetype rader = 0;
-    for (int r = 1; r < ANTAL_RADER; ++r)
-        rader += !dok.Rad(dag, maltid, r).ArTom();
-    return rader;
+    return std::max(0, dok.RaderIBruk(dag, maltid) - 1);
 }
 
 // The days' sections of a printout of all days, built in parts side by side when the machine has the
