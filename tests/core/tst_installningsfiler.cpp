@@ -5,6 +5,7 @@
 #include "base/TextFil.h"
 #include "base/TextTillTal.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 class TstInstallningsfiler : public QObject {
@@ -24,6 +25,7 @@ private slots:
     void kommaSkrivsTillbakaSomSkrivet();
     void senasteFilerHogst51();
     void parfilWindows1252();
+    void radvyerSomRader();
     void avslutaSkriverListorna();
     void avslutaAvbrytSkriverInget();
 };
@@ -213,6 +215,26 @@ void TstInstallningsfiler::parfilWindows1252()
     QVERIFY(tillbaka);
     QCOMPARE(tillbaka->dold, lista.dold);
     QVERIFY(!LasParfil(f.fil(QStringLiteral("saknas.txt"))));
+}
+
+// The lines read as views (calculation files) are the lines read as strings, every byte decoded as the
+// system's Windows-1252 converter does.
+void TstInstallningsfiler::radvyerSomRader()
+{
+    Fixtur f;
+    QByteArray bytes("a\r\nb\n\rc\r\r\n\xc4rt\n");
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    f.skrivFil(QStringLiteral("rader.diet"), bytes);
+    const auto vyer = textfil::lasRadvyer(f.fil(QStringLiteral("rader.diet")));
+    const auto rader = textfil::lasRader(f.fil(QStringLiteral("rader.diet")));
+    QVERIFY(vyer && rader);
+    QCOMPARE(vyer->size(), rader->size());
+    for (qsizetype i = 0; i < rader->size(); ++i)
+        QCOMPARE(vyer->at(i).toString(), rader->at(i));
+    QCOMPARE(rader->mid(0, 6), QStringList({"a", "b", "", "c", "", QString::fromUtf8("Ärt")}));
+    QCOMPARE(textfil::franWin1252(bytes), QStringDecoder("windows-1252").decode(bytes));
+    QVERIFY(!textfil::lasRadvyer(f.fil(QStringLiteral("saknas.diet"))));
 }
 
 void TstInstallningsfiler::avslutaSkriverListorna()
