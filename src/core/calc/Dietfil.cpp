@@ -96,12 +96,12 @@ bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, QStr
     if (kod.contains(u':')) {
         rad.rensa();
         rad.Kvart = kvart;
-        rad.Kod.tilldela(kod.toString());
-        rad.Namn.tilldela(kod.toString());
-        rad.Enhet.tilldela(enhet.toString());
+        rad.Kod.tilldela(kod);
+        rad.Namn.tilldela(kod);
+        rad.Enhet.tilldela(enhet);
         rad.Portionsvikt = portionsvikt;
         rad.Gram = float(gram);
-        rad.Klockslag.tilldela(tid.left(5).toString());
+        rad.Klockslag.tilldela(tid.left(5));
         return true;
     }
     const Radmallar::Mall* mall = mallar.mall(uppslag, kod);
@@ -113,12 +113,12 @@ bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, QStr
     rad.Kvart = kvart;
     rad.Gram = float(gram);
     if (medTid)
-        rad.Klockslag.tilldela(tid.left(5).toString());
+        rad.Klockslag.tilldela(tid.left(5));
     if (mall->nationell) {
         if (enhet.isEmpty())
             rad.Enhet = mall->enhet;
         else
-            rad.Enhet.tilldela(enhet.toString());
+            rad.Enhet.tilldela(enhet);
         rad.Portionsvikt = vikt.isEmpty() ? mall->portionsstorlek : portionsvikt;
     } else {
         rad.Enhet = mall->enhet;
@@ -208,8 +208,8 @@ TDietlasning lasDietrader(const TDietdokument& p, Rader rader)
                     continue;
                 }
                 TTidVarde& post = (glukos ? p.diabetes.Glukos : p.diabetes.Insulin)[dag][radnr - 1];
-                post.Klockan.tilldela(falt(rad, 2).left(8).toString());
-                post.Varde.tilldela(falt(rad, 3).left(8).toString());
+                post.Klockan.tilldela(falt(rad, 2).left(8));
+                post.Varde.tilldela(falt(rad, 3).left(8));
                 continue;
             }
             const bool maltidskvot = rad.contains(u"*kolhydratkvotmaltid");
@@ -222,7 +222,7 @@ TDietlasning lasDietrader(const TDietdokument& p, Rader rader)
                 FastText<8>* tabell = maltidskvot ? p.diabetes.Kolhydratkvot.data() : p.diabetes.Kolhkvot.data();
                 const int storlek = maltidskvot ? int(p.diabetes.Kolhydratkvot.size()) : int(p.diabetes.Kolhkvot.size());
                 if (nr >= 1 && nr <= storlek)
-                    tabell[nr - 1].tilldela(falt(rad, 2).left(8).toString());
+                    tabell[nr - 1].tilldela(falt(rad, 2).left(8));
             }
             // Every such line ends a meal; the trailer's lines count past the last day and are normal.
             r = 0;
