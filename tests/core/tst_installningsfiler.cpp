@@ -51,6 +51,13 @@ void TstInstallningsfiler::textTillTal_data()
     QTest::newRow("bara tecken") << "-" << 0.0;
     QTest::newRow("hex") << "0x10" << 0.0;
     QTest::newRow("inte ascii") << "12½" << 0.0;
+    QTest::newRow("punkt sist") << "12." << 12.0;
+    QTest::newRow("punkt forst") << ".5" << 0.5;
+    QTest::newRow("bara punkt") << "." << 0.0;
+    QTest::newRow("tva punkter") << "1.2.3" << 0.0;
+    QTest::newRow("femton siffror") << "123456789012.345" << 123456789012.345;
+    QTest::newRow("sexton siffror") << "0.1000000000000001" << 0.1000000000000001;
+    QTest::newRow("tiondel") << "0,1" << 0.1;
 }
 
 void TstInstallningsfiler::textTillTal()

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <algorithm>
 
 
 namespace textfil {
@@ -41,10 +42,11 @@ Radvyer Radvyer::dela(QString text)
     const QStringView hela(ut.m_text);
     const char16_t* const tecken = hela.utf16();
     const qsizetype n = hela.size();
+    ut.m_rader.reserve(std::size_t(std::count(tecken, tecken + n, u'\n') + 1));
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = tecken[i];
-        if (c != u'\r' && c != u'\n')
+        if (c > u'\r' || (c != u'\r' && c != u'\n'))
             continue;
         ut.m_rader.push_back(hela.mid(start, i - start));
         if (c == u'\r' && i + 1 < n && tecken[i + 1] == u'\n')

@@ -62,6 +62,16 @@ bool lasMangd(QStringView text, double& gram)
     return !ok || InomGrans(varde, MAX_GRAM);
 }
 
+// The first c in a short text; a plain loop beats the library's search on a dozen characters.
+qsizetype forsta(QStringView text, char16_t c)
+{
+    const char16_t* tecken = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (tecken[i] == c)
+            return i;
+    return -1;
+}
+
 // One food row from a code line and its row line. False, and the row left empty, when its amount
 // is beyond what a row can hold.
 bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, QStringView kod, QStringView radrad)
@@ -69,14 +79,14 @@ bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, QStr
     // Views into the row line: amount "/" unit weight "@" unit "&" time.
     QStringView mangd = radrad, vikt, enhet, tid;
     bool medTid = false;
-    const qsizetype snedstreck = radrad.indexOf(u'/');
+    const qsizetype snedstreck = forsta(radrad, u'/');
     if (snedstreck >= 0) {
         const QStringView hela = radrad;
         mangd = hela.left(snedstreck);
-        const qsizetype at = radrad.indexOf(u'@');
+        const qsizetype at = forsta(radrad, u'@');
         vikt = at > snedstreck ? hela.mid(snedstreck + 1, at - snedstreck - 1) : hela.mid(snedstreck + 1);
         const QStringView efterAt = at >= 0 ? hela.mid(at + 1) : QStringView();
-        const qsizetype och = efterAt.indexOf(u'&');
+        const qsizetype och = forsta(efterAt, u'&');
         medTid = och >= 0;
         enhet = medTid ? efterAt.left(och) : efterAt;
         tid = medTid ? efterAt.mid(och + 1) : QStringView();
@@ -93,7 +103,7 @@ bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, QStr
         return false;
     }
     const float portionsvikt = float(Begransad(TextTillTal(vikt), MAX_GRAM, 0.0));
-    if (kod.contains(u':')) {
+    if (forsta(kod, u':') >= 0) {
         rad.rensa();
         rad.Kvart = kvart;
         rad.Kod.tilldela(kod);
