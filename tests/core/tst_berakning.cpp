@@ -290,6 +290,11 @@ void TstBerakning::rensningEfterFulltDokument()
     QCOMPARE(femte.Naring[NV_ENERGI_KJ], 0.0f);
     QCOMPARE(koder(b, 20, 8, 0, 5), QStringList({"0", "0", "0", "0", "0", "0"}));
     QCOMPARE(b.ForstaLedigaRad(20, 8), 1);
+    // A row a file reader writes whole is not emptied first, but the old rows before it are.
+    FyllRad(b.NyRad(19, 3, 4), "N", 10, {{NV_ENERGI_KJ, 100}});
+    QCOMPARE(koder(b, 19, 3, 0, 5), QStringList({"0", "0", "0", "0", "N", "0"}));
+    QCOMPARE(b.Rad(19, 3, 2).Naring[NV_ENERGI_KJ], 0.0f);
+    QCOMPARE(b.RaderIBruk(19, 3), 5);
 }
 
 QTEST_GUILESS_MAIN(TstBerakning)

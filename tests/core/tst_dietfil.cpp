@@ -3,6 +3,7 @@
 #include "Skrivstopp.h"
 #include "base/Granser.h"
 #include "calc/Dietfil.h"
+#include "calc/Namnordning.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,7 @@ private slots:
     void bytAlla();
     void jaUtanSparningBehallerArbetet();
     void maltidslistorEfterVarandra();
+    void namnordningManganamn();
     void andradTabellSesVidNastaOppning();
 };
 
@@ -433,6 +435,26 @@ void TstDietfil::maltidslistorEfterVarandra()
     QCOMPARE(f.p().picklistor.maltidslistor[0].synlig, a);
     for (int i = 1; i < ANTAL_MALTIDSLISTOR; ++i)
         QCOMPARE(f.p().picklistor.maltidslistor[i].antal(), 0);
+}
+
+// Names asked again after the name table has grown many times over keep their numbers; names that
+// share a beginning or differ only in length are told apart.
+void TstDietfil::namnordningManganamn()
+{
+    Namnordning ordning;
+    std::vector<std::string> namn;
+    for (int i = 0; i < 3000; ++i)
+        namn.push_back(std::string(std::size_t(i % 70 + 1), 'x') + std::to_string(i / 70));
+    namn.push_back("");
+    for (std::size_t i = 0; i < namn.size(); ++i)
+        QCOMPARE(ordning.nummer(namn[i]), int(i));
+    for (std::size_t i = namn.size(); i-- > 0;)
+        QCOMPARE(ordning.nummer(namn[i]), int(i));
+    QCOMPARE(ordning.antal(), int(namn.size()));
+    QCOMPARE(ordning.text(5), QStringLiteral("xxxxxx0"));
+    ordning.begransa(100);
+    QCOMPARE(ordning.antal(), 0);
+    QCOMPARE(ordning.nummer(namn[7]), 0);
 }
 
 // A food changed in the tables while the program runs, by itself or by another program, opens as it

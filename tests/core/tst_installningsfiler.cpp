@@ -5,6 +5,7 @@
 #include "base/TextFil.h"
 #include "base/TextTillTal.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 class TstInstallningsfiler : public QObject {
@@ -24,6 +25,7 @@ private slots:
     void kommaSkrivsTillbakaSomSkrivet();
     void senasteFilerHogst51();
     void parfilWindows1252();
+    void radvyerSomRader();
     void avslutaSkriverListorna();
     void avslutaAvbrytSkriverInget();
 };
@@ -49,6 +51,13 @@ void TstInstallningsfiler::textTillTal_data()
     QTest::newRow("bara tecken") << "-" << 0.0;
     QTest::newRow("hex") << "0x10" << 0.0;
     QTest::newRow("inte ascii") << "12½" << 0.0;
+    QTest::newRow("punkt sist") << "12." << 12.0;
+    QTest::newRow("punkt forst") << ".5" << 0.5;
+    QTest::newRow("bara punkt") << "." << 0.0;
+    QTest::newRow("tva punkter") << "1.2.3" << 0.0;
+    QTest::newRow("femton siffror") << "123456789012.345" << 123456789012.345;
+    QTest::newRow("sexton siffror") << "0.1000000000000001" << 0.1000000000000001;
+    QTest::newRow("tiondel") << "0,1" << 0.1;
 }
 
 void TstInstallningsfiler::textTillTal()
@@ -213,6 +222,26 @@ void TstInstallningsfiler::parfilWindows1252()
     QVERIFY(tillbaka);
     QCOMPARE(tillbaka->dold, lista.dold);
     QVERIFY(!LasParfil(f.fil(QStringLiteral("saknas.txt"))));
+}
+
+// The lines read as views (calculation files) are the lines read as strings, every byte decoded as the
+// system's Windows-1252 converter does.
+void TstInstallningsfiler::radvyerSomRader()
+{
+    Fixtur f;
+    QByteArray bytes("a\r\nb\n\rc\r\r\n\xc4rt\n");
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    f.skrivFil(QStringLiteral("rader.diet"), bytes);
+    const auto vyer = textfil::lasRadvyer(f.fil(QStringLiteral("rader.diet")));
+    const auto rader = textfil::lasRader(f.fil(QStringLiteral("rader.diet")));
+    QVERIFY(vyer && rader);
+    QCOMPARE(vyer->size(), rader->size());
+    for (qsizetype i = 0; i < rader->size(); ++i)
+        QCOMPARE(vyer->at(i).toString(), rader->at(i));
+    QCOMPARE(rader->mid(0, 6), QStringList({"a", "b", "", "c", "", QString::fromUtf8("Ärt")}));
+    QCOMPARE(textfil::franWin1252(bytes), QStringDecoder("windows-1252").decode(bytes));
+    QVERIFY(!textfil::lasRadvyer(f.fil(QStringLiteral("saknas.diet"))));
 }
 
 void TstInstallningsfiler::avslutaSkriverListorna()

@@ -44,6 +44,8 @@ struct Statistikmiljo : Programfixtur {
 class TstStatistik : public QObject {
     Q_OBJECT
 private slots:
+    void tal_data();
+    void tal();
     void perDag();
     void detaljOchMaltidssummor();
     void dagsmedel();
@@ -55,6 +57,33 @@ private slots:
     void kallorKommandorad();
     void olasbarFilFragar();
 };
+
+void TstStatistik::tal_data()
+{
+    QTest::addColumn<double>("varde");
+    QTest::addColumn<int>("decimaler");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("exakt halv uppåt") << 2.5 << 0 << "3";
+    QTest::newRow("exakt halv udda uppåt") << 1.5 << 0 << "2";
+    QTest::newRow("halv hundradel") << 0.125 << 2 << "0,13";
+    QTest::newRow("halv tiondel") << 0.25 << 1 << "0,3";
+    QTest::newRow("nästan halv nedåt") << 2.675 << 2 << "2,67";
+    QTest::newRow("under en") << 0.05 << 3 << "0,050";
+    QTest::newRow("noll") << 0.0 << 2 << "0,00";
+    QTest::newRow("negativ som noll") << -3.7 << 1 << "0,0";
+    QTest::newRow("float-värde") << double(123.456f) << 2 << "123,46";
+    QTest::newRow("stort") << 1e20 << 1 << "100000000000000000000,0";
+    QTest::newRow("många decimaler") << 1.0 / 3 << 8 << "0,33333333";
+}
+
+// The numbers of the file: fixed decimals, a decimal comma, exact halves rounded upwards.
+void TstStatistik::tal()
+{
+    QFETCH(double, varde);
+    QFETCH(int, decimaler);
+    QFETCH(QString, text);
+    QCOMPARE(StatistikTal(varde, decimaler), text);
+}
 
 void TstStatistik::perDag()
 {

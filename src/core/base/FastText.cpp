@@ -25,11 +25,12 @@ char kodaTecken(char16_t c)
 
 namespace win1252 {
 
-int koda(const QString& text, char* ut, int max)
+int koda(QStringView text, char* ut, int max)
 {
-    const int n = std::min<int>(int(text.size()), max);
+    const int n = int(std::min<qsizetype>(text.size(), max));
+    const char16_t* tecken = text.utf16();
     for (int i = 0; i < n; ++i)
-        ut[i] = kodaTecken(text.at(i).unicode());
+        ut[i] = kodaTecken(tecken[i]);
     return n;
 }
 

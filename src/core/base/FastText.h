@@ -13,7 +13,8 @@ template <int N> struct FastText {
     std::uint8_t langd = 0;
     char tecken[N] = {};
 
-    void tilldela(const QString& text);
+    void tilldela(QStringView text);
+    void tilldela(const QString& text) { tilldela(QStringView(text)); }
     QString text() const;
 
     bool ar(char c) const { return langd == 1 && tecken[0] == c; }
@@ -25,13 +26,13 @@ template <int N> struct FastText {
 
 namespace win1252 {
 // Converts at most max characters; characters outside Windows-1252 become "?".
-int koda(const QString& text, char* ut, int max);
+int koda(QStringView text, char* ut, int max);
 QString avkoda(const char* data, int langd);
 // Writes langd characters to ut; returns langd.
 int avkodaTill(const char* data, int langd, char16_t* ut);
 } // namespace win1252
 
-template <int N> void FastText<N>::tilldela(const QString& text)
+template <int N> void FastText<N>::tilldela(QStringView text)
 {
     langd = static_cast<std::uint8_t>(win1252::koda(text, tecken, N));
 }

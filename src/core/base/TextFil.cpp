@@ -1,16 +1,22 @@
 #include "TextFil.h"
 
+#include "FastText.h"
+
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+
 
 namespace textfil {
 
 QString franWin1252(const QByteArray& bytes)
 {
-    QStringDecoder dekoder("windows-1252");
-    return dekoder.decode(bytes);
+    // Every byte of Windows-1252 has its character (the five unassigned ones map to themselves, as
+    // the system's converter does), so one table decodes it.
+    QString text(bytes.size(), Qt::Uninitialized);
+    win1252::avkodaTill(bytes.constData(), int(bytes.size()), reinterpret_cast<char16_t*>(text.data()));
+    return text;
 }
 
 QByteArray tillWin1252(const QString& text)
@@ -21,34 +27,71 @@ QByteArray tillWin1252(const QString& text)
 
 QStringList delaRader(const QString& text)
 {
+    const Radvyer vyer = Radvyer::dela(text);
     QStringList rader;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            rader.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-                ++i;
-            start = i + 1;
-        }
-        ++i;
-    }
-    if (start < n)
-        rader.append(text.mid(start));
+    rader.reserve(vyer.size());
+    for (QStringView rad : vyer.rader())
+        rader.append(rad.toString());
     return rader;
 }
 
-std::optional<QStringList> lasRader(const QString& sokvag)
+Radvyer Radvyer::dela(QString text)
+{
+    Radvyer ut;
+    ut.m_text = std::move(text);
+    const QStringView hela(ut.m_text);
+    const char16_t* const tecken = hela.utf16();
+    const qsizetype n = hela.size();
+    ut.m_rader.reserve(std::size_t(std::count(tecken, tecken + n, u'\n') + 1));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = tecken[i];
+        if (c > u'\r' || (c != u'\r' && c != u'\n'))
+            continue;
+        ut.m_rader.push_back(hela.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && tecken[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        ut.m_rader.push_back(hela.mid(start));
+    return ut;
+}
+
+std::vector<QStringView> Radvyer::av(const QStringList& rader)
+{
+    return std::vector<QStringView>(rader.cbegin(), rader.cend());
+}
+
+namespace {
+
+std::optional<QByteArray> lasBytes(const QString& sokvag)
 {
     QFile fil(sokvag);
     if (!fil.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = fil.readAll();
+    QByteArray bytes = fil.readAll();
     if (fil.error() != QFileDevice::NoError)
         return std::nullopt;
-    return delaRader(franWin1252(bytes));
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QStringList> lasRader(const QString& sokvag)
+{
+    const auto bytes = lasBytes(sokvag);
+    if (!bytes)
+        return std::nullopt;
+    return delaRader(franWin1252(*bytes));
+}
+
+std::optional<Radvyer> lasRadvyer(const QString& sokvag)
+{
+    const auto bytes = lasBytes(sokvag);
+    if (!bytes)
+        return std::nullopt;
+    return Radvyer::dela(franWin1252(*bytes));
 }
 
 namespace {

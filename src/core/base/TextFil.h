@@ -4,7 +4,9 @@
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
+#include <vector>
 
 // Text files of the working folder: Windows-1252, one value per line, CR LF line ends.
 namespace textfil {
@@ -17,6 +19,30 @@ QStringList delaRader(const QString& text);
 
 // The lines of a file, or nothing when it cannot be opened or read.
 std::optional<QStringList> lasRader(const QString& sokvag);
+
+// The lines of a file as views into its one decoded text: a file of many thousand lines (a
+// calculation) is read without a string per line. The views stay valid while the object lives,
+// also when it is moved.
+class Radvyer {
+public:
+    qsizetype size() const { return qsizetype(m_rader.size()); }
+    QStringView at(qsizetype i) const { return m_rader[std::size_t(i)]; }
+    // An empty view past the last line.
+    QStringView value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : QStringView(); }
+    const std::vector<QStringView>& rader() const { return m_rader; }
+
+    // Splits as delaRader does.
+    static Radvyer dela(QString text);
+    // Views of the lines of a list; the list must outlive them.
+    static std::vector<QStringView> av(const QStringList& rader);
+
+private:
+    QString m_text;
+    std::vector<QStringView> m_rader;
+};
+
+// The lines of a file as views, or nothing when it cannot be opened or read.
+std::optional<Radvyer> lasRadvyer(const QString& sokvag);
 
 // Writes the lines, each ended by CR LF, atomically: a failure leaves the previous file whole.
 bool skrivRader(const QString& sokvag, const QStringList& rader, QString* fel = nullptr);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -15,6 +16,34 @@ bool blank(char16_t c)
 double inomEnkelPrecision(double v)
 {
     return std::isfinite(v) && std::fabs(v) <= double(std::numeric_limits<float>::max()) ? v : 0.0;
+}
+
+// A number of at most 15 digits with an optional point, like "123.4", which is most of what files hold:
+// its digits as a whole number divided by a power of ten. Both are exact in double precision, so the one
+// rounding of the division gives the correctly rounded value, the same as the library's conversion.
+bool enkeltDecimaltal(const char* start, const char* slut, double& v)
+{
+    static constexpr double POTENS[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t siffror = 0;
+    int antal = 0, decimaler = 0;
+    bool punkt = false;
+    for (const char* p = start; p < slut; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++antal > 15)
+                return false;
+            siffror = siffror * 10 + (*p - '0');
+            decimaler += punkt ? 1 : 0;
+        } else if (*p == '.' && !punkt) {
+            punkt = true;
+        } else {
+            return false;
+        }
+    }
+    if (antal == 0)
+        return false;
+    v = double(siffror) / POTENS[decimaler];
+    return true;
 }
 
 // Short plain-ASCII numbers, which is nearly every number read from a file, are converted without
@@ -45,6 +74,8 @@ bool snabbKonvertering(QStringView text, double& v)
         ++start;
     if (start < slut && *start == '+' && start + 1 < slut && *(start + 1) != '-' && *(start + 1) != '+')
         ++start;
+    if (enkeltDecimaltal(start, slut, v))
+        return true;
     const auto [ptr, fel] = std::from_chars(start, slut, v);
     if (fel == std::errc::result_out_of_range) {
         v = 0.0;

@@ -79,24 +79,22 @@ bool Berakningsfiler::SparaBerakning()
 
 namespace {
 
-// The hidden text of a meal-list entry: name{code}grams@unit.
-QString doldText(const QString& namn, const TMaltidRad& rad)
+// The hidden text of a meal-list entry: name{code}grams@unit, made in one piece from the row's texts.
+QString doldText(const TMaltidRad& rad)
 {
-    char16_t buf[200];
-    int n = 0;
-    buf[n++] = u'{';
-    n += win1252::avkodaTill(rad.Kod.tecken, rad.Kod.langd, buf + n);
-    buf[n++] = u'}';
     char siffror[24];
     const auto [slut, fel] = std::to_chars(siffror, siffror + sizeof siffror, std::lround(rad.Gram));
-    for (const char* c = siffror; fel == std::errc() && c < slut; ++c)
-        buf[n++] = char16_t(*c);
-    buf[n++] = u'@';
-    n += win1252::avkodaTill(rad.Enhet.tecken, rad.Enhet.langd, buf + n);
-    QString dold;
-    dold.reserve(namn.size() + n);
-    dold.append(namn);
-    dold.append(reinterpret_cast<const QChar*>(buf), n);
+    const int antalSiffror = fel == std::errc() ? int(slut - siffror) : 0;
+    QString dold(rad.Namn.langd + rad.Kod.langd + antalSiffror + rad.Enhet.langd + 3, Qt::Uninitialized);
+    char16_t* ut = reinterpret_cast<char16_t*>(dold.data());
+    ut += win1252::avkodaTill(rad.Namn.tecken, rad.Namn.langd, ut);
+    *ut++ = u'{';
+    ut += win1252::avkodaTill(rad.Kod.tecken, rad.Kod.langd, ut);
+    *ut++ = u'}';
+    for (int i = 0; i < antalSiffror; ++i)
+        *ut++ = char16_t(siffror[i]);
+    *ut++ = u'@';
+    win1252::avkodaTill(rad.Enhet.tecken, rad.Enhet.langd, ut);
     return dold;
 }
 
@@ -122,7 +120,7 @@ void Berakningsfiler::byggMaltidslistor()
                 if (sedd[std::size_t(nummer)] & bit)
                     continue;
                 sedd[std::size_t(nummer)] |= bit;
-                poster[std::size_t(lista)].emplace_back(nummer, doldText(m_namn.text(nummer), rad));
+                poster[std::size_t(lista)].emplace_back(nummer, doldText(rad));
             }
         }
     }

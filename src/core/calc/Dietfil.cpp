@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -16,16 +17,29 @@ const QString FLERA = QStringLiteral("flera maltider");
 constexpr int HUVUDRADER = 12;
 constexpr int GAMLA_RADER_PER_MALTID = 30;
 
-// The pieces between the "/" characters; a last piece without its closing "/" reads as empty.
-QString falt(const QString& rad, int nummer)
+// The lines of a file as views: read into one text, not a string per line.
+using Rader = std::span<const QStringView>;
+
+QStringView raden(Rader rader, qsizetype i)
 {
-    const QStringList delar = rad.split(u'/');
-    if (nummer >= delar.size() - 1)
-        return {};
-    return delar.at(nummer);
+    return i >= 0 && i < qsizetype(rader.size()) ? rader[std::size_t(i)] : QStringView();
 }
 
-bool heltal(const QString& text, int& tal)
+// The pieces between the "/" characters; a last piece without its closing "/" reads as empty.
+QStringView falt(QStringView rad, int nummer)
+{
+    qsizetype start = 0;
+    for (int i = 0; i < nummer; ++i) {
+        const qsizetype snedstreck = rad.indexOf(u'/', start);
+        if (snedstreck < 0)
+            return {};
+        start = snedstreck + 1;
+    }
+    const qsizetype slut = rad.indexOf(u'/', start);
+    return slut < 0 ? QStringView() : rad.mid(start, slut - start);
+}
+
+bool heltal(QStringView text, int& tal)
 {
     bool ok = false;
     tal = text.trimmed().toInt(&ok);
@@ -48,21 +62,31 @@ bool lasMangd(QStringView text, double& gram)
     return !ok || InomGrans(varde, MAX_GRAM);
 }
 
+// The first c in a short text; a plain loop beats the library's search on a dozen characters.
+qsizetype forsta(QStringView text, char16_t c)
+{
+    const char16_t* tecken = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (tecken[i] == c)
+            return i;
+    return -1;
+}
+
 // One food row from a code line and its row line. False, and the row left empty, when its amount
 // is beyond what a row can hold.
-bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, const QString& kod, const QString& radrad)
+bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, QStringView kod, QStringView radrad)
 {
     // Views into the row line: amount "/" unit weight "@" unit "&" time.
     QStringView mangd = radrad, vikt, enhet, tid;
     bool medTid = false;
-    const qsizetype snedstreck = radrad.indexOf(u'/');
+    const qsizetype snedstreck = forsta(radrad, u'/');
     if (snedstreck >= 0) {
-        const QStringView hela(radrad);
+        const QStringView hela = radrad;
         mangd = hela.left(snedstreck);
-        const qsizetype at = radrad.indexOf(u'@');
+        const qsizetype at = forsta(radrad, u'@');
         vikt = at > snedstreck ? hela.mid(snedstreck + 1, at - snedstreck - 1) : hela.mid(snedstreck + 1);
         const QStringView efterAt = at >= 0 ? hela.mid(at + 1) : QStringView();
-        const qsizetype och = efterAt.indexOf(u'&');
+        const qsizetype och = forsta(efterAt, u'&');
         medTid = och >= 0;
         enhet = medTid ? efterAt.left(och) : efterAt;
         tid = medTid ? efterAt.mid(och + 1) : QStringView();
@@ -79,15 +103,15 @@ bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, cons
         return false;
     }
     const float portionsvikt = float(Begransad(TextTillTal(vikt), MAX_GRAM, 0.0));
-    if (kod.contains(u':')) {
+    if (forsta(kod, u':') >= 0) {
         rad.rensa();
         rad.Kvart = kvart;
         rad.Kod.tilldela(kod);
         rad.Namn.tilldela(kod);
-        rad.Enhet.tilldela(enhet.toString());
+        rad.Enhet.tilldela(enhet);
         rad.Portionsvikt = portionsvikt;
         rad.Gram = float(gram);
-        rad.Klockslag.tilldela(tid.left(5).toString());
+        rad.Klockslag.tilldela(tid.left(5));
         return true;
     }
     const Radmallar::Mall* mall = mallar.mall(uppslag, kod);
@@ -99,12 +123,12 @@ bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, cons
     rad.Kvart = kvart;
     rad.Gram = float(gram);
     if (medTid)
-        rad.Klockslag.tilldela(tid.left(5).toString());
+        rad.Klockslag.tilldela(tid.left(5));
     if (mall->nationell) {
         if (enhet.isEmpty())
             rad.Enhet = mall->enhet;
         else
-            rad.Enhet.tilldela(enhet.toString());
+            rad.Enhet.tilldela(enhet);
         rad.Portionsvikt = vikt.isEmpty() ? mall->portionsstorlek : portionsvikt;
     } else {
         rad.Enhet = mall->enhet;
@@ -113,7 +137,7 @@ bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, cons
     return true;
 }
 
-QString orimligMangd(int d, int m, int r, const QString& mangd)
+QString orimligMangd(int d, int m, int r, QStringView mangd)
 {
     return QStringLiteral("dag %1, måltid %2, rad %3: %4 g").arg(d + 1).arg(m + 1).arg(r).arg(mangd.trimmed());
 }
@@ -162,22 +186,24 @@ QStringList SkrivDietfil(const TBerakning& b, const TDiabetesdata& dia, bool hel
     return ut;
 }
 
-TDietlasning LasDietfil(const TDietdokument& p, const QStringList& rader)
+namespace {
+
+TDietlasning lasDietrader(const TDietdokument& p, Rader rader)
 {
     const Livsmedelsuppslag::Omgang omgang(p.uppslag); // one read transaction for every row
     Radmallar egna;
     Radmallar& mallar = p.mallar ? *p.mallar : egna;
     TDietlasning las;
-    las.datum = rader.value(1);
-    p.heldagsLage = rader.value(2) == HELDAG;
+    las.datum = raden(rader, 1).toString();
+    p.heldagsLage = raden(rader, 2) == HELDAG;
     TBerakning& b = p.berakning;
     int d = 0, m = 0, r = 0;
     int glukosDag = -1, glukosRad = 0, insulinDag = -1, insulinRad = 0;
-    for (qsizetype i = HUVUDRADER; i < rader.size(); ++i) {
-        const QString& rad = rader.at(i);
+    for (qsizetype i = HUVUDRADER; i < qsizetype(rader.size()); ++i) {
+        const QStringView rad = rader[std::size_t(i)];
         if (rad.startsWith(u'*')) {
-            const bool glukos = rad.contains(QStringLiteral("*glukos"));
-            if (glukos || rad.contains(QStringLiteral("*insulin"))) {
+            const bool glukos = rad.contains(u"*glukos");
+            if (glukos || rad.contains(u"*insulin")) {
                 int dag = 0;
                 if (!heltal(falt(rad, 1), dag)) {
                     las.ok = false;
@@ -196,8 +222,8 @@ TDietlasning LasDietfil(const TDietdokument& p, const QStringList& rader)
                 post.Varde.tilldela(falt(rad, 3).left(8));
                 continue;
             }
-            const bool maltidskvot = rad.contains(QStringLiteral("*kolhydratkvotmaltid"));
-            if (maltidskvot || rad.contains(QStringLiteral("*kolhkvot"))) {
+            const bool maltidskvot = rad.contains(u"*kolhydratkvotmaltid");
+            if (maltidskvot || rad.contains(u"*kolhkvot")) {
                 int nr = 0;
                 if (!heltal(falt(rad, 1), nr)) {
                     las.ok = false;
@@ -216,20 +242,23 @@ TDietlasning LasDietfil(const TDietdokument& p, const QStringList& rader)
             }
             continue;
         }
-        const QString radrad = rader.value(i + 1);
+        const QStringView radrad = raden(rader, i + 1);
         ++i;
         ++r;
         if (d >= ANTAL_DAGAR || r > SISTA_RAD) {
             las.forMycket = true;
             continue;
         }
-        if (!lasRad(p.uppslag, mallar, b.Rad(d, m, r), rad, radrad))
-            las.orimligaMangder.append(orimligMangd(d, m, r, radrad.section(u'/', 0, 0)));
+        // lasRad writes every field of the row, so it is not emptied first.
+        if (!lasRad(p.uppslag, mallar, b.NyRad(d, m, r), rad, radrad)) {
+            const qsizetype snedstreck = radrad.indexOf(u'/');
+            las.orimligaMangder.append(orimligMangd(d, m, r, snedstreck < 0 ? radrad : radrad.left(snedstreck)));
+        }
     }
     return las;
 }
 
-TDietlasning LasGammalDietfil(const TDietdokument& p, const QStringList& rader)
+TDietlasning lasGammalaRader(const TDietdokument& p, Rader rader)
 {
     const Livsmedelsuppslag::Omgang omgang(p.uppslag); // one read transaction for every row
     TDietlasning las;
@@ -238,10 +267,10 @@ TDietlasning LasGammalDietfil(const TDietdokument& p, const QStringList& rader)
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
             for (int r = 0; r < GAMLA_RADER_PER_MALTID; ++r) {
-                if (i >= rader.size())
+                if (i >= qsizetype(rader.size()))
                     return las;
-                const QString kod = rader.value(i).trimmed();
-                const QString mangd = rader.value(i + 1);
+                const QString kod = raden(rader, i).trimmed().toString();
+                const QStringView mangd = raden(rader, i + 1);
                 i += 2;
                 if (kod.isEmpty() || kod == u"0")
                     continue;
@@ -261,25 +290,37 @@ TDietlasning LasGammalDietfil(const TDietdokument& p, const QStringList& rader)
                     continue;
                 }
                 // The old layout's 30 rows of a meal go to rows 1..30: row 0 of a meal is never counted.
-                TMaltidRad& rad = p.berakning.Rad(d, m, r + 1);
-                rad.rensa();
-                rad.Kod.tilldela(kod);
-                rad.Namn.tilldela(l->Livsmedel);
-                rad.Enhet.tilldela(l->Enhet);
-                rad.Portionsvikt = float(l->Portionsstorlek);
-                rad.Gram = float(gram);
-                rad.Kgpris = float(l->Kgpris);
+                TMaltidRad& ny = p.berakning.Rad(d, m, r + 1);
+                ny.rensa();
+                ny.Kod.tilldela(kod);
+                ny.Namn.tilldela(l->Livsmedel);
+                ny.Enhet.tilldela(l->Enhet);
+                ny.Portionsvikt = float(l->Portionsstorlek);
+                ny.Gram = float(gram);
+                ny.Kgpris = float(l->Kgpris);
                 for (int k = 0; k < ANTAL_NV; ++k)
-                    rad.Naring[k] = std::max(0.0f, float(l->Varden[k])); // an empty field gives 0 here
+                    ny.Naring[k] = std::max(0.0f, float(l->Varden[k])); // an empty field gives 0 here
             }
         }
     }
     return las;
 }
 
+} // namespace
+
+TDietlasning LasDietfil(const TDietdokument& p, const QStringList& rader)
+{
+    return lasDietrader(p, textfil::Radvyer::av(rader));
+}
+
+TDietlasning LasGammalDietfil(const TDietdokument& p, const QStringList& rader)
+{
+    return lasGammalaRader(p, textfil::Radvyer::av(rader));
+}
+
 TDietlasning LasBerakningsfil(const TDietdokument& p, const QString& sokvag)
 {
-    const auto rader = textfil::lasRader(sokvag);
+    const auto rader = textfil::lasRadvyer(sokvag);
     bool ok = rader.has_value();
     const int forsta = ok ? rader->value(0).trimmed().toInt(&ok) : 0;
     if (!ok) {
@@ -288,7 +329,7 @@ TDietlasning LasBerakningsfil(const TDietdokument& p, const QString& sokvag)
         las.oppnad = false;
         return las;
     }
-    return forsta == 0 ? LasGammalDietfil(p, *rader) : LasDietfil(p, *rader);
+    return forsta == 0 ? lasGammalaRader(p, rader->rader()) : lasDietrader(p, rader->rader());
 }
 
 QStringList SkrivNormfil(const TNorm& norm)

@@ -2,9 +2,9 @@
 
 #include <QCollatorSortKey>
 #include <QString>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The food names of opened calculations in the pick lists' alphabetical order, kept between openings:
@@ -31,11 +31,23 @@ private:
         QCollatorSortKey nyckel;
         int plats = 0;
     };
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    // Open addressing over the names (asked once per row of an opened calculation): a slot holds a
+    // name's hash and number, and the names' bytes lie one after another, so a lookup touches little
+    // memory. A power of two long, at most half full.
+    struct Plats {
+        std::uint32_t hash = 0;
+        std::int32_t nummer = -1; // -1: free
     };
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> m_nummer;
+    std::string_view namnbytes(int nummer) const
+    {
+        const std::uint32_t start = m_start[std::size_t(nummer)];
+        return std::string_view(m_bytes).substr(start, m_start[std::size_t(nummer) + 1] - start);
+    }
+    void vaxa();
+
+    std::vector<Plats> m_platser;
+    std::string m_bytes;                  // every name's bytes in number order
+    std::vector<std::uint32_t> m_start{0}; // where name n starts in m_bytes; one more than names
     std::vector<Post> m_poster;
     bool m_oordnad = false;
 };

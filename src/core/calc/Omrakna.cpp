@@ -68,6 +68,13 @@ void BeraknaSummor(const TOmraknaIndata& in, TSummor& s)
         const bool aktuell = d == b.AktuellDag;
         s.DagPris[d] = 0;
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            if (b.RaderIBruk(d, m) <= 1) {
+                // No rows: its sums are zero (a typical calculation uses a few of the 189 meals).
+                nollstall(s.MaltidSumma[d][m]);
+                s.MaltidSaknas[d][m].fill(0);
+                s.Pris[d][m] = 0;
+                continue;
+            }
             // Local accumulators: the compiler can vectorise what cannot alias.
             alignas(32) float summa[ANTAL_NV] = {};
             alignas(32) float saknas[ANTAL_NV] = {}; // counted in float: exact far beyond 199 rows
@@ -114,7 +121,10 @@ void BeraknaSummor(const TOmraknaIndata& in, TSummor& s)
         TNvAntal& dagSaknas = s.DagSaknas[d];
         nollstall(dag);
         dagSaknas.fill(0);
+        // A meal without rows adds zeros, which change no sum: the sums start at +0, so none is -0.
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            if (b.RaderIBruk(d, m) <= 1)
+                continue;
             for (int k = 0; k < ANTAL_NV; ++k) {
                 dag[k] += s.MaltidSumma[d][m][k];
                 dagSaknas[k] += s.MaltidSaknas[d][m][k];
@@ -125,6 +135,8 @@ void BeraknaSummor(const TOmraknaIndata& in, TSummor& s)
         if (dag[NV_ENERGI_KJ] > 10)
             ++s.AntalDagar;
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            if (b.RaderIBruk(d, m) <= 1)
+                continue;
             for (int k = 0; k < ANTAL_NV; ++k)
                 s.PeriodMaltid[m][k] += s.MaltidSumma[d][m][k];
         }
@@ -139,6 +151,12 @@ void BeraknaSummor(const TOmraknaIndata& in, TSummor& s)
     // Percent of requirement and energy distributions.
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            if (b.RaderIBruk(d, m) <= 1) {
+                // Zero sums: zero percent of any requirement and no energy to distribute.
+                nollstall(s.MaltidProcent[d][m]);
+                s.MaltidEnergi[d][m] = TEnergifordelning{};
+                continue;
+            }
             procent(s.MaltidSumma[d][m], krav, s.MaltidProcent[d][m]);
             s.MaltidEnergi[d][m] = Energifordelning(s.MaltidSumma[d][m].data(), in.alkoholfaktor);
         }

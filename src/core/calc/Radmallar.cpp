@@ -4,7 +4,7 @@
 
 namespace {
 
-std::size_t kodhash(const QString& kod)
+std::size_t kodhash(QStringView kod)
 {
     std::uint64_t h = 14695981039346656037ull;
     for (QChar c : kod) {
@@ -33,12 +33,12 @@ void Radmallar::fyll(Mall& mall, const TLivsmedelsfynd& fynd)
     mall.nationell = fynd.kalla == Livsmedelstabell::Livdb100 || fynd.kalla == Livsmedelstabell::Livdb2005;
 }
 
-const Radmallar::Mall* Radmallar::mall(Livsmedelsuppslag& uppslag, const QString& kod)
+const Radmallar::Mall* Radmallar::mall(Livsmedelsuppslag& uppslag, QStringView kod)
 {
     if (uppslag.Minnesversion() != m_version || m_poster.size() >= HOGST)
         rensa(uppslag.Minnesversion());
     if (kod.size() > KORT) {
-        const TLivsmedelsfynd* fynd = uppslag.FyndForFil(kod);
+        const TLivsmedelsfynd* fynd = uppslag.FyndForFil(kod.toString());
         if (!fynd)
             return nullptr;
         fyll(m_lang, *fynd);
@@ -52,7 +52,7 @@ const Radmallar::Mall* Radmallar::mall(Livsmedelsuppslag& uppslag, const QString
             return p.finns ? &p.mall : nullptr;
     }
     // A code not seen since the tables last changed: asked once.
-    const TLivsmedelsfynd* fynd = uppslag.FyndForFil(kod);
+    const TLivsmedelsfynd* fynd = uppslag.FyndForFil(kod.toString());
     if (uppslag.Minnesversion() != m_version) { // the lookup found the tables changed
         rensa(uppslag.Minnesversion());
         return mall(uppslag, kod);
@@ -70,7 +70,7 @@ const Radmallar::Mall* Radmallar::mall(Livsmedelsuppslag& uppslag, const QString
         const std::size_t ny = m_tabell.size() - 1;
         for (std::size_t k = 0; k < m_poster.size(); ++k) {
             const Post& q = m_poster[k];
-            std::size_t j = kodhash(QString::fromRawData(reinterpret_cast<const QChar*>(q.kod), q.langd)) & ny;
+            std::size_t j = kodhash(QStringView(q.kod, q.langd)) & ny;
             while (m_tabell[j] >= 0)
                 j = (j + 1) & ny;
             m_tabell[j] = std::int32_t(k);

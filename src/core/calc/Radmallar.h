@@ -20,7 +20,7 @@ public:
         bool nationell = false;   // from a national table: the file's unit and weight count
     };
     // The row for a code as a file names it; nullptr when no table holds the code.
-    const Mall* mall(Livsmedelsuppslag& uppslag, const QString& kod);
+    const Mall* mall(Livsmedelsuppslag& uppslag, QStringView kod);
 
 private:
     static constexpr int KORT = 15; // longer codes are looked up every time

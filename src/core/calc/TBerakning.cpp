@@ -54,10 +54,11 @@ TBerakning::TBerakning()
     DagMed.fill(true);
 }
 
-void TBerakning::taIBruk(int dag, int maltid, int rad)
+void TBerakning::taIBruk(int dag, int maltid, int rad, bool tomSista)
 {
     TMaltidRad* rader = m_rader->r[dag][maltid];
-    for (int r = m_iBruk[dag][maltid]; r <= rad; ++r)
+    const int slut = tomSista ? rad : rad - 1;
+    for (int r = m_iBruk[dag][maltid]; r <= slut; ++r)
         kopiera(&rader[r], &TOM_RAD, 1);
     m_iBruk[dag][maltid] = std::uint8_t(rad + 1);
 }

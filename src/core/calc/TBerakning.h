@@ -42,6 +42,13 @@ public:
             taIBruk(dag, maltid, rad);
         return m_rader->r[dag][maltid][rad];
     }
+    // A row the caller writes whole (a file being read): as Rad, but the row itself is not emptied first.
+    TMaltidRad& NyRad(int dag, int maltid, int rad)
+    {
+        if (rad >= m_iBruk[dag][maltid])
+            taIBruk(dag, maltid, rad, false);
+        return m_rader->r[dag][maltid][rad];
+    }
     const TMaltidRad& Rad(int dag, int maltid, int rad) const
     {
         return rad < m_iBruk[dag][maltid] ? m_rader->r[dag][maltid][rad] : TOM_RAD;
@@ -85,7 +92,8 @@ public:
     bool Andrad = false;
 
 private:
-    void taIBruk(int dag, int maltid, int rad);
+    // Rows in use up to rad; the rows newly taken are emptied, rad itself only when tomSista.
+    void taIBruk(int dag, int maltid, int rad, bool tomSista = true);
 
     Radminne<TDokumentblock> m_rader;
     Radminne<TDokumentblock> m_angra;

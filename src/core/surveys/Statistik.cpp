@@ -3,12 +3,64 @@
 #include "Kalltabell.h"
 #include "calc/Dietfil.h"
 
-#include <QLocale>
-
 #include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Room for one number of the quick path.
+constexpr int TALPLATS = 48;
+
+// Writes max(0, varde) with fixed decimals and a decimal comma, as QString::number(v, 'f', decimaler)
+// does: the exact decimal value rounded, an exact half upwards. A run writes a number per nutrient,
+// day and file, so this skips the string a number would cost. Returns the length, or -1 for a value
+// outside the quick path (huge, infinite, many decimals).
+int skrivStatistikTal(char16_t* ut, double varde, int decimaler)
+{
+    static constexpr double POTENS[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const double v = std::max(0.0, varde);
+    if (decimaler < 0 || decimaler > 6)
+        return -1;
+    const double skalat = v * POTENS[decimaler];
+    if (!(skalat < 4e15)) // whole numbers are exact below 2^52
+        return -1;
+    char tecken[TALPLATS];
+    const auto [slut, fel] = std::to_chars(tecken, tecken + TALPLATS, v, std::chars_format::fixed, decimaler);
+    if (fel != std::errc())
+        return -1;
+    int n = int(slut - tecken);
+    // The library rounds an exact half to even; the file has always had it rounded upwards. A half is
+    // exact when the scaled value is and its product carries no rounding error.
+    if (skalat - std::floor(skalat) == 0.5 && std::fma(v, POTENS[decimaler], -skalat) == 0.0) {
+        char siffror[24];
+        const auto [siffrorSlut, siffrorFel] = std::to_chars(
+            siffror, siffror + sizeof siffror, static_cast<unsigned long long>(skalat) + 1);
+        const int antal = int(siffrorSlut - siffror);
+        const int hela = std::max(antal - decimaler, 1);
+        const int nollor = hela + decimaler - antal;
+        n = 0;
+        for (int i = 0, j = 0; i < hela + decimaler; ++i) {
+            if (i == hela)
+                tecken[n++] = '.';
+            tecken[n++] = i < nollor ? '0' : siffror[j++];
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        ut[i] = tecken[i] == '.' ? u',' : char16_t(tecken[i]);
+    return n;
+}
+
+} // namespace
 
 QString StatistikTal(double varde, int decimaler)
 {
+    char16_t tecken[TALPLATS];
+    const int n = skrivStatistikTal(tecken, varde, decimaler);
+    if (n >= 0)
+        return QString(reinterpret_cast<const QChar*>(tecken), n);
     QString text = QString::number(std::max(0.0, varde), 'f', decimaler);
     const qsizetype punkt = text.indexOf(u'.');
     if (punkt >= 0)
@@ -20,11 +72,25 @@ namespace {
 
 QString varden(const Statistik::Delar& p, const float* x)
 {
+    // The numbers are written one after another into one buffer; the rare one outside the quick path
+    // goes through StatistikTal.
+    char16_t tecken[ANTAL_NV * (TALPLATS + 1)];
     QString rad;
+    int n = 0;
     for (int k = 0; k < ANTAL_NV; ++k) {
-        if (p.katalog.Vald(k))
-            rad += StatistikTal(x[k], p.katalog.Decimaler(k)) + u';';
+        if (!p.katalog.Vald(k))
+            continue;
+        const int langd = skrivStatistikTal(tecken + n, x[k], p.katalog.Decimaler(k));
+        if (langd < 0) {
+            rad.append(reinterpret_cast<const QChar*>(tecken), n);
+            n = 0;
+            rad += StatistikTal(x[k], p.katalog.Decimaler(k));
+        } else {
+            n += langd;
+        }
+        tecken[n++] = u';';
     }
+    rad.append(reinterpret_cast<const QChar*>(tecken), n);
     return rad;
 }
 
