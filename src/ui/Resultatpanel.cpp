@@ -228,7 +228,6 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     hjalp->setObjectName(QStringLiteral("ButtonHjalptexter"));
     hjalp->setCheckable(true);
     hjalp->setChecked(true);
-    hjalp->setToolTip(QStringLiteral("Visar eller döljer hjälptexterna"));
     connect(hjalp, &QPushButton::toggled, this, &Resultatpanel::hjalptexter);
     hoger->addWidget(hjalp);
     // The layout toggle: the simpler layout keeps what a first calculation needs.

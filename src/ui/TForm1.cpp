@@ -79,6 +79,8 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     byggMenyer();
     byggSnabbmeny();
     koppla();
+    sattHjalptexter();
+    connect(&m_program.sprakbyte(), &Sprakbyte::bytt, this, &TForm1::sattHjalptexter);
     statusBar()->hide();
 }
 
@@ -92,7 +94,6 @@ QWidget* TForm1::byggSokdel()
     m_sokruta->setObjectName(QStringLiteral("Edit1"));
     auto sokordstips = [this] {
         m_sokruta->setPlaceholderText(m_program.spraktexter.SkrivSokord);
-        m_sokruta->setToolTip(m_program.spraktexter.SkrivSokord);
         // The start's word in the box follows a switch as well; a word the user typed stays.
         const QString text = m_sokruta->text();
         if (text == u"Sök" || text == u"Find")
@@ -109,7 +110,6 @@ QWidget* TForm1::byggSokdel()
     m_norsk = kryss(QStringLiteral("CheckBoxNorsk"), QStringLiteral("Norsk mat"), del);
     m_dansk = kryss(QStringLiteral("CheckBoxDansk"), QStringLiteral("Dansk mat"), del);
     m_dabas = kryss(QStringLiteral("CheckBoxDabas"), QStringLiteral("DABAS"), del);
-    m_dabas->setToolTip(QStringLiteral("Sök även bland DABAS-produkter"));
     for (QCheckBox* k : {m_svensk, m_norsk, m_dansk, m_dabas})
         lander->addWidget(k);
     lander->addStretch();
@@ -118,18 +118,15 @@ QWidget* TForm1::byggSokdel()
     m_grupper = new QComboBox(del);
     m_grupper->setObjectName(QStringLiteral("ComboBoxSLVgrupp"));
     m_grupper->setMaxVisibleItems(18);
-    m_grupper->setToolTip(QStringLiteral("Visa alla livsmedel i en livsmedelsgrupp"));
     layout->addWidget(m_grupper);
     m_foretag = new QComboBox(del);
     m_foretag->setObjectName(QStringLiteral("ComboBoxDabas"));
     m_foretag->setMaxVisibleItems(18);
-    m_foretag->setToolTip(QStringLiteral("Visa ett företags produkter"));
     m_foretag->hide();
     layout->addWidget(m_foretag);
 
     m_livs = new QListWidget(del);
     m_livs->setObjectName(QStringLiteral("ListBoxLivs"));
-    m_livs->setToolTip(QStringLiteral("Dubbelklicka för att välja livsmedel, höger klick visar näring per 100g"));
     m_livs->setDragEnabled(true);
     m_livs->setDragDropMode(QAbstractItemView::DragOnly);
     m_livs->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -140,7 +137,6 @@ QWidget* TForm1::byggSokdel()
     auto* knappar = new QHBoxLayout;
     auto* ok = knapp(QStringLiteral("Button3"), QStringLiteral("OK"), del);
     auto* senaste = knapp(QStringLiteral("ButtonSenaste"), QStringLiteral("Senaste"), del);
-    senaste->setToolTip(QStringLiteral("Visa senast använda livsmedel"));
     auto* favoriter = knapp(QStringLiteral("ButtonFavoriter"), QStringLiteral("Favoriter"), del);
     knappar->addWidget(ok);
     knappar->addStretch();
@@ -200,7 +196,6 @@ QWidget* TForm1::byggMaltidsdel()
     m_modell = new MaltidsModell(m_program, this);
     m_grid = new Maltidsgrid(del);
     m_grid->setModel(m_modell);
-    m_grid->setToolTip(QStringLiteral("Skriv gram, antal eller klockslag och tryck Enter. Högerklick visar enheter."));
     const int bredder[5] = {248, 47, 50, 45, 37};
     for (int k = 0; k < 5; ++k)
         m_grid->setColumnWidth(k, bredder[k] + (k == 0 ? 60 : 14)); // room for today's fonts
@@ -228,7 +223,6 @@ QWidget* TForm1::byggMaltidsdel()
     // The unit panel and the one-time hint float over the grid.
     m_vikter = new QListWidget(this);
     m_vikter->setObjectName(QStringLiteral("ListBoxVikter"));
-    m_vikter->setToolTip(QStringLiteral("Klicka på önskad enhet"));
     m_vikter->setFrameShape(QFrame::Box);
     m_vikter->hide();
     m_hogerklick = new QLabel(QStringLiteral("Högerklick på livsmedlet visar olika enheter"), this);
@@ -281,16 +275,20 @@ void TForm1::visaHjalptexter(bool pa)
 {
     m_hjalptexterPa = pa;
     visaHjalpmemo();
-    static const char* namn[] = {"StringGridMaltid", "ListBoxLivs", "CheckBoxDabas", "Edit1", "ComboBoxDabas",
-                                 "ComboBoxSLVgrupp", "ListBoxVikter", "SpeedButtonSaknade", "ButtonHjalptexter",
-                                 "ButtonSenaste", "ButtonEnergiCirkel"};
-    for (const char* n : namn) {
-        QWidget* w = findChild<QWidget*>(QLatin1String(n));
-        if (!w)
-            continue;
-        if (!pa && !w->toolTip().isEmpty())
-            m_hjalptexter.insert(w, w->toolTip());
-        w->setToolTip(pa ? m_hjalptexter.value(w, w->toolTip()) : QString());
+    sattHjalptexter();
+}
+
+// The help texts of the current language on their controls, or none while they are turned off.
+void TForm1::sattHjalptexter()
+{
+    const Spraktexter& t = m_program.spraktexter;
+    const std::pair<const char*, const QString*> tips[] = {
+        {"StringGridMaltid", &t.TipsMaltid}, {"ListBoxLivs", &t.TipsLivsmedel},   {"CheckBoxDabas", &t.TipsDabas},
+        {"Edit1", &t.SkrivSokord},           {"ComboBoxDabas", &t.TipsForetag},   {"ComboBoxSLVgrupp", &t.TipsGrupper},
+        {"ListBoxVikter", &t.TipsVikter},    {"ButtonSenaste", &t.TipsSenaste},   {"ButtonHjalptexter", &t.TipsHjalptexter}};
+    for (const auto& [namn, text] : tips) {
+        if (auto* w = findChild<QWidget*>(QLatin1String(namn)))
+            w->setToolTip(m_hjalptexterPa ? *text : QString());
     }
 }
 

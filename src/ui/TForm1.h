@@ -103,6 +103,7 @@ private:
     void visaEnhetspanel(int rad, const QPoint& global);
     void sattFokus(Fokus fokus);
     void visaHjalptexter(bool pa);
+    void sattHjalptexter();
     void sattRubrik(const QString& rubrik);
     // The help memo shows while help texts are on and the current meal holds no entry.
     void visaHjalpmemo();
@@ -134,5 +135,4 @@ private:
     bool m_hjalptexterPa = true;
     bool m_enkel = false;
     bool m_foretagVisas = false; // the DABAS company list is wanted (it is hidden in the simpler layout)
-    QHash<QWidget*, QString> m_hjalptexter;
 };

@@ -41,6 +41,7 @@ private slots:
     void danskaDoljerOchSvenskaVisar();
     void engelskaEfterDanska();
     void norskaArSvenskaMedNorskaCeller();
+    void hjalptexterFoljerSpraket();
     void post22BaraSvenskaOchEngelska();
     void landEStartarPaEngelska();
     void trasigSprakfilLamnarSvenska_data();
@@ -149,6 +150,28 @@ void TstSprak::engelskaEfterDanska()
     QCOMPARE(fx.program->spraktexter.Arbetsgang, QStringLiteral("How to do"));
     auto* grid = f->findChild<QAbstractItemView*>("StringGridMaltid");
     QCOMPARE(grid->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Clock"));
+}
+
+// The help texts follow a switch, and one made while they are turned off leaves them off.
+void TstSprak::hjalptexterFoljerSpraket()
+{
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* f = fx.form1();
+    auto* livs = f->findChild<QWidget*>("ListBoxLivs");
+    auto* sok = f->findChild<QWidget*>("Edit1");
+    QCOMPARE(livs->toolTip(), SvenskaSpraktexter().TipsLivsmedel);
+    valj(f, "Engelska1");
+    QCOMPARE(livs->toolTip(), InbyggdaTexter(ENGELSKA).TipsLivsmedel);
+    QCOMPARE(sok->toolTip(), InbyggdaTexter(ENGELSKA).SkrivSokord);
+    auto* knapp = f->findChild<QAbstractButton*>("ButtonHjalptexter");
+    knapp->click();
+    valj(f, "Danska1");
+    QVERIFY(livs->toolTip().isEmpty());
+    QVERIFY(sok->toolTip().isEmpty());
+    knapp->click();
+    QCOMPARE(livs->toolTip(), InbyggdaTexter(DANSKA).TipsLivsmedel);
+    QCOMPARE(knapp->toolTip(), InbyggdaTexter(DANSKA).TipsHjalptexter);
 }
 
 void TstSprak::norskaArSvenskaMedNorskaCeller()

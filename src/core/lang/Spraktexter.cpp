@@ -94,6 +94,14 @@ Spraktexter danska()
     t.SokReceptAllm = QStringLiteral("--- FÆLLES OPSKRIFTER ---");
     t.IngenTraff = QStringLiteral("Intet fundet for  ");
     t.SkrivSokord = QStringLiteral("Skriv søgeord her.");
+    t.TipsMaltid = QStringLiteral("Skriv gram, antal eller klokkeslæt og tryk Enter. Højreklik viser enheder.");
+    t.TipsLivsmedel = QStringLiteral("Dobbeltklik for at vælge levnedsmiddel, højreklik viser næring pr. 100g");
+    t.TipsDabas = QStringLiteral("Søg også blandt DABAS-produkter");
+    t.TipsGrupper = QStringLiteral("Vis alle levnedsmidler i en levnedsmiddelgruppe");
+    t.TipsForetag = QStringLiteral("Vis en virksomheds produkter");
+    t.TipsSenaste = QStringLiteral("Vis senest brugte levnedsmidler");
+    t.TipsVikter = QStringLiteral("Klik på den ønskede enhed");
+    t.TipsHjalptexter = QStringLiteral("Viser eller skjuler hjælpeteksterne");
     return t;
 }
 
@@ -194,6 +202,14 @@ Spraktexter engelska()
     t.SokReceptAllm = QStringLiteral("--- COMMON RECIPES ---");
     t.IngenTraff = QStringLiteral("No match for  ");
     t.SkrivSokord = QStringLiteral("Type a search word here.");
+    t.TipsMaltid = QStringLiteral("Type grams, a count or a time and press Enter. Right-click shows the units.");
+    t.TipsLivsmedel = QStringLiteral("Double-click to choose a food; right-click shows its nutrients per 100 g");
+    t.TipsDabas = QStringLiteral("Search the DABAS products too");
+    t.TipsGrupper = QStringLiteral("Show every food of a food group");
+    t.TipsForetag = QStringLiteral("Show a company's products");
+    t.TipsSenaste = QStringLiteral("Show the foods used last");
+    t.TipsVikter = QStringLiteral("Click the unit you want");
+    t.TipsHjalptexter = QStringLiteral("Shows or hides the help texts");
     return t;
 }
 

@@ -112,8 +112,17 @@ struct Spraktexter {
     QString SokReceptEgna = QStringLiteral("--- RECEPT EGNA ---");
     QString SokReceptAllm = QStringLiteral("--- RECEPT ALLMÄNNA ---");
     QString IngenTraff = QStringLiteral("Ingen träff på  ");
-    // The hint inside an empty search field.
+    // The hint inside an empty search field (also its help text).
     QString SkrivSokord = QStringLiteral("Skriv sökord här.");
+    // The main window's help texts, shown on its controls while "Visa hjälptexter" is on.
+    QString TipsMaltid = QStringLiteral("Skriv gram, antal eller klockslag och tryck Enter. Högerklick visar enheter.");
+    QString TipsLivsmedel = QStringLiteral("Dubbelklicka för att välja livsmedel, höger klick visar näring per 100g");
+    QString TipsDabas = QStringLiteral("Sök även bland DABAS-produkter");
+    QString TipsGrupper = QStringLiteral("Visa alla livsmedel i en livsmedelsgrupp");
+    QString TipsForetag = QStringLiteral("Visa ett företags produkter");
+    QString TipsSenaste = QStringLiteral("Visa senast använda livsmedel");
+    QString TipsVikter = QStringLiteral("Klicka på önskad enhet");
+    QString TipsHjalptexter = QStringLiteral("Visar eller döljer hjälptexterna");
 };
 
 // The Swedish texts, for a subsystem that was made without the program's language texts.
