@@ -98,6 +98,7 @@ bool LasFrida(const QString& sokvag, InlastKalla& resultat, QString* fel)
     resultat.poster.clear();
     resultat.varningar.clear();
     QSet<QString> koder;
+    const QString parametermall = QStringLiteral("parameter %1");
     for (qsizetype r = 1; r < rader.size(); ++r) {
         const QStringList& celler = rader.at(r);
         const qsizetype radnr = r + 1;
@@ -126,13 +127,10 @@ bool LasFrida(const QString& sokvag, InlastKalla& resultat, QString* fel)
 
         ImportPost p;
         p.kod = kod;
+        const Radplats plats{fil, int(radnr), kod};
         auto tal = [&](const QString& parameter, double storsta) {
-            QString varning;
-            const auto v = GranskatTal(celler.at(index.value(parameter)), storsta, &varning);
-            if (!varning.isEmpty())
-                resultat.varningar.append(
-                    QStringLiteral("%1, rad %2 (%3), parameter %4: %5").arg(fil).arg(radnr).arg(kod, parameter, varning));
-            return v;
+            return GranskatCelltal(celler.at(index.value(parameter)), storsta, plats, parametermall, parameter,
+                                   resultat.varningar);
         };
         for (const Kolumnkoppling& k : FridaKolumner())
             p.varden[k.nv] = tal(k.rubrik, STORSTA_NARINGSVARDE);

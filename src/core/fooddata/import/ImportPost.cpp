@@ -71,6 +71,36 @@ QString Kodfel(const QString& kod)
     return {};
 }
 
+bool GodtagenKod(const Radplats& plats, const QString& kodnamn, QSet<QString>& koder, QString& radfel)
+{
+    if (const QString varfor = Kodfel(plats.kod); !varfor.isEmpty()) {
+        radfel = QStringLiteral("%1, rad %2: %3 \"%4\" kan inte användas: %5")
+                     .arg(plats.fil)
+                     .arg(plats.rad)
+                     .arg(kodnamn, plats.kod, varfor);
+        return false;
+    }
+    if (koder.contains(plats.kod)) {
+        radfel = QStringLiteral("%1, rad %2: %3 %4 förekommer två gånger").arg(plats.fil).arg(plats.rad).arg(kodnamn, plats.kod);
+        return false;
+    }
+    koder.insert(plats.kod);
+    return true;
+}
+
+std::optional<double> GranskatCelltal(const QString& text, double storsta, const Radplats& plats,
+                                      const QString& kolumnmall, const QString& kolumn, QStringList& varningar)
+{
+    QString varning;
+    const auto v = GranskatTal(text, storsta, &varning);
+    if (!varning.isEmpty())
+        varningar.append(QStringLiteral("%1, rad %2 (%3), %4: %5")
+                             .arg(plats.fil)
+                             .arg(plats.rad)
+                             .arg(plats.kod, kolumnmall.arg(kolumn), varning));
+    return v;
+}
+
 QHash<QString, int> Rubrikindex(const QStringList& rubrikrad)
 {
     QHash<QString, int> index;

@@ -4,6 +4,7 @@
 #include "XlsxBok.h"
 #include "fooddata/NvIndex.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -67,6 +68,23 @@ std::optional<double> GranskatTal(const QString& text, double storsta, QString* 
 
 // Why a code cannot be kept in a calculation file or a pick list, or empty when it can.
 QString Kodfel(const QString& kod);
+
+// Where a value of an imported file is: file, row and the food's code, for its messages.
+struct Radplats {
+    QString fil;
+    int rad = 0;
+    QString kod;
+};
+
+// A food's code passes when it can be kept (Kodfel) and the file has not given it before; it is then
+// remembered in koder. Otherwise radfel says why, naming the table's codes as kodnamn does.
+bool GodtagenKod(const Radplats& plats, const QString& kodnamn, QSet<QString>& koder, QString& radfel);
+
+// GranskatTal for a cell of a food's row. A warning names the file, row, code and column, the column
+// as kolumnmall gives it ("kolumn \"%1\"", or "parameter %1" where the table calls its columns so),
+// and is added to varningar.
+std::optional<double> GranskatCelltal(const QString& text, double storsta, const Radplats& plats,
+                                      const QString& kolumnmall, const QString& kolumn, QStringList& varningar);
 
 // Header text -> column index of a header row; the texts are trimmed.
 QHash<QString, int> Rubrikindex(const QStringList& rubrikrad);

@@ -38,6 +38,7 @@ bool LasMatvaretabellen(const QString& sokvag, InlastKalla& resultat, QString* f
     resultat.varningar.clear();
     QHash<QString, int> index;
     QSet<QString> koder;
+    const QString kolumnmall = QStringLiteral("kolumn \"%1\"");
     QString grupp;
     QString radfel;
     const bool ok = bok.lasBlad(blad, [&](int rad, const QStringList& celler) {
@@ -53,25 +54,15 @@ bool LasMatvaretabellen(const QString& sokvag, InlastKalla& resultat, QString* f
                 grupp = id;
             return true;
         }
-        if (const QString varfor = Kodfel(id); !varfor.isEmpty()) {
-            radfel = QStringLiteral("%1, rad %2: Matvare ID \"%3\" kan inte användas: %4").arg(fil).arg(rad).arg(id, varfor);
+        const Radplats plats{fil, rad, id};
+        if (!GodtagenKod(plats, QStringLiteral("Matvare ID"), koder, radfel))
             return false;
-        }
-        if (koder.contains(id)) {
-            radfel = QStringLiteral("%1, rad %2: Matvare ID %3 förekommer två gånger").arg(fil).arg(rad).arg(id);
-            return false;
-        }
-        koder.insert(id);
         ImportPost p;
         p.kod = id;
         p.namn = NamnMedMarkering(namn, MARKERING_NORSK);
         p.grupp = grupp.isEmpty() ? QString() : NamnMedMarkering(grupp, MARKERING_NORSK, GRUPPLANGD);
         auto tal = [&](const QString& rubrik, double storsta) {
-            QString varning;
-            const auto v = GranskatTal(celler.value(index.value(rubrik)), storsta, &varning);
-            if (!varning.isEmpty())
-                resultat.varningar.append(QStringLiteral("%1, rad %2 (%3), kolumn \"%4\": %5").arg(fil).arg(rad).arg(id, rubrik, varning));
-            return v;
+            return GranskatCelltal(celler.value(index.value(rubrik)), storsta, plats, kolumnmall, rubrik, resultat.varningar);
         };
         if (const auto spiselig = tal(SPISELIG, 100.0))
             p.avfall = 100.0 - *spiselig;

@@ -34,6 +34,7 @@ bool LasSlv(const QString& sokvag, InlastKalla& resultat, QString* fel)
     QString titel;
     QHash<QString, int> index;
     QSet<QString> koder;
+    const QString kolumnmall = QStringLiteral("kolumn \"%1\"");
     QString radfel;
     const bool ok = bok.lasBlad(0, [&](int rad, const QStringList& celler) {
         if (rad == 1)
@@ -48,25 +49,15 @@ bool LasSlv(const QString& sokvag, InlastKalla& resultat, QString* fel)
         const QString kod = kodText(celler.value(index.value(NUMMER)));
         if (namn.isEmpty() && kod.isEmpty())
             return true; // an empty row
-        if (const QString varfor = Kodfel(kod); !varfor.isEmpty()) {
-            radfel = QStringLiteral("%1, rad %2: livsmedelsnummer \"%3\" kan inte användas: %4").arg(fil).arg(rad).arg(kod, varfor);
+        const Radplats plats{fil, rad, kod};
+        if (!GodtagenKod(plats, QStringLiteral("livsmedelsnummer"), koder, radfel))
             return false;
-        }
-        if (koder.contains(kod)) {
-            radfel = QStringLiteral("%1, rad %2: livsmedelsnummer %3 förekommer två gånger").arg(fil).arg(rad).arg(kod);
-            return false;
-        }
-        koder.insert(kod);
         ImportPost p;
         p.kod = kod;
         p.namn = namn.left(100);
         p.grupp = celler.value(index.value(GRUPP)).trimmed().left(GRUPPLANGD);
         auto tal = [&](const QString& rubrik, double storsta) {
-            QString varning;
-            const auto v = GranskatTal(celler.value(index.value(rubrik)), storsta, &varning);
-            if (!varning.isEmpty())
-                resultat.varningar.append(QStringLiteral("%1, rad %2 (%3), kolumn \"%4\": %5").arg(fil).arg(rad).arg(kod, rubrik, varning));
-            return v;
+            return GranskatCelltal(celler.value(index.value(rubrik)), storsta, plats, kolumnmall, rubrik, resultat.varningar);
         };
         p.avfall = tal(AVFALL, 100.0);
         for (const Kolumnkoppling& k : SlvKolumner())
