@@ -10,6 +10,19 @@
 
 namespace {
 
+// A language switch over its own texts, settings and document texts, starting in Swedish in startmapp.
+struct Bytesmiljo {
+    Spraktexter texter;
+    int sprak = 1;
+    QString ord = QStringLiteral("svenska");
+    Installningar inst;
+    TDokumenttexter dok;
+    FakeDialoger dialoger;
+    Sprakbyte byte{{texter, sprak, ord, inst, dok, dialoger}, {}};
+
+    explicit Bytesmiljo(const QString& startmapp) { inst.Startmapp = startmapp; }
+};
+
 using Texter = QList<QPair<int, QString>>;
 
 Texter texter(const TSprakfilResultat& r)
@@ -95,14 +108,8 @@ void TstSprakfil::bytetBorjarFranSvenska()
     QTemporaryDir mapp;
     textfil::skrivAtomiskt(mapp.filePath(QStringLiteral("sprak.skv")),
                            "h\r\n1;x;Frukost;Breakfast;Morgen;Frokost\r\n22;x;Spara;Save;;\r\n");
-    Spraktexter texter;
-    int sprak = 1;
-    QString ord = QStringLiteral("svenska");
-    Installningar inst;
-    inst.Startmapp = mapp.path();
-    TDokumenttexter dok;
-    FakeDialoger dialoger;
-    Sprakbyte byte({texter, sprak, ord, inst, dok, dialoger}, {});
+    Bytesmiljo m(mapp.path());
+    auto& [texter, sprak, ord, inst, dok, dialoger, byte] = m;
 
     QCOMPARE(byte.ByteSprak(QStringLiteral("danska")), TSprakfilResultat::Fel::Inget);
     QCOMPARE(sprak, 3);
@@ -134,15 +141,9 @@ void TstSprakfil::bytetBorjarFranSvenska()
 void TstSprakfil::misslyckatByteAndrarInget()
 {
     QTemporaryDir mapp;
-    Spraktexter texter;
-    int sprak = 1;
-    QString ord = QStringLiteral("svenska");
-    Installningar inst;
-    inst.Startmapp = mapp.path();
-    TDokumenttexter dok;
-    FakeDialoger dialoger;
+    Bytesmiljo m(mapp.path());
+    auto& [texter, sprak, ord, inst, dok, dialoger, byte] = m;
     dialoger.tillatMeddelanden = true;
-    Sprakbyte byte({texter, sprak, ord, inst, dok, dialoger}, {});
     int bytt = 0;
     connect(&byte, &Sprakbyte::bytt, this, [&bytt] { ++bytt; });
 
