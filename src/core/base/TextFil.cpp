@@ -7,16 +7,13 @@
 #include <QStringEncoder>
 #include <algorithm>
 
-
 namespace textfil {
 
 QString franWin1252(const QByteArray& bytes)
 {
     // Every byte of Windows-1252 has its character (the five unassigned ones map to themselves, as
     // the system's converter does), so one table decodes it.
-    QString text(bytes.size(), Qt::Uninitialized);
-    win1252::avkodaTill(bytes.constData(), int(bytes.size()), reinterpret_cast<char16_t*>(text.data()));
-    return text;
+    return win1252::avkoda(bytes.constData(), int(bytes.size()));
 }
 
 QByteArray tillWin1252(const QString& text)
