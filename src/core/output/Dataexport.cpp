@@ -193,7 +193,7 @@ bool skrivXlsx(const QString& fil, const TExport& e, QString* fel)
     for (qsizetype k = 0; k < e.rubriker.size(); ++k)
         text(0, lxw_col_t(k), e.rubriker[k], fet);
     x.kolumn(blad, 0, 0, 14, nullptr);
-    x.kolumn(blad, 2, 2, 12, nullptr);
+    x.kolumn(blad, 2, 3, 12, nullptr); // the meal and the clock time, whose bold header is wider than a time
     x.kolumn(blad, 5, 5, 40, nullptr);
     x.kolumn(blad, TExport::FASTA_KOLUMNER, lxw_col_t(e.rubriker.size()), 12, nullptr);
     x.las(blad, 1, 0); // the header row stays in view

@@ -11,6 +11,7 @@
 #include "app/Arbetsmapp.h"
 #include "app/Ensamstart.h"
 #include "base/Skrivskydd.h"
+#include "lang/Sprakuppsattningar.h"
 #include "tables/Naringsinfo.h"
 
 #include <QDir>
@@ -306,6 +307,8 @@ int Starta(QApplication& app)
     QApplication::setApplicationDisplayName(QStringLiteral("Matlund"));
     QApplication::setApplicationVersion(QStringLiteral(MATLUND_VERSION));
     DialogerQt dialoger;
+    // Until the settings name the user's language; removed before the main window installs its own.
+    auto foreInstallningar = std::make_unique<Qtoversattning>(SVENSKA);
     // Named relative to the folder the program was started in, before the working folder takes its place.
     Startlage lage;
     lage.fil = FilFranArgument(app.arguments(), QDir::currentPath());
@@ -336,5 +339,6 @@ int Starta(QApplication& app)
         TFormForstaImport import(val.mapp, QDir::toNativeSeparators(qEnvironmentVariable("MATLUND_DATA")));
         import.exec();
     }
+    foreInstallningar.reset();
     return Starta(app, val.mapp, dialoger, lage);
 }

@@ -27,6 +27,11 @@ Qtoversattning::Qtoversattning(const int& sprak, const Sprakbyte& byte, QObject*
     connect(&byte, &Sprakbyte::bytt, this, [this, &sprak] { tillampa(sprak); });
 }
 
+Qtoversattning::Qtoversattning(int sprak)
+{
+    tillampa(sprak);
+}
+
 Qtoversattning::~Qtoversattning()
 {
     taBort();

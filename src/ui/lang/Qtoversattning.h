@@ -14,6 +14,9 @@ class Qtoversattning : public QObject {
 public:
     // sprak: the language in force (AktuelltSprak), read at every switch.
     Qtoversattning(const int& sprak, const Sprakbyte& byte, QObject* agare);
+    // One language for good: the questions asked before the settings are read (the folder taken by
+    // another Matlund, the first import) are Swedish, and their buttons and file dialogs follow them.
+    explicit Qtoversattning(int sprak);
     ~Qtoversattning() override;
 
     // Installs the translation of the language (AktuelltSprak); English removes it.
