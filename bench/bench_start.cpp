@@ -1,5 +1,5 @@
-// Start-up and the food tables: budgets Starta <= 300 ms CPU, HittaLivsmedel <= 50 us,
-// ByggLivsmedelslistor <= 50 ms.
+// Start-up and the food tables: budgets Starta <= 300 ms CPU, resident <= 56 MiB and private (RssAnon)
+// <= 12 MiB, with a 7-day plan open <= 58 / 14 MiB; HittaLivsmedel <= 50 us, ByggLivsmedelslistor <= 50 ms.
 #include "Bankmiljo.h"
 #include "ui/app/Starta.h"
 #include "app/Program.h"
@@ -13,15 +13,16 @@
 namespace {
 
 
-// Resident memory of the process in MiB, from /proc.
-double residentMB()
+// A figure of the process's memory in MiB from /proc: "VmRSS" (resident) or "RssAnon" (private).
+double minneMB(const char* falt)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray namn = QByteArray(falt) + ':';
     for (const QByteArray& rad : status.readAll().split('\n')) {
-        if (rad.startsWith("VmRSS:"))
-            return rad.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (rad.startsWith(namn))
+            return rad.mid(namn.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
 }
@@ -42,7 +43,8 @@ void BM_Starta(benchmark::State& state)
         }
         benchmark::DoNotOptimize(program->listor.AntalLivs());
         state.PauseTiming();
-        state.counters["RSS_MB"] = residentMB();
+        state.counters["RSS_MB"] = minneMB("VmRSS");
+        state.counters["Anon_MB"] = minneMB("RssAnon");
         // A typical 7-day plan (5 meals of 7 foods a day) with its undo copy taken.
         const TLivsmedelLista& lista = program->listor.LivsLista;
         for (int d = 0, n = 0; d < 7; ++d)
@@ -56,7 +58,8 @@ void BM_Starta(benchmark::State& state)
                 }
         program->berakning.TaAngraKopia();
         program->Omrakna();
-        state.counters["RSS_7dagar_MB"] = residentMB();
+        state.counters["RSS_7dagar_MB"] = minneMB("VmRSS");
+        state.counters["Anon_7dagar_MB"] = minneMB("RssAnon");
         fonster.reset();
         program.reset();
         state.ResumeTiming();

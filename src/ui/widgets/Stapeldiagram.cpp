@@ -55,13 +55,6 @@ Stapeldiagram::Stapeldiagram(QWidget* parent) : QChartView(parent)
 
     m_serier = new QHorizontalStackedBarSeries(diagram);
     m_serier->setBarWidth(0.75);
-    for (int i = 0; i < ANTAL_SERIER; ++i) {
-        m_set[i] = new QBarSet(QString::number(i + 1));
-        const QColor farg = TillQColor(SerieFarg(i));
-        m_set[i]->setColor(farg);
-        m_set[i]->setBorderColor(farg.darker(115));
-        m_serier->append(m_set[i]);
-    }
     diagram->addSeries(m_serier);
 
     m_kategorier = new QBarCategoryAxis(diagram);
@@ -94,7 +87,18 @@ void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool ax
     QStringList etiketter;
     for (int i = forsta; i < slut; ++i)
         etiketter.append(data.etiketter.at(i));
-    for (int s = 0; s < ANTAL_SERIER; ++s) {
+    // Bar sets are made as the data first needs them: each costs a legend marker and a graphics item
+    // per bar, and most charts use a handful of the hundred colours.
+    const int serier = std::min<int>(ANTAL_SERIER, int(data.serier.size()));
+    while (m_antalSet < serier) {
+        const int i = m_antalSet++;
+        m_set[i] = new QBarSet(QString::number(i + 1));
+        const QColor farg = TillQColor(SerieFarg(i));
+        m_set[i]->setColor(farg);
+        m_set[i]->setBorderColor(farg.darker(115));
+        m_serier->append(m_set[i]);
+    }
+    for (int s = 0; s < m_antalSet; ++s) {
         QList<qreal> varden;
         varden.reserve(platser);
         for (int plats = 0; plats < platser; ++plats) {
@@ -143,6 +147,8 @@ QStringList Stapeldiagram::axelkategorier() const
 double Stapeldiagram::varde(int serie, int punkt) const
 {
     const int plats = m_platser - 1 - punkt;
+    if (serie < 0 || serie >= m_antalSet)
+        return 0.0;
     QBarSet* set = m_set[serie];
     return plats >= 0 && plats < set->count() ? set->at(plats) : 0.0;
 }
@@ -195,7 +201,7 @@ void Stapeldiagram::drawForeground(QPainter* painter, const QRectF& rect)
         const QFontMetrics fm(painter->font());
         for (int punkt = 0; punkt < m_marken.size() && punkt < m_platser; ++punkt) {
             double summa = 0;
-            for (int serie = 0; serie < ANTAL_SERIER; ++serie)
+            for (int serie = 0; serie < m_antalSet; ++serie)
                 summa += varde(serie, punkt);
             const int plats = m_platser - 1 - punkt;
             const QPointF slut = chart()->mapToPosition(QPointF(summa, plats), m_serier);

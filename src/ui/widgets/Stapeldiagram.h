@@ -10,8 +10,9 @@ class QBarCategoryAxis;
 class QValueAxis;
 class QHorizontalStackedBarSeries;
 
-// ChartStapel: one horizontal stacked bar per shown nutrient, 100 series in the colour cycle, a fixed
-// 0..200 % axis and a line at 100 %. The series are made once; each redraw replaces their values.
+// ChartStapel: one horizontal stacked bar per shown nutrient, up to 100 series in the colour cycle, a
+// fixed 0..200 % axis and a line at 100 %. A series is made when data first needs it and kept; each
+// redraw replaces the values.
 class Stapeldiagram : public QChartView {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ protected:
 private:
     QHorizontalStackedBarSeries* m_serier;
     std::array<QBarSet*, ANTAL_SERIER> m_set{};
+    int m_antalSet = 0; // the sets made so far, m_set[0 .. m_antalSet - 1]
     QBarCategoryAxis* m_kategorier;
     QValueAxis* m_varden;
     QStringList m_etiketter;
