@@ -138,6 +138,12 @@ TStatistiklasning Statistiklasare::las(const QString& fil, TStatistikunderlag& u
         Vy radrad;
         if (!nastaRad(radrad))
             radrad = {};
+        // A text row beginning with "*" is written with a blank before its code and its row line
+        // (Kodrad); the document's reader takes both blanks away, and so does this one.
+        if (rad.n >= 2 && rad.p[0] == ' ' && rad.p[1] == '*' && radrad.startarMed(' ')) {
+            rad = rad.mitt(1, rad.n - 1);
+            radrad = radrad.mitt(1, radrad.n - 1);
+        }
         ++r;
         if (d >= ANTAL_DAGAR || r > SISTA_RAD)
             continue;
