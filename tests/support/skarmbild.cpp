@@ -28,6 +28,81 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <functional>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QChartView>
+#include <QtCharts/QPieSeries>
+
+namespace {
+
+// Every text a user can see in a window, one "object|kind|text" line each: captions, menus, grid
+// headings, chart titles, axes and slices. Another window's controls are left to that window.
+QStringList SynligaTexter(QWidget& fonster)
+{
+    QStringList ut{QStringLiteral("|rubrik|") + fonster.windowTitle()};
+    auto rad = [&](const QObject* o, const char* art, const QString& text) {
+        const QString t = text.simplified();
+        if (!t.isEmpty() && t.contains(QRegularExpression(QStringLiteral("[A-Za-zÅÄÖåäöÆØæø]{2}"))))
+            ut.append(o->objectName() + u'|' + QLatin1String(art) + u'|' + t);
+    };
+    std::function<void(QObject*)> ga = [&](QObject* o) {
+        for (QObject* barn : o->children()) {
+            auto* w = qobject_cast<QWidget*>(barn);
+            if (w && w->isWindow() && !qobject_cast<QMenu*>(w))
+                continue;
+            if (auto* a = qobject_cast<QAction*>(barn); a && a->isVisible())
+                rad(a, "meny", a->text());
+            else if (auto* m = qobject_cast<QMenu*>(barn))
+                rad(m, "meny", m->title());
+            else if (auto* b = qobject_cast<QAbstractButton*>(barn))
+                rad(b, "knapp", b->text());
+            else if (auto* l = qobject_cast<QLabel*>(barn))
+                rad(l, "etikett", l->text());
+            else if (auto* g = qobject_cast<QGroupBox*>(barn))
+                rad(g, "grupp", g->title());
+            else if (auto* e = qobject_cast<QLineEdit*>(barn)) {
+                rad(e, "falt", e->isReadOnly() ? e->text() : e->placeholderText());
+            } else if (auto* t = qobject_cast<QPlainTextEdit*>(barn); t && t->isReadOnly())
+                rad(t, "memo", t->toPlainText());
+            else if (auto* v = qobject_cast<QAbstractItemView*>(barn); v && v->model()) {
+                for (int c = 0; c < std::min(v->model()->columnCount(), 40); ++c)
+                    rad(v, "kolumn", v->model()->headerData(c, Qt::Horizontal).toString());
+                for (int r = 0; r < std::min(v->model()->rowCount(), 40); ++r) {
+                    rad(v, "radrubrik", v->model()->headerData(r, Qt::Vertical).toString());
+                    rad(v, "cell0", v->model()->index(r, 0).data().toString());
+                }
+            } else if (auto* cv = qobject_cast<QChartView*>(barn)) {
+                QChart* d = cv->chart();
+                rad(cv, "diagram", d->title());
+                for (QAbstractAxis* x : d->axes()) {
+                    rad(cv, "axel", x->titleText());
+                    if (auto* k = qobject_cast<QBarCategoryAxis*>(x))
+                        for (const QString& c : k->categories())
+                            rad(cv, "kategori", c);
+                }
+                for (QAbstractSeries* serie : d->series()) {
+                    rad(cv, "serie", serie->name());
+                    if (auto* paj = qobject_cast<QPieSeries*>(serie))
+                        for (QPieSlice* bit : paj->slices())
+                            rad(cv, "bit", bit->label());
+                }
+            }
+            ga(barn);
+        }
+    };
+    ga(&fonster);
+    return ut;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -52,20 +127,70 @@ int main(int argc, char* argv[])
         return 1;
     QTest::qWait(100);
     form->grab().save(ut + QStringLiteral("/TForm1-start.png"));
-    // With a language menu item (Svenska1, Engelska1, Danska1, Norska1): the main window and three
-    // other windows in that language, then done.
+    auto* sok = form->findChild<QLineEdit*>("Edit1");
+    auto* livs = form->findChild<QListWidget*>("ListBoxLivs");
+    auto sokOchLagg = [&](const char* ord) {
+        sok->setFocus();
+        sok->selectAll();
+        Skriv(sok, QString::fromUtf8(ord));
+        QTest::qWait(600);
+        QTest::keyClick(sok, Qt::Key_Return);
+        QTest::keyClick(livs, Qt::Key_Return);
+    };
+    // With a language menu item (Svenska1, Engelska1, Danska1, Norska1): a meal, then the main
+    // window and the daily windows in that language, and every visible text of them listed in
+    // texter-LANGUAGE.txt (compare two languages' lists to find a text left untranslated).
     if (argc == 4) {
         const QString sprak = QString::fromLocal8Bit(argv[3]);
         form->menyPost(sprak)->trigger();
         QTest::qWait(200);
+        for (const char* ord : {"mjölk", "banan", "smör"})
+            sokOchLagg(ord);
+        QTest::qWait(3200);
         form->grab().save(ut + QStringLiteral("/TForm1-%1.png").arg(sprak));
-        for (QWidget* w : {static_cast<QWidget*>(fonster.formUtskriftsval.get()),
-                           static_cast<QWidget*>(fonster.formKokbok.get()), static_cast<QWidget*>(fonster.formInst.get()),
-                           static_cast<QWidget*>(fonster.formPerson.get())}) {
-            w->show();
-            QTest::qWait(100);
+        QString banan;
+        for (const TLivsmedelPost& p : std::as_const(program.listor.LivsLista))
+            if (banan.isEmpty() && p.Namn.startsWith(QStringLiteral("Banan")))
+                banan = p.Kod;
+        program.naringsinfo().VisaLivsmedelsinfo(banan);
+        QList<QWidget*> fonsterlista{form,
+                                     fonster.formVisaNv.get(),
+                                     fonster.formUtskriftsval.get(),
+                                     fonster.formKokbok.get(),
+                                     fonster.formInst.get(),
+                                     fonster.formPerson.get(),
+                                     fonster.formNorm.get(),
+                                     fonster.formHarris.get(),
+                                     fonster.formEgenNorm.get(),
+                                     fonster.formAktiv.get(),
+                                     fonster.formNvval.get(),
+                                     fonster.formForskning.get(),
+                                     fonster.formForsk2.get(),
+                                     fonster.formStatistik.get(),
+                                     fonster.formKolhydratrakning.get(),
+                                     fonster.formKolhkvot.get(),
+                                     fonster.formDygn.get(),
+                                     fonster.formSiffror.get(),
+                                     fonster.formSalt.get(),
+                                     fonster.formFettStapel.get(),
+                                     fonster.formGramTotal.get(),
+                                     fonster.formNvPer100g.get(),
+                                     fonster.formToppen.get(),
+                                     fonster.formDagFarger.get()};
+        QFile lista(ut + QStringLiteral("/texter-%1.txt").arg(sprak));
+        if (!lista.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        QTextStream texter(&lista);
+        for (QWidget* w : std::as_const(fonsterlista)) {
+            if (w != form) {
+                w->show();
+                QTest::qWait(150);
+            }
             w->grab().save(ut + QStringLiteral("/%1-%2.png").arg(w->objectName(), sprak));
-            w->hide();
+            for (const QString& rad : SynligaTexter(*w))
+                texter << w->objectName() << u'|' << rad << u'\n';
+            if (w != form)
+                w->hide();
         }
         // The registration maximised with the save question open above it, as the desktop's
         // dialogs show it: the whole screen, then the question alone.
@@ -104,16 +229,8 @@ int main(int argc, char* argv[])
         }
         return 0;
     }
-    auto* sok = form->findChild<QLineEdit*>("Edit1");
-    auto* livs = form->findChild<QListWidget*>("ListBoxLivs");
-    for (const char* ord : {"mjölk", "banan", "smör"}) {
-        sok->setFocus();
-        sok->selectAll();
-        Skriv(sok, QString::fromUtf8(ord));
-        QTest::qWait(600);
-        QTest::keyClick(sok, Qt::Key_Return);
-        QTest::keyClick(livs, Qt::Key_Return);
-    }
+    for (const char* ord : {"mjölk", "banan", "smör"})
+        sokOchLagg(ord);
     sok->setFocus();
     sok->selectAll();
     Skriv(sok, QStringLiteral("mjö"));

@@ -139,7 +139,7 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_tipstexter = std::make_unique<Tipstexter>(iArbetsmapp(QStringLiteral("info.txt")), m_dialoger);
     // After a language switch the lists and headings that carry language texts are made again.
     m_sprakbyte = std::make_unique<Sprakbyte>(
-        Sprakbyte::Delar{spraktexter, AktuelltSprak, Sprakord, installningar, texter, m_dialoger}, [this] {
+        Sprakbyte::Delar{spraktexter, AktuelltSprak, Sprakord, installningar, texter, m_dialoger, NvKatalog}, [this] {
             if (installningar.Startar)
                 return;
             // The heading of the meal shown, in the new language (meal 0 keeps the country's long name

@@ -46,12 +46,24 @@ void Berakningsfiler::flyttaForstITidigare(const QString& namn)
 
 bool Berakningsfiler::SparaBerakning()
 {
+    if (AutoFilnamn.isEmpty() && !m_.texter.Dokumentfil.isEmpty())
+        return sparaTill(m_.texter.Dokumentfil);
+    return SparaBerakningSom();
+}
+
+bool Berakningsfiler::SparaBerakningSom()
+{
     QString namn = AutoFilnamn;
     if (namn.isEmpty())
         namn = SparaFilMedAndelse(m_.dialoger, QStringLiteral("Spara beräkning"), m_.installningar.BerakningsMapp,
                                   DIET_FILTER, QStringLiteral(".diet"));
     if (namn.isEmpty())
         return false;
+    return sparaTill(namn);
+}
+
+bool Berakningsfiler::sparaTill(const QString& namn)
+{
     const QString diet = MedAndelse(fullSokvag(namn), QStringLiteral(".diet"));
     flyttaForstITidigare(diet);
     if (!m_.texter.Anteckningar.isEmpty() &&
@@ -63,6 +75,7 @@ bool Berakningsfiler::SparaBerakning()
         textfil::skrivRader(diet, SkrivDietfil(m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, datumrad()));
     if (sparad) {
         m_.texter.Dokumenttitel = diet;
+        m_.texter.Dokumentfil = diet;
         m_.berakning.Andrad = false;
         m_sattHuvudrubrik(diet + QStringLiteral("   ") + m_.norm.Rubrik);
     } else {
@@ -149,12 +162,17 @@ Berakningsfiler::Oppning Berakningsfiler::HamtaBerakning()
         return Oppning::Avbruten;
     }
     Oppning oppning = Oppning::Avbruten;
-    m_.dokument.RensaDokument();
     QString namn = AutoFilnamn;
     if (namn.isEmpty())
         namn = m_.dialoger.oppnaFil(QStringLiteral("Öppna beräkning"), m_.installningar.BerakningsMapp, DIET_FILTER);
+    // A cancelled file dialog leaves the calculation, the food list and the search as they were.
+    if (namn.isEmpty()) {
+        AutoFilnamn.clear();
+        return Oppning::Avbruten;
+    }
+    m_.dokument.RensaDokument();
     bool gammal = false;
-    if (!namn.isEmpty()) {
+    {
         const QString diet = fullSokvag(namn);
         flyttaForstITidigare(diet);
         if (const auto notes = textfil::lasRader(MedAndelse(diet, QStringLiteral(".txt")))) {
@@ -196,8 +214,10 @@ Berakningsfiler::Oppning Berakningsfiler::HamtaBerakning()
         oppning = !las.ok ? Oppning::Misslyckad : utelamnat ? Oppning::MedUtelamnat : Oppning::Hel;
         if (las.oppnad && !las.gammal) {
             // A file that failed part-way does not name the calculation: what shows is only part of it.
-            if (las.ok)
+            if (las.ok) {
                 m_.texter.Dokumenttitel = diet + QStringLiteral("   ") + las.datum;
+                m_.texter.Dokumentfil = diet;
+            }
             emit installningarAndrade();
         }
     }

@@ -19,7 +19,7 @@
 #include <QStringList>
 #include <functional>
 
-// The calculation files: "Spara Beräkning", "Hämta beräkning", "Radera beräkningar" and the list of
+// The calculation files: "Spara", "Spara som…", "Hämta beräkning", "Radera beräkningar" and the list of
 // earlier calculations.
 class Berakningsfiler : public QObject {
     Q_OBJECT
@@ -40,7 +40,10 @@ public:
     Berakningsfiler(const Delar& delar, std::function<void()> omrakna,
                     std::function<void(const QString&)> sattHuvudrubrik);
 
+    // "Spara": a calculation that has a file is saved to it; a new one asks for a name.
     bool SparaBerakning();
+    // "Spara som…": always asks for a name.
+    bool SparaBerakningSom();
     // How an opening ended: the calculation read whole; read, but with rows or values left out (each
     // said in a message); not read whole ("Kan ej öppna beräkningen"); or no file opened at all.
     enum class Oppning { Hel, MedUtelamnat, Misslyckad, Avbruten };
@@ -76,6 +79,7 @@ private:
     QString fullSokvag(const QString& namn) const;
     void flyttaForstITidigare(const QString& namn);
     void byggMaltidslistor();
+    bool sparaTill(const QString& namn);
 
     Delar m_;
     std::function<void()> m_omrakna;

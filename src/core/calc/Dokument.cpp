@@ -14,6 +14,7 @@ void Dokument::RensaDokument()
 {
     m_.berakning.RensaRader();
     m_.texter.Dokumenttitel.clear();
+    m_.texter.Dokumentfil.clear();
     // The heading of meal 0 is the country's long breakfast name ("Morgenmad", "BreakFast") until a
     // meal button is pressed.
     m_.texter.MaltidsRubrik =

@@ -13,5 +13,6 @@ struct TDokumenttexter {
     QString MaltidsRubrik;                                 // heading of the current meal
     QString HelaDagen = QStringLiteral("Hela dagen");      // the heading and name of meal 0 in whole-day mode
     QString Dokumenttitel;
+    QString Dokumentfil; // the .diet file the calculation was opened from or saved to; empty for a new one
     QStringList Anteckningar; // the notes of the calculation (the ".txt" file)
 };

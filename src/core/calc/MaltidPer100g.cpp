@@ -55,8 +55,8 @@ bool SkrivPer100gram(Dialoger& dialoger, const QString& mapp, const QList<TGridr
         dialoger.visaMeddelande(QStringLiteral("Filen %1 kunde inte skrivas: %2").arg(fil, fel), Dialoger::Ikon::Fel);
         return false;
     }
-    dialoger.visaMeddelande(QStringLiteral("Utskriften finns i filen per100gram.txt. Filen ligger i samma mapp som "
-                                           "programmet Matlund, normalt C:\\matlund. Filen kan läsas av t.ex. "
-                                           "Anteckningar eller Word."));
+    dialoger.visaMeddelande(QStringLiteral("Utskriften finns i filen %1. Filen kan läsas av t.ex. en "
+                                           "textredigerare eller Word.")
+                                .arg(QDir::toNativeSeparators(fil)));
     return true;
 }

@@ -23,28 +23,31 @@ TFarg MaltidsFarg(int maltid)
     return farger[maltid % 9];
 }
 
-QString Dagtext(const TSummor& s, int dag, const QString& ord)
+QString Dagtext(int dag, const QString& ord)
 {
-    return (s.DagSumma[dag][NV_ENERGI_KJ] > 0.1f ? ord.toUpper() : ord) + QString::number(dag + 1);
+    return ord.left(1).toUpper() + ord.mid(1) + u' ' + QString::number(dag + 1);
+}
+
+bool DagHarEnergi(const TSummor& s, int dag)
+{
+    return s.DagSumma[dag][NV_ENERGI_KJ] > 0.1f;
 }
 
 QString Diagramrubrik(const TResultatdata& p, const TVisningslage& lage)
 {
     const bool saknas = lage.diagram == Diagramlage::SaknadeVarden;
-    const QString start = saknas ? p.sprak.SaknadeRubrik : QStringLiteral("% of recommended intake for ");
+    const QString start = saknas ? p.sprak.SaknadeRubrik : p.sprak.ProcentAvBehov;
     const TBerakning& b = p.berakning;
     switch (b.visning) {
     case Visning::Maltid: {
-        static const QStringList ord{QStringLiteral("Breakfast "), QStringLiteral("Lunch "),   QStringLiteral("Dinner "),
-                                     QStringLiteral("Extra 1 "),   QStringLiteral("Extra 2 "), QStringLiteral("Extra 3 "),
-                                     QStringLiteral("Extra 4 "),   QStringLiteral("Extra 5 "), QStringLiteral("Extra 6 ")};
-        const QString maltid = p.installningar.HeldagsLage ? QStringLiteral("one day ") : ord.at(b.AktuellMaltid);
-        return start + maltid + Dagtext(p.summor, b.AktuellDag, p.sprak.Dag);
+        const QString maltid =
+            p.installningar.HeldagsLage ? p.sprak.HelaDagen : p.sprak.MaltidsRubriker[b.AktuellMaltid];
+        return start + maltid + QStringLiteral(", ") + Dagtext(b.AktuellDag, p.sprak.Dag);
     }
     case Visning::Dag:
         if (saknas)
             return start;
-        return p.sprak.DagRubrik + Dagtext(p.summor, b.AktuellDag, p.sprak.Dag);
+        return p.sprak.DagRubrik + Dagtext(b.AktuellDag, p.sprak.Dag);
     case Visning::Dagar:
         if (saknas)
             return start;
@@ -68,7 +71,7 @@ QString Prisrad(const TResultatdata& p)
                lokal.toString(s.Pris[b.AktuellDag][b.AktuellMaltid], 'f', 2);
         break;
     case Visning::Dag:
-        text = p.sprak.Pris + Dagtext(s, b.AktuellDag, p.sprak.Dag) + QStringLiteral(":  ") +
+        text = p.sprak.Pris + Dagtext(b.AktuellDag, p.sprak.Dag) + QStringLiteral(":  ") +
                lokal.toString(s.DagPris[b.AktuellDag], 'f', 2);
         break;
     case Visning::Dagar: text = p.sprak.PrisAllaDagar + lokal.toString(s.TotalPris, 'f', 2); break;
@@ -243,7 +246,7 @@ QList<QStringList> Siffertabell(const TResultatdata& p)
     QList<QStringList> tabell;
     const QString radRubrik =
         medRad ? rad->Namn.text() + QStringLiteral("  ") + Gridrad(*rad)[3] + QStringLiteral(" gram") : QString();
-    tabell.append({QString(), radRubrik, p.texter.MaltidsRubrik, Dagtext(s, d, p.sprak.Dag), p.sprak.RDI, p.sprak.ProcentRDI});
+    tabell.append({QString(), radRubrik, p.texter.MaltidsRubrik, Dagtext(d, p.sprak.Dag), p.sprak.RDI, p.sprak.ProcentRDI});
     for (int k = 0; k < ANTAL_NV; ++k) {
         if (!kat.Vald(k))
             continue;

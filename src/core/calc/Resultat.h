@@ -61,8 +61,10 @@ TFarg MaltidsFarg(int maltid);
 
 TStapeldata BeraknaStaplar(const TResultatdata& data, const TVisningslage& lage);
 
-// "dag3", or "DAG3" once the day holds some energy.
-QString Dagtext(const TSummor& s, int dag, const QString& ord = QStringLiteral("dag"));
+// "Dag 3": the language's word for a day, capitalised, and the day's number.
+QString Dagtext(int dag, const QString& ord = QStringLiteral("dag"));
+// Whether the day holds some energy (the day lists show such a day in bold).
+bool DagHarEnergi(const TSummor& s, int dag);
 QString Diagramrubrik(const TResultatdata& data, const TVisningslage& lage);
 // The cost line: " Pris Frukost:  10.00 kr".
 QString Prisrad(const TResultatdata& data);

@@ -20,6 +20,7 @@ void Sprakbyte::SattSprak(int sprak)
     m_.dokumenttexter.MaltidsRubriker = m_.texter.MaltidsRubriker;
     m_.dokumenttexter.HelaDagen = m_.texter.HelaDagen;
     m_.installningar.FrukostLang = m_.texter.FrukostLang;
+    m_naringsnamn.BytSprak(m_.katalog, sprak);
 }
 
 TSprakfilResultat::Fel Sprakbyte::ByteSprak(const QString& nyckelord)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Naringsnamn.h"
 #include "Sprakfil.h"
 #include "Sprakuppsattningar.h"
 #include "base/Dialoger.h"
@@ -23,6 +24,7 @@ public:
         Installningar& installningar;
         TDokumenttexter& dokumenttexter;
         Dialoger& dialoger;
+        TNvKatalog& katalog; // its nutrient names follow the language
     };
     Sprakbyte(const Delar& delar, std::function<void()> andrad);
 
@@ -48,5 +50,6 @@ private:
     Delar m_;
     std::function<void()> m_andrad;
     QVector<TSprakpost> m_poster;
+    Naringsnamn m_naringsnamn;
     int m_byten = 0;
 };

@@ -1,4 +1,4 @@
-// The language texts of Danish and English; Swedish and Norwegian keep the Swedish start values.
+// The language texts of Danish, English and Norwegian; Swedish keeps the start values.
 #include "Sprakuppsattningar.h"
 
 namespace {
@@ -9,7 +9,7 @@ Spraktexter danska()
     t.Maltidsnamn = {QStringLiteral("Morgenmad"), QStringLiteral("Frokost"), QStringLiteral("Aftensmad"),
                      QStringLiteral("Mm1"),       QStringLiteral("Mm2"),     QStringLiteral("Mm3"),
                      QStringLiteral("Mm4"),       QStringLiteral("Mm5"),     QStringLiteral("Mm6")};
-    t.MaltidsRubriker = {QStringLiteral(" Morgenmac"), QStringLiteral("Frokost"), QStringLiteral("Aftensmad"),
+    t.MaltidsRubriker = {QStringLiteral("Morgenmad"), QStringLiteral("Frokost"), QStringLiteral("Aftensmad"),
                          QStringLiteral("Mm1"),        QStringLiteral("Mm2"),     QStringLiteral("Mm3"),
                          QStringLiteral("Mm4"),        QStringLiteral("Mm5"),     QStringLiteral("Mm6")};
     t.HelaDagen = QStringLiteral("Hele dagen");
@@ -18,13 +18,15 @@ Spraktexter danska()
     t.StatistikKlar = QStringLiteral(
         "Når programmet er færdigt, ligger statistikken i filen statistik.skv i samme mappe som registreringerne");
     t.StatistikTips = QStringLiteral(
-        "I det røde felt markerer du, hvilket næringsstof du vil regne på. Klik derefter på Skapa Statistikfil");
-    t.ArtikelFraga = QStringLiteral("Vil du tilføje denne måltid i levnedsmiddelsregistret?");
+        "I det røde felt markerer du, hvilket næringsstof du vil regne på. Klik derefter på Opret statistikfil");
+    t.StatistikSparad = QStringLiteral("Statistikken for %1 filer ligger i filen %2");
+    t.StatistikDelvis = QStringLiteral(" (%1 læst helt, %2 delvist, %3 slet ikke)");
+    t.ArtikelFraga = QStringLiteral("Vil du oprette dette måltid som en vare i levnedsmiddelregistret?");
     t.SparaFraga = QStringLiteral("Vil du gemme denne beregning inden en ny startes?");
-    t.PortionsFraga = QStringLiteral("Vælg hvor mange portioner opskriften er til? :");
+    t.PortionsFraga = QStringLiteral("Angiv hvor mange portioner opskriften er beregnet til: ");
     t.RaderaFraga = QStringLiteral("Er du sikker på, at du vil slette ");
     t.SparaRecept = QStringLiteral("Gem opskriften ");
-    t.Livsmedelsgrupper = QStringLiteral(" Food groups");
+    t.Livsmedelsgrupper = QStringLiteral(" Fødevaregrupper");
     t.Prot = QStringLiteral("Prot");
     t.Fett = QStringLiteral("Fedt");
     t.Kolh = QStringLiteral("Kulh");
@@ -44,7 +46,7 @@ Spraktexter danska()
     t.ReceptUtskrivna = QStringLiteral(" opskrifter skrevet til filen Receptutskrift.txt. Filen ligger i samme mappe "
                                        "som programmet og kan læses med f.eks. Word");
     t.ReceptetArPa = QStringLiteral("Opskriften er til ");
-    t.DelaNerFraga = QStringLiteral("   portioner. Vil du dele den ned til én portion?");
+    t.DelaNerFraga = QStringLiteral(" portioner. Vil du dele den ned til én portion?");
     t.ArtikelNamn = QStringLiteral("Skriv navnet på den nye vare: ");
     t.ArtiklarPer100g = QStringLiteral("Alle varer oprettes pr. 100 gram");
     t.ReceptVikt = QStringLiteral("Angiv hvad den færdige ret vejer");
@@ -61,6 +63,11 @@ Spraktexter danska()
     t.RubrikSaknas = QStringLiteral("Du skal angive en overskrift");
     t.ReceptFinnsFraga = QStringLiteral("Der findes allerede en opskrift med dette navn, vil du erstatte den?");
     t.NormKnapp = QStringLiteral("Klik her for at ændre i normtabellen");
+    t.DinaAktiviteter = QStringLiteral("Dine aktiviteter");
+    t.EnergiIntag = QStringLiteral("Dagens indtag og forbrug af energi, kcal");
+    t.Intag = QStringLiteral("Indtag");
+    t.Forbrukning = QStringLiteral("Forbrug");
+    t.Minuter = QStringLiteral("Minutter");
     t.AndringarFraga = QStringLiteral("Ændringer, du foretager, kan ikke fortrydes. Vil du fortsætte?");
     t.KopieraFraga = QStringLiteral("Vil du kopiere   ");
     t.KopieratEgna = QStringLiteral(" kopieret til slutningen af egentabellen");
@@ -76,7 +83,9 @@ Spraktexter danska()
     t.Pris = QStringLiteral("Pris ");
     t.PrisAllaDagar = QStringLiteral("Pris alle dage:  ");
     t.SaknadeRubrik = QStringLiteral("Antal levnedsmidler uden næringsoplysning ");
-    t.DagRubrik = QStringLiteral("Næring i % af behovet for hele ");
+    t.DagRubrik = QStringLiteral("Næring i % af behovet for ");
+    t.ProcentAvBehov = QStringLiteral("% af anbefalet indtag for ");
+    t.Varde = QStringLiteral("Værdi");
     t.PeriodMaltidRubrik = QStringLiteral("Næring for ");
     t.PeriodMaltidRubrikSlut = QStringLiteral(" i perioden i % af behovet.");
     t.PeriodRubrik = QStringLiteral("Næring i % af dagsbehovet for perioden");
@@ -94,6 +103,7 @@ Spraktexter danska()
     t.SokReceptAllm = QStringLiteral("--- FÆLLES OPSKRIFTER ---");
     t.SokFlerTraffar = QStringLiteral("--- FLERE FUND ---");
     t.IngenTraff = QStringLiteral("Intet fundet for  ");
+    t.Sokruta = QStringLiteral("Søg");
     t.SkrivSokord = QStringLiteral("Skriv søgeord her.");
     t.TipsMaltid = QStringLiteral("Skriv gram, antal eller klokkeslæt og tryk Enter. Højreklik viser enheder.");
     t.TipsLivsmedel = QStringLiteral("Dobbeltklik for at vælge levnedsmiddel, højreklik viser næring pr. 100g");
@@ -122,7 +132,9 @@ Spraktexter engelska()
         "When the program has finished, the statistics are in the file statistik.skv in the same folder as the "
         "registrations");
     t.StatistikTips =
-        QStringLiteral("In the red box, mark the nutrient you want to calculate. Then click Skapa Statistikfil");
+        QStringLiteral("In the red box, mark the nutrient you want to calculate. Then click Create statistics file");
+    t.StatistikSparad = QStringLiteral("The statistics for %1 files are in the file %2");
+    t.StatistikDelvis = QStringLiteral(" (%1 read whole, %2 in part, %3 not at all)");
     t.ArtikelFraga = QStringLiteral("Want to store this meal as an article in the database?");
     t.SparaFraga = QStringLiteral("Save this registration before starting a new one?");
     t.PortionsFraga = QStringLiteral("How many portions is the original recepi : ");
@@ -148,7 +160,7 @@ Spraktexter engelska()
     t.ReceptUtskrivna = QStringLiteral(" recipes written to the file Receptutskrift.txt. The file is in the program's "
                                        "folder and can be read with e.g. Word");
     t.ReceptetArPa = QStringLiteral("The recipe is for ");
-    t.DelaNerFraga = QStringLiteral("   portions. Do you want to divide it into one portion?");
+    t.DelaNerFraga = QStringLiteral(" portions. Do you want to divide it into one portion?");
     t.ArtikelNamn = QStringLiteral("Type the name of the new article: ");
     t.ArtiklarPer100g = QStringLiteral("All articles are stored per 100 grams");
     t.ReceptVikt = QStringLiteral("Enter the weight of the finished recipe");
@@ -185,7 +197,9 @@ Spraktexter engelska()
     t.Pris = QStringLiteral("Price ");
     t.PrisAllaDagar = QStringLiteral("Price all days:  ");
     t.SaknadeRubrik = QStringLiteral("Number of foods without nutrient data ");
-    t.DagRubrik = QStringLiteral("Nutrients in % of the requirement for the whole ");
+    t.DagRubrik = QStringLiteral("Nutrients in % of the requirement for ");
+    t.ProcentAvBehov = QStringLiteral("% of recommended intake for ");
+    t.Varde = QStringLiteral("Value");
     t.PeriodMaltidRubrik = QStringLiteral("Nutrients for ");
     t.PeriodMaltidRubrikSlut = QStringLiteral(" over the period in % of the requirement.");
     t.PeriodRubrik = QStringLiteral("Nutrients in % of the daily requirement for the period");
@@ -203,6 +217,7 @@ Spraktexter engelska()
     t.SokReceptAllm = QStringLiteral("--- COMMON RECIPES ---");
     t.SokFlerTraffar = QStringLiteral("--- MORE MATCHES ---");
     t.IngenTraff = QStringLiteral("No match for  ");
+    t.Sokruta = QStringLiteral("Find");
     t.SkrivSokord = QStringLiteral("Type a search word here.");
     t.TipsMaltid = QStringLiteral("Type grams, a count or a time and press Enter. Right-click shows the units.");
     t.TipsLivsmedel = QStringLiteral("Double-click to choose a food; right-click shows its nutrients per 100 g");
@@ -215,6 +230,119 @@ Spraktexter engelska()
     return t;
 }
 
+
+Spraktexter norska()
+{
+    Spraktexter t;
+    t.Maltidsnamn = {QStringLiteral("Frokost"),        QStringLiteral("Lunsj"),          QStringLiteral("Middag"),
+                     QStringLiteral("Mellommåltid1"), QStringLiteral("Mellommåltid2"), QStringLiteral("Mellommåltid3"),
+                     QStringLiteral("Mellommåltid4"), QStringLiteral("Mellommåltid5"), QStringLiteral("Mellommåltid6")};
+    t.MaltidsRubriker = {QStringLiteral("Frokost"),         QStringLiteral("Lunsj"),           QStringLiteral("Middag"),
+                         QStringLiteral("Mellommåltid 1"), QStringLiteral("Mellommåltid 2"), QStringLiteral("Mellommåltid 3"),
+                         QStringLiteral("Mellommåltid 4"), QStringLiteral("Mellommåltid 5"), QStringLiteral("Mellommåltid 6")};
+    t.HelaDagen = QStringLiteral("Hele dagen");
+    t.MailTips = QStringLiteral("For å sende en beregning på e-post lagrer du den først under et navn, f.eks. KARI. "
+                                "Deretter starter du e-postprogrammet ditt og sender filen KARI.DIET til mottakeren.");
+    t.StatistikKlar = QStringLiteral(
+        "Når programmet er ferdig, ligger statistikken i filen statistik.skv i samme mappe som registreringene");
+    t.StatistikTips = QStringLiteral(
+        "I den røde ruten merker du hvilket næringsstoff du vil regne på. Klikk deretter på Lag statistikkfil");
+    t.StatistikSparad = QStringLiteral("Statistikken for %1 filer ligger i filen %2");
+    t.StatistikDelvis = QStringLiteral(" (%1 lest helt, %2 delvis, %3 ikke i det hele tatt)");
+    t.ArtikelFraga = QStringLiteral("Vil du legge inn dette måltidet som en vare i matvareregisteret?");
+    t.SparaFraga = QStringLiteral("Vil du lagre denne beregningen før en ny startes?");
+    t.PortionsFraga = QStringLiteral("Angi hvor mange porsjoner oppskriften er beregnet for: ");
+    t.RaderaFraga = QStringLiteral("Er du sikker på at du vil slette ");
+    t.SparaRecept = QStringLiteral("Lagre oppskriften ");
+    t.Livsmedelsgrupper = QStringLiteral(" Matvaregrupper");
+    t.Prot = QStringLiteral("Prot");
+    t.Fett = QStringLiteral("Fett");
+    t.Kolh = QStringLiteral("Karb");
+    t.Mattat = QStringLiteral("Mettet");
+    t.Enkelomattat = QStringLiteral("Enumettet");
+    t.Fleromattat = QStringLiteral("Flerumettet");
+    t.OvrigtFett = QStringLiteral("Annet fett");
+    t.SaltMedel = QStringLiteral("Dagsgjennomsnittet for salt er: ");
+    t.SaltRad = QStringLiteral("Kvinner bør begrense saltinntaket til 6 gram per dag, menn til 7 gram.");
+    t.SaltDag = QStringLiteral("Saltmengden denne dagen er: ");
+    t.SaltSaknas = QStringLiteral(" matvarer mangler opplysning om saltinnhold.");
+    t.Arbetsgang = QStringLiteral("Fremgangsmåte:");
+    t.NaringPerPortion = QStringLiteral("Næring per porsjon");
+    t.ArtikelUpplagd = QStringLiteral("  er lagt inn; start programmet på nytt før den nye varen kan brukes");
+    t.KokbokFraga =
+        QStringLiteral("Vil du kunne arbeide i hovedvinduet mens kokeboken er åpen? Anbefales ikke");
+    t.ReceptUtskrivna = QStringLiteral(" oppskrifter skrevet til filen Receptutskrift.txt. Filen ligger i samme mappe "
+                                       "som programmet og kan leses med f.eks. Word");
+    t.ReceptetArPa = QStringLiteral("Oppskriften er på ");
+    t.DelaNerFraga = QStringLiteral(" porsjoner. Vil du dele den ned til én porsjon?");
+    t.ArtikelNamn = QStringLiteral("Skriv navnet på den nye varen: ");
+    t.ArtiklarPer100g = QStringLiteral("Alle varer legges inn per 100 gram");
+    t.ReceptVikt = QStringLiteral("Angi hva den ferdige retten veier");
+    t.PortionerGora = QStringLiteral("Hvor mange porsjoner skal du lage?");
+    t.Grundreceptet = QStringLiteral("Grunnoppskriften er på ");
+    t.MarkeraFraga = QStringLiteral("Skal oppskriftens start og slutt markeres i måltidet?");
+    t.VisaUtgatt = QStringLiteral("Vis også varer som er UTGÅTT");
+    t.ReceptLivsmedel = QStringLiteral("Matvare");
+    t.Vikt = QStringLiteral("Vekt");
+    t.ViktPerPort = QStringLiteral("Vekt/pors.: ");
+    t.NaringPerPort = QStringLiteral("Næring/pors.: ");
+    t.Energifordelning = QStringLiteral("Energifordeling: ");
+    t.UpplagtEgna = QStringLiteral(" lagt inn i det egne oppskriftsregisteret");
+    t.RubrikSaknas = QStringLiteral("Du må angi en overskrift");
+    t.ReceptFinnsFraga = QStringLiteral("Det finnes allerede en oppskrift med dette navnet. Vil du erstatte den?");
+    t.NormKnapp = QStringLiteral("Klikk her for å endre i normtabellen");
+    t.DinaAktiviteter = QStringLiteral("Dine aktiviteter");
+    t.EnergiIntag = QStringLiteral("Dagens inntak og forbruk av energi, kcal");
+    t.Intag = QStringLiteral("Inntak");
+    t.Forbrukning = QStringLiteral("Forbruk");
+    t.Minuter = QStringLiteral("Minutter");
+    t.AndringarFraga = QStringLiteral("Endringer du gjør, kan ikke angres. Vil du fortsette?");
+    t.KopieraFraga = QStringLiteral("Vil du kopiere   ");
+    t.KopieratEgna = QStringLiteral(" kopiert til slutten av egne-tabellen");
+    t.SokerAlfabetiskt = QStringLiteral("Søker alfabetisk på matvarenavn.");
+    t.Sokord = QStringLiteral("Søkeord+ENTER");
+    t.DagFarg = QStringLiteral("DAG-FARGE");
+    t.RDI = QStringLiteral("ADI");
+    t.ProcentRDI = QStringLiteral("% av ADI");
+    t.Klockan = QStringLiteral("Klokken");
+    t.Kolhfaktor = QStringLiteral("Karb.faktor");
+    t.FrukostLang = QStringLiteral("Frokost");
+    t.Dag = QStringLiteral("dag");
+    t.Pris = QStringLiteral("Pris ");
+    t.PrisAllaDagar = QStringLiteral("Pris alle dager:  ");
+    t.SaknadeRubrik = QStringLiteral("Antall matvarer som mangler næringsopplysning ");
+    t.DagRubrik = QStringLiteral("Næring i % av behovet for ");
+    t.ProcentAvBehov = QStringLiteral("% av anbefalt inntak for ");
+    t.Varde = QStringLiteral("Verdi");
+    t.PeriodMaltidRubrik = QStringLiteral("Næring for ");
+    t.PeriodMaltidRubrikSlut = QStringLiteral(" i perioden i % av behovet.");
+    t.PeriodRubrik = QStringLiteral("Næring i % av dagsbehovet for perioden");
+    t.VisaEnklare = QStringLiteral("Vis enklere versjon.");
+    t.VisaFullstandig = QStringLiteral("Vis full versjon.");
+    t.Hjalptext = QStringLiteral("Slik gjør du:\n"
+                                 "1. Skriv begynnelsen av navnet på en matvare i søkefeltet.\n"
+                                 "2. Velg matvaren med Enter eller dobbeltklikk (eller dra den hit).\n"
+                                 "3. Skriv gram eller antall i måltidet og trykk Enter.\n"
+                                 "Høyreklikk på en rad viser matvarens enheter.");
+    t.SokFabrikanter = QStringLiteral("--- PRODUSENTER (+ = wwwinfo) ---");
+    t.SokEgna = QStringLiteral("--- EGNE VERDIER ---");
+    t.SokDabasAv = QStringLiteral("--- DABAS IKKE AKTIVERT ---");
+    t.SokReceptEgna = QStringLiteral("--- EGNE OPPSKRIFTER ---");
+    t.SokReceptAllm = QStringLiteral("--- FELLES OPPSKRIFTER ---");
+    t.IngenTraff = QStringLiteral("Ingen treff på  ");
+    t.Sokruta = QStringLiteral("Søk");
+    t.SkrivSokord = QStringLiteral("Skriv søkeord her.");
+    t.TipsMaltid = QStringLiteral("Skriv gram, antall eller klokkeslett og trykk Enter. Høyreklikk viser enheter.");
+    t.TipsLivsmedel = QStringLiteral("Dobbeltklikk for å velge matvare; høyreklikk viser næring per 100 g");
+    t.TipsDabas = QStringLiteral("Søk også blant DABAS-produkter");
+    t.TipsGrupper = QStringLiteral("Vis alle matvarer i en matvaregruppe");
+    t.TipsForetag = QStringLiteral("Vis en produsents produkter");
+    t.TipsSenaste = QStringLiteral("Vis sist brukte matvarer");
+    t.TipsVikter = QStringLiteral("Klikk på ønsket enhet");
+    t.TipsHjalptexter = QStringLiteral("Viser eller skjuler hjelpetekstene");
+    return t;
+}
+
 } // namespace
 
 Spraktexter InbyggdaTexter(int sprak)
@@ -224,6 +352,8 @@ Spraktexter InbyggdaTexter(int sprak)
         return danska();
     case ENGELSKA:
         return engelska();
+    case NORSKA:
+        return norska();
     default:
         return Spraktexter{};
     }

@@ -26,6 +26,9 @@ struct Spraktexter {
         "mailprogram och mailar filen KALLE.DIET till mottagaren.");
     QString StatistikKlar = QStringLiteral(
         "När programmet slutat jobba finns statistiken i filen statistik.skv i samma mapp som registreringarna");
+    QString StatistikSparad = QStringLiteral("Statistiken för %1 filer finns i filen %2");
+    // After StatistikSparad when files were read in part or not at all.
+    QString StatistikDelvis = QStringLiteral(" (%1 lästa hela, %2 delvis, %3 inte alls)");
     QString StatistikTips = QStringLiteral(
         "I den röda rutan markerar du vilket näringsämne du vill räkna på. Klicka sedan på Skapa Statistikfil");
     QString ArtikelFraga = QStringLiteral("Vill du lägga upp denna måltid som artikel i livsmedelsregistret?");
@@ -53,7 +56,7 @@ struct Spraktexter {
         " recept utskrivna till filen Receptutskrift.txt. Filen finns i samma mapp som programmet och kan läsas med "
         "t.ex. Word");
     QString ReceptetArPa = QStringLiteral("Receptet är på ");
-    QString DelaNerFraga = QStringLiteral("   portioner. Vill du dela ner till en portion?");
+    QString DelaNerFraga = QStringLiteral(" portioner. Vill du dela ner till en portion?");
     QString ArtikelNamn = QStringLiteral("Skriv namnet på den nya artikeln: ");
     QString ArtiklarPer100g = QStringLiteral("Alla artiklar läggs upp per 100 gram");
     QString ReceptVikt = QStringLiteral("Ange vad det färdiga receptet väger");
@@ -93,7 +96,9 @@ struct Spraktexter {
     QString Pris = QStringLiteral("Pris ");
     QString PrisAllaDagar = QStringLiteral("Pris alla dagar:  ");
     QString SaknadeRubrik = QStringLiteral("Antal livsmedel som saknar näringsuppgift ");
-    QString DagRubrik = QStringLiteral("Näring i % av behovet för hela ");
+    QString DagRubrik = QStringLiteral("Näring i % av behovet för ");
+    QString ProcentAvBehov = QStringLiteral("% av rekommenderat intag för ");
+    QString Varde = QStringLiteral("Värde"); // the chart's toggle from percent to values
     QString PeriodMaltidRubrik = QStringLiteral("Näring för ");
     QString PeriodMaltidRubrikSlut = QStringLiteral(" under perioden i % av behovet.");
     QString PeriodRubrik = QStringLiteral("Näring i % av dagsbehovet för perioden");
@@ -114,6 +119,12 @@ struct Spraktexter {
     // Above the names found by everyday words: other word order, compounds, synonyms.
     QString SokFlerTraffar = QStringLiteral("--- FLER TRÄFFAR ---");
     QString IngenTraff = QStringLiteral("Ingen träff på  ");
+    // The word the search box starts with, and every language's (replaced by the first key).
+    QString Sokruta = QStringLiteral("Sök");
+    static bool ArSokrutansOrd(const QString& text)
+    {
+        return text == u"Sök" || text == u"Søg" || text == u"Søk" || text == u"Find";
+    }
     // The hint inside an empty search field (also its help text).
     QString SkrivSokord = QStringLiteral("Skriv sökord här.");
     // The main window's help texts, shown on its controls while "Visa hjälptexter" is on.

@@ -28,11 +28,15 @@ double Grundomsattning(bool man, double alder, double vikt, double tidigare);
 // with minutes, installed as the activity norm on every change.
 class Aktiviteter {
 public:
+    // The person the window starts with.
+    static inline const QString START_ALDER = QStringLiteral("15");
+    static inline const QString START_VIKT = QStringLiteral("55");
+
     Aktiviteter(Normkoppling koppling, Normmarkor& markor) : m_k(std::move(koppling)), m_markor(markor) {}
 
     QList<TAktivitet> tabell; // the activity table (aktiv.txt)
-    QString alder = QStringLiteral("15");
-    QString vikt = QStringLiteral("55");
+    QString alder = START_ALDER;
+    QString vikt = START_VIKT;
     bool man = false;
     bool kj = false;
     std::array<TAktivitetsrad, ANTAL_AKTIVITETSRADER + 1> rader; // row 0 is the header row

@@ -59,3 +59,37 @@ void Personnormer::LasKompanjon(const QString& diet)
     if (last)
         emit indataLasta(typ);
 }
+
+namespace {
+
+bool harPerson(const TPersonIndata& p)
+{
+    return !p.alder.trimmed().isEmpty() || !p.vikt.trimmed().isEmpty() || !p.langd.trimmed().isEmpty();
+}
+
+} // namespace
+
+bool Personnormer::HarrisFranPerson()
+{
+    THarrisIndata& h = harris.indata;
+    if (!harPerson(person.indata) || !h.alder.isEmpty() || !h.vikt.isEmpty() || !h.langd.isEmpty())
+        return false;
+    h.alder = person.indata.alder;
+    h.vikt = person.indata.vikt;
+    h.langd = person.indata.langd;
+    h.man = person.indata.man;
+    return true;
+}
+
+bool Personnormer::AktivFranPerson()
+{
+    if (!harPerson(person.indata) || aktiv.alder != Aktiviteter::START_ALDER || aktiv.vikt != Aktiviteter::START_VIKT ||
+        aktiv.man)
+        return false;
+    if (!person.indata.alder.trimmed().isEmpty())
+        aktiv.alder = person.indata.alder;
+    if (!person.indata.vikt.trimmed().isEmpty())
+        aktiv.vikt = person.indata.vikt;
+    aktiv.man = person.indata.man;
+    return true;
+}

@@ -22,6 +22,12 @@ public:
     Aktiviteter aktiv;
     KgKroppsvikt kg;
 
+    // The age, weight, height and sex given in the personal norm, for the Harris-Benedict and the
+    // activities windows when they open: a window that has no person of its own yet (Harris-Benedict
+    // empty, the activities at their start values) takes them. True when something was taken.
+    bool HarrisFranPerson();
+    bool AktivFranPerson();
+
     // Saving a calculation: the companion of the active norm's kind beside the ".diet" file.
     void SparaKompanjon(const QString& diet);
     // Opening a calculation, after the ".norm" file was read: the companion of the norm's kind when

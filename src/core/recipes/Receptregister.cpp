@@ -113,7 +113,7 @@ bool Receptregister::LaddaRecept(const QString& nyckel)
     if (delare < 0.01f || KokbokAktiv)
         delare = 1.0f;
     if (delare > 1.99f &&
-        m_dialoger.fragaJaNej(texter().ReceptetArPa + post->GrundPort + texter().DelaNerFraga) != Dialoger::Svar::Ja)
+        m_dialoger.fragaJaNej(texter().ReceptetArPa + post->GrundPort.trimmed() + texter().DelaNerFraga) != Dialoger::Svar::Ja)
         delare = 1.0f;
 
     // Rows go into the free rows from the first free one on; rows in use are never written over.

@@ -16,12 +16,11 @@
 #include <memory>
 #include <optional>
 
-QString StatistikKlartext(const TStatistik& s)
+QString StatistikKlartext(const TStatistik& s, const QString& fil, const Spraktexter& t)
 {
-    QString text = QStringLiteral("Statistics for %1 files are stored in the file STATISTIK.SKV").arg(s.lastaFiler);
+    QString text = t.StatistikSparad.arg(s.lastaFiler).arg(fil);
     if (!s.delvis.isEmpty() || !s.fel.isEmpty())
-        text += QStringLiteral(" (%1 read whole, %2 in part, %3 not at all)")
-                    .arg(s.lastaFiler - s.delvis.size())
+        text += t.StatistikDelvis.arg(s.lastaFiler - s.delvis.size())
                     .arg(s.delvis.size())
                     .arg(s.fel.size());
     return text;

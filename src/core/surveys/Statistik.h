@@ -34,8 +34,9 @@ struct TStatistik {
     bool avbruten = false; // the user stopped at a file that could not be read: nothing is to be written
 };
 
-// The completion text: how many files the statistics hold, and how many were read in part or not at all.
-QString StatistikKlartext(const TStatistik& s);
+// The completion text in the program's language: how many files the statistics hold, the file they are
+// in, and how many were read in part or not at all.
+QString StatistikKlartext(const TStatistik& s, const QString& fil, const Spraktexter& t = SvenskaSpraktexter());
 
 // The calculation files of a run. A folder of thousands is held as one folder and one text of names:
 // what a run keeps stays small however many files it reads.

@@ -9,9 +9,9 @@ struct Nvkolumn {
 };
 const Nvkolumn NV_ORDNING[] = {
     {0, "kJ"},  {1, "kcal"}, {4, "Prot g"}, {5, "Fett g"}, {6, "Kolh g"}, {2, "Vatten"}, {33, "Fibrer g"},
-    {13, "C vit mg"}, {21, "Järn mg"}, {19, "Kalcium  mg"}, {7, "Retinol  ug"}, {8, "Karoten ug"},
-    {9, "Retinolekv  ug"}, {10, "D vit ug"}, {11, "a-Tokoferol  mg"}, {12, "Tiamin  mg"}, {14, "Riboflavin  mg"},
-    {15, "Niacin  mg"}, {16, "Niacinekv  mg"}, {17, "B6 mg"}, {18, "B12 ug"}, {20, "Fosfor  mg"},
+    {13, "C vit mg"}, {21, "Järn mg"}, {19, "Kalcium  mg"}, {7, "Retinol  µg"}, {8, "Karoten µg"},
+    {9, "Retinolekv  µg"}, {10, "D vit µg"}, {11, "a-Tokoferol  mg"}, {12, "Tiamin  mg"}, {14, "Riboflavin  mg"},
+    {15, "Niacin  mg"}, {16, "Niacinekv  mg"}, {17, "B6 mg"}, {18, "B12 µg"}, {20, "Fosfor  mg"},
     {22, "Magnesium mg"}, {23, "Natrium mg"}, {24, "Kalium mg"}, {25, "Zink mg"}, {26, "Mättat fett g"},
     {27, "Enkelomättat fett g"}, {28, "Fleromättat fett g"}, {29, "Kolesterol mg"}, {30, "Monosackarider g"},
     {31, "Disackarider g"}, {32, "Sackaros g"}, {34, "Alkohol g"},
@@ -79,13 +79,14 @@ QVector<TGridkolumn> Gridkolumner(Livsmedelstabell t, const TNvKatalog& katalog)
                 if (n.k == nv)
                     rubrik = QString::fromUtf8(n.rubrik);
             if (nv == 49)
-                rubrik = QStringLiteral("Folat ug");
+                rubrik = QStringLiteral("Folat µg");
             if (nv == 50)
-                rubrik = QStringLiteral("Selen ug");
+                rubrik = QStringLiteral("Selen µg");
         }
         if (arAminosyra(nv) && !katalog.Namn(NvIndex(nv)).isEmpty())
             rubrik = katalog.Namn(NvIndex(nv));
-        const int decimaler = nationell ? (utanFormat(nv) ? -1 : 2) : korta ? fabrikantDecimaler(nv) : egnaDecimaler(nv);
+        // The national tables show every nutrient as "0.##"; the own tables keep their columns' forms.
+        const int decimaler = nationell ? 2 : korta ? fabrikantDecimaler(nv) : egnaDecimaler(nv);
         k.append({nvNamn(nv), rubrik, decimaler});
     }
     for (int i = 1; i <= 4; ++i) {

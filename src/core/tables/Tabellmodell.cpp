@@ -275,10 +275,15 @@ bool Tabellmodell::submit()
         }
         return true;
     }
+    // A code that is taken is said in words; the store's own text names its constraint.
+    const QString orsak = lastError().text().contains(QStringLiteral("UNIQUE"))
+                              ? QStringLiteral("Det finns redan ett livsmedel med den koden. Varje livsmedel behöver "
+                                               "en egen kod.")
+                              : lastError().text();
     const QString rad = m_krock.isEmpty()
                             ? QStringLiteral("Rätta raden, eller tryck Esc för att ångra ändringen.")
                             : QStringLiteral("Tryck Esc för att läsa in raden som den är nu, och gör sedan om ändringen.");
-    m_dialoger.visaMeddelande(QStringLiteral("Ändringen kunde inte sparas: %1\n%2").arg(lastError().text(), rad),
+    m_dialoger.visaMeddelande(QStringLiteral("Ändringen kunde inte sparas: %1\n%2").arg(orsak, rad),
                               Dialoger::Ikon::Fel);
     return false;
 }

@@ -238,6 +238,15 @@ bool Tabellunderhall::SparaAndraLivsmedel(const QStringList& varden)
     return true;
 }
 
+QString Tabellunderhall::GodkannAndraCell(int rad, const QString& text, const QString& fore)
+{
+    const bool tal = rad == 2 || rad >= 4;
+    if (!tal || TolkaTalcell(text))
+        return text;
+    m_d.dialoger.visaMeddelande(InteEttTal(text, m_visad.etiketter.value(rad)), Dialoger::Ikon::Varning);
+    return fore;
+}
+
 std::optional<QString> Tabellunderhall::NastaEgnakod(const QString& sistaKod)
 {
     bool ok = false;

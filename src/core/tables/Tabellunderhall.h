@@ -63,6 +63,9 @@ public:
     // "Verkställ": writes the cells the user changed; a missing value stays missing unless a number
     // was typed. False with a message (nothing written) when a cell is not a number.
     bool SparaAndraLivsmedel(const QStringList& varden);
+    // A value typed in row rad of the edit window: a number row refuses what is not a number, with
+    // a message, and gives fore (what the row showed before); otherwise the text as typed.
+    QString GodkannAndraCell(int rad, const QString& text, const QString& fore);
     QString AndraKalla; // "livdb", "fabrikant", "egna", "dabas", or empty
     QString AndraKod;
 

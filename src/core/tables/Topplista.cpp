@@ -132,7 +132,8 @@ bool Topplista::SkrivTopplista(const QString& mapp)
         m_dialoger.visaMeddelande(QStringLiteral("Filen %1 kunde inte skrivas: %2").arg(fil, fel), Dialoger::Ikon::Fel);
         return false;
     }
-    m_dialoger.visaMeddelande(
-        QStringLiteral("Utskriften finns i filen Naringstoppen.txt på skrivbordet, du kan läsa den med t.ex. Word"));
+    // The message names the folder the file went to (the home folder when there is no desktop).
+    m_dialoger.visaMeddelande(QStringLiteral("Utskriften finns i filen %1, du kan läsa den med t.ex. Word")
+                                  .arg(QDir::toNativeSeparators(fil)));
     return true;
 }

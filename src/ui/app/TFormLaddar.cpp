@@ -6,7 +6,7 @@
 TFormLaddar::TFormLaddar(const QVector<TKalla>& kallor, QWidget* parent) : QWidget(parent, Qt::SplashScreen)
 {
     setObjectName(QStringLiteral("TFormLaddar"));
-    setWindowTitle(QStringLiteral("Loading"));
+    setWindowTitle(QStringLiteral("Laddar"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 24, 28, 24);
     layout->setSpacing(8);

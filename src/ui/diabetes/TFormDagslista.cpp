@@ -54,7 +54,7 @@ TFormDagslista::TFormDagslista(Program& program, Dagslista lista, const QString&
 
 void TFormDagslista::uppdatera()
 {
-    m_dag->setText(Dagtext(m_program.summor(), m_program.berakning.AktuellDag, m_program.spraktexter.Dag));
+    m_dag->setText(Dagtext(m_program.berakning.AktuellDag, m_program.spraktexter.Dag));
     m_fyller = true;
     for (int r = 0; r < DIABETES_POSTER; ++r)
         for (int k = 0; k < 2; ++k) {

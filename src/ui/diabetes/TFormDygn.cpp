@@ -221,12 +221,16 @@ void TFormDygn::uppdatera()
     const Diabetesstod& d = m_program.diabetesstod();
     const int post = d.Naringsamne();
     m_naring->setText(m_program.NvKatalog.post(post).Namn);
+    // The nutrient names follow the catalogue, which follows the language.
+    for (int i = 0; i < DYGNSLISTANS_RADER && i < m_lista->count(); ++i)
+        if (m_lista->item(i)->text() != m_program.NvKatalog.post(DygnsPost(i)).Namn)
+            m_lista->item(i)->setText(m_program.NvKatalog.post(DygnsPost(i)).Namn);
     const int rad = DygnsListrad(post);
     if (m_lista->currentRow() != rad) {
         const QSignalBlocker stopp(m_lista);
         m_lista->setCurrentRow(rad);
     }
-    const TDygnsprofil p = d.ByggDygnsprofil(Dagtext(m_program.summor(), m_program.berakning.AktuellDag, m_program.spraktexter.Dag));
+    const TDygnsprofil p = d.ByggDygnsprofil(Dagtext(m_program.berakning.AktuellDag, m_program.spraktexter.Dag));
     setWindowTitle(p.Rubrik);
 
     ritaStaplar(m_matKontur, p.Mat, 0.15);

@@ -16,7 +16,7 @@ TFormKolhydratrakning::TFormKolhydratrakning(Program& program, QWidget* parent)
     : Resultatfonster(program, parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TFormKolhydratrakning"));
-    setWindowTitle(QStringLiteral("Beräkning av Insulindos enligt kolhydratmetoden."));
+    setWindowTitle(QStringLiteral("Beräkning av insulindos enligt kolhydratmetoden"));
 
     auto* forklaring = new QLabel(QStringLiteral("Om kolhydratkvoten är 1:10 skriver du 10 i kolumnen "
                                                  "kolhydratkvot, om den är 1:5 skriver du 5 osv."),
@@ -155,6 +155,8 @@ void TFormKolhydratrakning::uppdatera()
     m_staplar->append(varden);
     m_dosaxel->setRange(0, storst > 0 ? storst * 1.1 : 1);
     m_dosaxel->applyNiceNumbers();
+    // Small doses step in tenths: whole numbers would label every step "0".
+    m_dosaxel->setLabelFormat(m_dosaxel->max() < 5 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
 }
 
 TFormKolhydratrakning::~TFormKolhydratrakning()

@@ -75,7 +75,7 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     connect(m_procent, &QPushButton::clicked, this, [this] {
         TVisningslage& l = m_program.visningslage;
         l.etikett = l.etikett == Etikettlage::Varden ? Etikettlage::Procent : Etikettlage::Varden;
-        m_procent->setText(l.etikett == Etikettlage::Varden ? QStringLiteral("%") : QStringLiteral("Värde"));
+        m_procent->setText(l.etikett == Etikettlage::Varden ? QStringLiteral("%") : m_program.spraktexter.Varde);
         m_program.Omrakna();
     });
     auto* zoomMinus = new QPushButton(QStringLiteral("Zoom -"), this);

@@ -17,7 +17,10 @@ TFormsiffror::TFormsiffror(Program& program, QWidget* parent)
     : Resultatfonster(program, parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TFormsiffror"));
-    setWindowTitle(QStringLiteral("Klicka på en rad i måltiden för att se radens näring."));
+    setWindowTitle(QStringLiteral("Näringen i siffror"));
+    auto* anvisning = new QLabel(QStringLiteral("Klicka på en rad i måltiden för att se radens näring."), this);
+    anvisning->setObjectName(QStringLiteral("LabelSiffror"));
+    anvisning->setContentsMargins(6, 4, 6, 4);
     m_grid = new QTableWidget(100, 6, this);
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
     m_grid->horizontalHeader()->hide();
@@ -41,6 +44,7 @@ TFormsiffror::TFormsiffror(Program& program, QWidget* parent)
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(anvisning);
     layout->addWidget(m_grid);
     resize(640, 520);
 }

@@ -4,6 +4,7 @@
 #include "ui/widgets/MaltidsModell.h"
 #include "Resultatpanel.h"
 #include "calc/OppnaBerakning.h"
+#include "calc/Resultat.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -115,8 +116,8 @@ QWidget* TForm1::byggSokdel()
         m_sokruta->setPlaceholderText(m_program.spraktexter.SkrivSokord);
         // The start's word in the box follows a switch as well; a word the user typed stays.
         const QString text = m_sokruta->text();
-        if (text == u"Sök" || text == u"Find")
-            m_sokruta->setText(m_program.AktuelltSprak == ENGELSKA ? QStringLiteral("Find") : QStringLiteral("Sök"));
+        if (Spraktexter::ArSokrutansOrd(text))
+            m_sokruta->setText(m_program.spraktexter.Sokruta);
     };
     sokordstips();
     connect(&m_program.sprakbyte(), &Sprakbyte::bytt, m_sokruta, sokordstips);
@@ -200,7 +201,7 @@ QWidget* TForm1::byggMaltidsdel()
     m_dagar = new QComboBox(del);
     m_dagar->setObjectName(QStringLiteral("ComboBoxDagar"));
     for (int d = 0; d < ANTAL_DAGAR; ++d)
-        m_dagar->addItem(QStringLiteral("dag%1").arg(d + 1));
+        m_dagar->addItem(Dagtext(d));
     m_dagar->setMaxVisibleItems(21);
     rad->addWidget(m_dagar);
     layout->addLayout(rad);

@@ -26,6 +26,12 @@ void TForm1::koppla()
     // have been handled. Keys that arrive while a search runs are taken together into the next one.
     m_soktimer.setInterval(0);
     connect(&m_soktimer, &QTimer::timeout, this, [this] { m_program.sokning().SokLivsmedel(m_sokruta->text()); });
+    // Only a change of the text searches: Ctrl, Alt and the shortcuts leave the list as it is (Ctrl+O,
+    // then Esc in the file dialog, once searched for the box's "Sök").
+    connect(m_sokruta, &QLineEdit::textEdited, this, [this] {
+        if (!m_soktimer.isActive())
+            m_soktimer.start(); // a running timer is not restarted
+    });
 
     connect(&p, &Program::omraknad, this, &TForm1::visaResultat);
     connect(&p.sokning(), &Sokning::livslistaAndrad, this, &TForm1::fyllLivslista);
@@ -140,9 +146,9 @@ void TForm1::koppla()
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* event)
 {
-    // The start text "Sök" / "Find" is replaced by the first key, however the box got the focus.
+    // The start text ("Sök", "Find", …) is replaced by the first key, however the box got the focus.
     if (objekt == m_sokruta && event->type() == QEvent::FocusIn &&
-        (m_sokruta->text() == u"Sök" || m_sokruta->text() == u"Find"))
+        Spraktexter::ArSokrutansOrd(m_sokruta->text()))
         QTimer::singleShot(0, m_sokruta, &QLineEdit::selectAll);
     if (event->type() == QEvent::KeyPress) {
         const int tangent = static_cast<QKeyEvent*>(event)->key();
@@ -167,8 +173,6 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event)
                 sattFokus(Fokus::Livslista);
                 return true;
             }
-            if (!m_soktimer.isActive())
-                m_soktimer.start(); // a running timer is not restarted
             return false;
         }
         if (objekt == m_livs) {
@@ -301,8 +305,13 @@ void TForm1::visaResultat()
         k->setFont(f);
         k->setChecked(m == b.AktuellMaltid);
     }
-    for (int d = 0; d < ANTAL_DAGAR; ++d)
-        m_dagar->setItemText(d, Dagtext(s, d, m_program.spraktexter.Dag));
+    for (int d = 0; d < ANTAL_DAGAR; ++d) {
+        m_dagar->setItemText(d, Dagtext(d, m_program.spraktexter.Dag));
+        // A day that holds food stands out in bold.
+        QFont f = m_dagar->font();
+        f.setBold(DagHarEnergi(s, d));
+        m_dagar->setItemData(d, f, Qt::FontRole);
+    }
     m_dagar->setCurrentIndex(b.AktuellDag);
     m_rubrik->setText(p.texter.MaltidsRubrik + QStringLiteral(", ") + m_dagar->currentText());
     sattRubrik(p.Fonsterrubrik());

@@ -42,9 +42,12 @@ void TForm1::byggMenyer()
     QAction* hamta = post(arkiv, QStringLiteral("Hmtaberkning1"), QStringLiteral("Hämta beräkning"), true);
     hamta->setShortcut(QKeySequence::Open);
     connect(hamta, &QAction::triggered, &p->berakningsfiler(), &Berakningsfiler::HamtaBerakning);
-    QAction* spara = post(arkiv, QStringLiteral("SparaBerkning1"), QStringLiteral("Spara Beräkning"), true);
-    spara->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)); // Ctrl+S searches by name
+    QAction* spara = post(arkiv, QStringLiteral("SparaBerkning1"), QStringLiteral("Spara"), true);
+    spara->setShortcut(QKeySequence::Save);
     connect(spara, &QAction::triggered, &p->berakningsfiler(), &Berakningsfiler::SparaBerakning);
+    QAction* sparaSom = post(arkiv, QStringLiteral("SparaSom1"), QStringLiteral("Spara som…"), true);
+    sparaSom->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(sparaSom, &QAction::triggered, &p->berakningsfiler(), &Berakningsfiler::SparaBerakningSom);
     connect(post(arkiv, QStringLiteral("senaste1"), QStringLiteral("Tidigare beräkningar"), true), &QAction::triggered,
             this, [p] { emit p->berakningsfiler().tidigareLista(true); });
     connect(post(arkiv, QStringLiteral("Radera"), QStringLiteral("Radera beräkningar"), true), &QAction::triggered,
@@ -61,7 +64,8 @@ void TForm1::byggMenyer()
                                           p->texter.Anteckningar};
                 Dataexport(data, p->installningar, p->dialoger()).Exportera();
             });
-    post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"));
+    // Recipes are printed from the cookbook; the item is kept hidden as the target of sprak.skv's entry 26.
+    post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"))->setVisible(false);
     connect(post(arkiv, QStringLiteral("Utskrifttillstatistikfil1"), QStringLiteral("Utskrift till statistikfil"), true),
             &QAction::triggered, this, &TForm1::visaStatistik);
     connect(post(arkiv, QStringLiteral("Kostunderskningar1"), QStringLiteral("Kostundersökningar"), true),
@@ -98,7 +102,7 @@ void TForm1::byggMenyer()
             &QAction::triggered, this, &TForm1::visaNormer);
     connect(post(normer, QStringLiteral("Personlignorm1"), QStringLiteral("Personlig norm, BMI"), true),
             &QAction::triggered, this, &TForm1::visaPerson);
-    connect(post(normer, QStringLiteral("Harris1"), QStringLiteral("Harris Benedict energy estimation"), true),
+    connect(post(normer, QStringLiteral("Harris1"), QStringLiteral("Energibehov enligt Harris-Benedict"), true),
             &QAction::triggered, this, &TForm1::visaHarris);
     connect(post(normer, QStringLiteral("Angesjlvnskadenergifrbrukning1"),
                  QStringLiteral("Ange själv önskad energiförbrukning"), true),
@@ -181,10 +185,10 @@ void TForm1::byggMenyer()
     addAction(angra);
     connect(angra, &QAction::triggered, &p->dokument(), &Dokument::Angra);
 
-    // "Sök på namn": not in the menu, reached with Ctrl+S.
+    // "Sök på namn": not in the menu, reached with Ctrl+F (Ctrl+S saves, as in every other program).
     auto* namnsok = new QAction(QStringLiteral("Sök på namn"), this);
     namnsok->setObjectName(QStringLiteral("namnsoek"));
-    namnsok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    namnsok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     namnsok->setShortcutContext(Qt::WindowShortcut);
     addAction(namnsok);
     connect(namnsok, &QAction::triggered, &p->sokning(), &Sokning::SokPaNamn);

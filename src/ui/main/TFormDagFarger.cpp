@@ -76,7 +76,11 @@ TFormDagFarger::TFormDagFarger(Program& program, QWidget* parent)
 
 void TFormDagFarger::uppdatera()
 {
-    for (int d = 0; d < ANTAL_DAGAR; ++d)
-        m_dagar->item(d)->setText(Dagtext(m_program.summor(), d, m_program.spraktexter.Dag) +
+    for (int d = 0; d < ANTAL_DAGAR; ++d) {
+        m_dagar->item(d)->setText(Dagtext(d, m_program.spraktexter.Dag) +
                                   (m_program.berakning.DagMed[d] ? QStringLiteral(" *") : QString()));
+        QFont f = m_dagar->font();
+        f.setBold(DagHarEnergi(m_program.summor(), d));
+        m_dagar->item(d)->setFont(f);
+    }
 }

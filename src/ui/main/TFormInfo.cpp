@@ -8,7 +8,7 @@ TFormInfo::TFormInfo(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
 {
     setObjectName(QStringLiteral("TFormInfo"));
     setWindowTitle(QStringLiteral("Info"));
-    auto* etikett = new QLabel(QStringLiteral("Här kan du skriva uppgifter som du vill  knyta tilll denna beräkning."), this);
+    auto* etikett = new QLabel(QStringLiteral("Här kan du skriva uppgifter som du vill knyta till denna beräkning."), this);
     etikett->setObjectName(QStringLiteral("Label1"));
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("MemoInfo"));

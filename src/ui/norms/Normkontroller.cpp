@@ -2,14 +2,17 @@
 
 #include "fooddata/NvKatalog.h"
 
+#include <QAbstractItemDelegate>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 int Radiogrupp::val() const
 {
@@ -41,6 +44,40 @@ Radiogrupp SkapaRadiogrupp(const QString& namn, const QString& rubrik, const QSt
     return g;
 }
 
+void EnterTillNastaRad(QTableWidget* grid, int kolumn, int forsta, int sista)
+{
+    auto flytta = [grid, kolumn, forsta, sista] {
+        const int rad = grid->currentRow();
+        if (grid->currentColumn() == kolumn && rad >= forsta && rad < sista)
+            grid->setCurrentCell(rad + 1, kolumn);
+    };
+    // Enter in an open cell: the delegate stores the text and closes the editor with this hint.
+    QObject::connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, grid,
+                     [flytta](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                         if (hint == QAbstractItemDelegate::SubmitModelCache)
+                             flytta();
+                     });
+    // Enter on a cell that is not being edited.
+    class Enterfilter : public QObject {
+    public:
+        Enterfilter(QTableWidget* g, std::function<void()> f) : QObject(g), m_flytta(std::move(f)) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() != QEvent::KeyPress)
+                return false;
+            const int t = static_cast<QKeyEvent*>(e)->key();
+            if (t != Qt::Key_Return && t != Qt::Key_Enter)
+                return false;
+            m_flytta();
+            return true;
+        }
+
+    private:
+        std::function<void()> m_flytta;
+    };
+    grid->installEventFilter(new Enterfilter(grid, flytta));
+}
+
 QTableWidget* SkapaVardegrid(const QString& namn, const QStringList& etiketter, QWidget* foralder)
 {
     auto* g = new QTableWidget(int(etiketter.size()), 2, foralder);
@@ -66,6 +103,7 @@ QTableWidget* SkapaVardegrid(const QString& namn, const QStringList& etiketter, 
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setFixedSize(220 + 2 * g->frameWidth(), 24 * int(etiketter.size()) + 2 * g->frameWidth());
     g->setCurrentCell(0, 1);
+    EnterTillNastaRad(g, 1, 0, int(etiketter.size()) - 1);
     return g;
 }
 

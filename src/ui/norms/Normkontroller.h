@@ -21,7 +21,11 @@ struct Radiogrupp {
 Radiogrupp SkapaRadiogrupp(const QString& namn, const QString& rubrik, const QStringList& poster, QWidget* foralder,
                            bool vagrat = false);
 
-// A grid of labels in column 0 and values in column 1 (editable).
+// Enter in a cell of the column stores what was typed and moves to the same column of the next row
+// (first..sista), as Tab moves to the next field.
+void EnterTillNastaRad(QTableWidget* grid, int kolumn, int forsta, int sista);
+
+// A grid of labels in column 0 and values in column 1 (editable); Enter moves down.
 QTableWidget* SkapaVardegrid(const QString& namn, const QStringList& etiketter, QWidget* foralder);
 QString Cell(const QTableWidget* grid, int rad, int kolumn);
 void SattCell(QTableWidget* grid, int rad, int kolumn, const QString& text);

@@ -241,23 +241,20 @@ QTableWidget* TFormAktiv::skapaGrid(const QString& namn, const QStringList& rubr
             g->setItem(r, k, cell);
         }
     }
-    g->installEventFilter(this);
+    // Only the minutes can be changed: the other columns are read-only.
+    EnterTillNastaRad(g, KOLUMN_MINUTER, 1, ANTAL_AKTIVITETSRADER);
     return g;
 }
 
-bool TFormAktiv::eventFilter(QObject* objekt, QEvent* event)
+void TFormAktiv::showEvent(QShowEvent* event)
 {
-    // Typing into a column other than the minutes is refused with a message.
-    if (event->type() == QEvent::KeyPress && (objekt == m_kcal || objekt == m_kj)) {
-        auto* grid = static_cast<QTableWidget*>(objekt);
-        const auto* tangent = static_cast<QKeyEvent*>(event);
-        if (!tangent->text().isEmpty() && tangent->text().at(0).isPrint() && grid->currentRow() >= 1 &&
-            grid->currentColumn() != KOLUMN_MINUTER) {
-            m_program.dialoger().visaMeddelande(QStringLiteral("Du kan inte ändra i denna kolumn"));
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objekt, event);
+    QWidget::showEvent(event);
+    // The window opens drawn, for the person already given in the personal norm and the day's
+    // intake; the norm in use is not changed until the user changes something here.
+    m_program.personnormer().AktivFranPerson();
+    visaIndata();
+    m_aktiv.Berakna(false);
+    visa();
 }
 
 void TFormAktiv::skapa()
@@ -333,8 +330,9 @@ void TFormAktiv::visa()
     }
     m_fyller = false;
     const QString enhet = m_aktiv.kj ? QStringLiteral("kJ") : QStringLiteral("kcal");
-    m_grundEtikett->setText(QStringLiteral("Grundförbrukn. ") + enhet);
-    m_tillaggEtikett->setText(QStringLiteral("Aktivitet ") + enhet);
+    // The labels keep their words in the language shown and name the unit.
+    for (QLabel* etikett : {m_grundEtikett, m_tillaggEtikett})
+        etikett->setText(etikett->text().section(u' ', 0, -2) + u' ' + enhet);
     m_grund->setText(m_aktiv.GrundText());
     m_tillagg->setText(m_aktiv.TillaggText());
     m_kvar->setText(QString::number(m_aktiv.minuterKvar));

@@ -32,7 +32,7 @@ public:
     void sattAktuellRad(int rad);
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QTableWidget* skapaGrid(const QString& namn, const QStringList& rubriker);

@@ -16,11 +16,11 @@ TFormHarris::TFormHarris(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Window), m_harris(program.personnormer().harris)
 {
     setObjectName(QStringLiteral("TFormHarris"));
-    setWindowTitle(QStringLiteral("Harris Benedict Equation for estimating energy requirements"));
+    setWindowTitle(QStringLiteral("Harris-Benedicts ekvation för att uppskatta energibehovet"));
 
     m_grid = SkapaVardegrid(QStringLiteral("StringGrid1"),
                             {QStringLiteral("Ålder"), QStringLiteral("Vikt, kg"), QStringLiteral("Längd, cm"),
-                             QStringLiteral("Aktivitetfaktor")},
+                             QStringLiteral("Aktivitetsfaktor")},
                             this);
     m_kon = SkapaRadiogrupp(QStringLiteral("RadioGroup1"), QStringLiteral("Kön"),
                             {QStringLiteral("Kvinna"), QStringLiteral("Man")}, this);
@@ -99,6 +99,15 @@ TFormHarris::TFormHarris(Program& program, QWidget* parent)
             visaIndata();
     });
     visaIndata();
+    m_personnormer = &program.personnormer();
+}
+
+void TFormHarris::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A first opening starts from the person already given in the personal norm.
+    if (m_personnormer->HarrisFranPerson())
+        visaIndata();
 }
 
 void TFormHarris::lasIn()

@@ -8,19 +8,24 @@
 class QLineEdit;
 class QTableWidget;
 class Harris;
+class Personnormer;
 
-// "Harris Benedict Equation for estimating energy requirements".
+// "Harris-Benedicts ekvation för att uppskatta energibehovet".
 class TFormHarris : public QWidget {
     Q_OBJECT
 public:
     explicit TFormHarris(Program& program, QWidget* parent = nullptr);
     void visaIndata();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void lasIn();
     void berakna();
 
     Harris& m_harris;
+    Personnormer* m_personnormer = nullptr;
     QTableWidget* m_grid;
     Radiogrupp m_kon, m_enhet;
     QLineEdit* m_behov;

@@ -41,15 +41,7 @@ TFormNorm::TFormNorm(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
     m_modell->setEditStrategy(QSqlTableModel::OnRowChange); // stored when the cursor leaves the row
     m_modell->setSort(0, Qt::AscendingOrder);
     m_modell->select();
-    const QStringList forstaRubriker{QStringLiteral("kJ"), QStringLiteral("kcal"), QStringLiteral("Prot g"),
-                                     QStringLiteral("Fett g"), QStringLiteral("Kolh g")};
-    int rubrik = 0;
-    for (int k = FORSTA_NV_KOLUMN; k < FORSTA_NV_KOLUMN + ANTAL_NV; ++k) {
-        if (k == KOLUMN_VATTEN || k == KOLUMN_ASKA)
-            continue;
-        if (rubrik < forstaRubriker.size())
-            m_modell->setHeaderData(k, Qt::Horizontal, forstaRubriker.at(rubrik++));
-    }
+    satNaringsrubriker();
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("DBISAMDBGridNorm"));
@@ -190,6 +182,20 @@ void TFormNorm::laggTillRad()
             break;
         }
     }
+}
+
+void TFormNorm::satNaringsrubriker()
+{
+    // The nutrient columns are titled by the catalogue's names, which follow the language.
+    for (int k = FORSTA_NV_KOLUMN; k < FORSTA_NV_KOLUMN + ANTAL_NV; ++k)
+        if (k != KOLUMN_VATTEN && k != KOLUMN_ASKA)
+            m_modell->setHeaderData(k, Qt::Horizontal, m_program.NvKatalog.Namn(NvIndex(k - FORSTA_NV_KOLUMN)));
+}
+
+void TFormNorm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    satNaringsrubriker();
 }
 
 void TFormNorm::hideEvent(QHideEvent* event)

@@ -23,9 +23,11 @@ public:
     bool upplast() const { return m_upplast; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void satNaringsrubriker();
     void lasUpp();
     // A new row after the last Nr, stored at once, with its name ready to be typed.
     void laggTillRad();

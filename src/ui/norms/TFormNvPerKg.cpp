@@ -59,7 +59,7 @@ void TFormNvPerKg::uppdatera()
         return; // a weight of nothing leaves the figures as they were
     const TBerakning& b = m_program.berakning;
     const QList<QStringList> tabell = NvPerKgTabell(b, m_program.summor(), m_program.NvKatalog, m_program.texter.MaltidsRubrik,
-                                                    Dagtext(m_program.summor(), b.AktuellDag, m_program.spraktexter.Dag), vikt);
+                                                    Dagtext(b.AktuellDag, m_program.spraktexter.Dag), vikt);
     for (int r = 0; r < m_grid->rowCount(); ++r)
         for (int k = 0; k < 5; ++k)
             m_grid->item(r, k)->setText(r < tabell.size() ? tabell.at(r).value(k) : QString());

@@ -41,7 +41,7 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
                               {QStringLiteral("Frisk"), QStringLiteral("Sjuk")}, this);
     m_arbete = SkapaRadiogrupp(QStringLiteral("RGArbete"), QStringLiteral("Arbete (endast för vuxna)"),
                                {QStringLiteral("Stillasittande (skrivbordsarbete, monteringsarbete)"),
-                                QStringLiteral("Stående (affärsbiträde,lärare, lätt industri)"),
+                                QStringLiteral("Stående (affärsbiträde, lärare, lätt industri)"),
                                 QStringLiteral("Gående (brevbärare, vaktmästare, industriarbete)"),
                                 QStringLiteral("Kroppsarbete (skogsarbete, lantbruk, fiske)")},
                                this);

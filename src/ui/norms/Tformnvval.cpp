@@ -17,20 +17,20 @@ namespace {
 // Field number and caption of every box (ash, field 18, has none).
 const std::pair<int, const char*> RUTOR[] = {
     {15, "kJ"}, {16, "kcal"}, {17, "vatten g"}, {19, "prot g"}, {20, "fett g"}, {21, "kolhydrater g"},
-    {22, "retinol ug"}, {23, "karoten ug"}, {24, "retinol ekv ug"}, {25, "D-vit ug"}, {26, "tokoferol mg"},
+    {22, "retinol µg"}, {23, "karoten µg"}, {24, "retinol ekv µg"}, {25, "D-vit µg"}, {26, "tokoferol mg"},
     {27, "tiamin mg"}, {28, "C-vit mg"}, {29, "riboflavin mg"}, {30, "niacin mg"}, {31, "niacin ekv mg"},
-    {32, "B6 mg"}, {33, "B12 ug"}, {34, "kalcium mg"}, {35, "fosf mg"}, {36, "järn mg"}, {37, "magnesium mg"},
+    {32, "B6 mg"}, {33, "B12 µg"}, {34, "kalcium mg"}, {35, "fosf mg"}, {36, "järn mg"}, {37, "magnesium mg"},
     {38, "natrium mg"}, {39, "kalium mg"}, {40, "zink mg"}, {41, "fett mättat g"}, {42, "fett enkelomättat g"},
     {43, "fett fleromättat g"}, {44, "kolesterol mg"}, {45, "monosackarider g"}, {46, "disackarider g"},
     {47, "sackaros g"}, {48, "fiber g"}, {49, "alkohol g"}, {50, "F4:0, smörsyra g"}, {51, "F120, laurinsyra g"},
     {52, "F140, myristinsyra g"}, {53, "F160, palmitinsyra g"}, {54, "F180, stearinsyra g"},
     {55, "F200, arakidinsyra g"}, {56, "F161, palmitoljesyra g"}, {57, "F181, oljesyra g"},
     {58, "F182, linolsyra g"}, {59, "F183, linolensyra g"}, {60, "F204, arakidonsyra g"},
-    {61, "F205, eikosapentaensyra g"}, {62, "F225, dokosapentaensyra g"}, {63, "F226, dekosahexaensyra"},
-    {64, "folacin ug"}, {65, "selen ug"}, {66, "ILE mg"}, {67, "LEU mg"}, {68, "LYS mg"}, {69, "MET mg"},
+    {61, "F205, eikosapentaensyra g"}, {62, "F225, dokosapentaensyra g"}, {63, "F226, dokosahexaensyra g"},
+    {64, "folacin µg"}, {65, "selen µg"}, {66, "ILE mg"}, {67, "LEU mg"}, {68, "LYS mg"}, {69, "MET mg"},
     {70, "CYS mg"}, {71, "PHE mg"}, {72, "TYR mg"}, {73, "THR mg"}, {74, "TRP mg"}, {75, "VAL mg"},
     {76, "ARG mg"}, {77, "HIS mg"}, {78, "ALA mg"}, {79, "ASP mg"}, {80, "GLU mg"}, {81, "GLY mg"},
-    {82, "PRO mg"}, {83, "SER mg"}, {84, "jod ug"}, {85, "fullkorn g"}, {86, "tillsatt socker g"}};
+    {82, "PRO mg"}, {83, "SER mg"}, {84, "jod µg"}, {85, "fullkorn g"}, {86, "tillsatt socker g"}};
 
 QString rutnamn(int falt)
 {
@@ -54,7 +54,7 @@ bool arAminosyra(int falt)
 Tformnvval::Tformnvval(Program& program, QWidget* parent) : QWidget(parent, Qt::Window), m_program(program)
 {
     setObjectName(QStringLiteral("Tformnvval"));
-    setWindowTitle(QStringLiteral("Val av näringämnen"));
+    setWindowTitle(QStringLiteral("Val av näringsämnen"));
     auto* rubrik = new QLabel(QStringLiteral("Markera de näringsämnen du vill räkna med"), this);
     rubrik->setObjectName(QStringLiteral("Label1"));
     QFont f = rubrik->font();
@@ -77,6 +77,7 @@ Tformnvval::Tformnvval(Program& program, QWidget* parent) : QWidget(parent, Qt::
         }
     }
     m_aminosyror = new QLabel(QStringLiteral("Aminosyror"), this);
+    m_aminosyror->setObjectName(QStringLiteral("LabelAminosyror"));
     auto* anteckning = new QLabel(QStringLiteral("Endast artiklar med * har\nuppgift om aminosyror"), this);
     anteckning->setObjectName(QStringLiteral("Memo1"));
 

@@ -8,7 +8,7 @@
 class QCheckBox;
 class QLabel;
 
-// "Val av näringämnen": which nutrients every result shows. "OK" and the close box write nvval.txt
+// "Val av näringsämnen": which nutrients every result shows. "OK" and the close box write nvval.txt
 // and recalculate; "Spara" and "Hämta" keep named selections.
 class Tformnvval : public QWidget {
     Q_OBJECT

@@ -157,6 +157,8 @@ void TFormFettStapel::uppdatera()
         if (axel) {
             axel->setRange(0, std::max(1.0, f.kvot.varde * 1.25));
             axel->applyNiceNumbers();
+            // A low ratio's steps are tenths: whole numbers would read "0 0 0 1 1 1".
+            axel->setLabelFormat(axel->max() < 5 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
         }
         m_kvot->chart()->axes(Qt::Horizontal).value(0)->setTitleText(f.kvot.namn.trimmed());
     }

@@ -59,7 +59,7 @@ TFormUtskriftsval2::TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent)
     rubrikEtikett->setBuddy(m_rubrik);
 
     QGroupBox* vad = radiogrupp(this, QStringLiteral("RadioGroup1"), QStringLiteral("Vad ska skrivas ut?"),
-                                {QStringLiteral("Aktuell Måltid"), QStringLiteral("Aktuell dag"), QStringLiteral("Alla dagar")},
+                                {QStringLiteral("Aktuell måltid"), QStringLiteral("Aktuell dag"), QStringLiteral("Alla dagar")},
                                 m_vad);
     QGroupBox* detalj = radiogrupp(this, QStringLiteral("RadioGroup2"), QStringLiteral("Hur detaljerad ska utskriften vara?"),
                                    {QStringLiteral("Alla livsmedel i detalj"), QStringLiteral("Endast måltidssummor"),
@@ -71,7 +71,7 @@ TFormUtskriftsval2::TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent)
     m_info = kryssruta(this, QStringLiteral("CheckBoxPersonInfo"), QStringLiteral("Info om denna beräkning"), false);
     m_tillFil = kryssruta(this, QStringLiteral("CheckBox1"), QStringLiteral("Skriv till fil"), false);
     m_tillFil->setToolTip(
-        QStringLiteral("Utskriften läggs i en så kallad RTF-fil som sedan kan  öppnas t.ex. med Word"));
+        QStringLiteral("Utskriften läggs i en så kallad RTF-fil som sedan kan öppnas t.ex. med Word"));
     m_filtypRuta = radiogrupp(this, QStringLiteral("RadioGroup3"), QStringLiteral("Vilken typ av fil?"),
                               {QStringLiteral("Acrobat Reader (PDF)"), QStringLiteral("Word (RTF)"),
                                QStringLiteral("Excel"), QStringLiteral("Internet (HTML)")},

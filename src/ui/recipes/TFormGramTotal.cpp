@@ -120,6 +120,14 @@ void TFormGramTotal::uppdatera()
     rita();
 }
 
+void TFormGramTotal::resizeEvent(QResizeEvent* event)
+{
+    Resultatfonster::resizeEvent(event);
+    // The page size follows the chart's height, so the paging shows whenever the bars do not fit.
+    if (isVisible())
+        rita();
+}
+
 void TFormGramTotal::rita()
 {
     const TUrsprung& u = m_program.ursprung().resultat();

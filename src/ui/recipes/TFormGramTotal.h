@@ -17,6 +17,9 @@ public:
     int sidStorlek() const { return m_perSida; }
     int sida() const { return m_sida; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void rita();
 

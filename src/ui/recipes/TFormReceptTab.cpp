@@ -27,7 +27,8 @@ Receptregisterfonster::Receptregisterfonster(Program& program, Register reg, QWi
     m_ingredienser->setReadOnly(true);
     m_ingredienser->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
     m_ingredienser->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* not_ = new QLabel(QStringLiteral("Klicka på kolumnhuvudet för att sortera. Nya recept gör du under Arkiv/Recept."),
+    auto* not_ = new QLabel(QStringLiteral("Klicka på kolumnhuvudet för att sortera. Nya recept gör du i menyn "
+                                           "Recept, under Recept eller Kokbok."),
                             this);
     not_->setObjectName(QStringLiteral("LabelSortera"));
     not_->setWordWrap(true);

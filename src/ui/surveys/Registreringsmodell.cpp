@@ -2,6 +2,8 @@
 
 #include "surveys/Registrering.h"
 
+#include <QRegularExpression>
+
 Registreringsmodell::Registreringsmodell(Registrering& registrering, QObject* parent)
     : QAbstractTableModel(parent), m_reg(registrering)
 {
@@ -27,7 +29,13 @@ QVariant Registreringsmodell::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return m_reg.tabell().cell(index.row() + 1, index.column() + 1);
+    const QString& text = m_reg.tabell().cell(index.row() + 1, index.column() + 1);
+    // The grid shows every number with the one decimal point the program writes: a value typed or
+    // read with a comma ("7,2") is shown as "7.2" beside the computed "8.5".
+    static const QRegularExpression kommatal(QStringLiteral("^-?\\d+,\\d+$"));
+    if (role == Qt::DisplayRole && text.contains(u',') && kommatal.match(text).hasMatch())
+        return QString(text).replace(u',', u'.');
+    return text;
 }
 
 QVariant Registreringsmodell::headerData(int section, Qt::Orientation orientation, int role) const

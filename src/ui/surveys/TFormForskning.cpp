@@ -145,12 +145,17 @@ TFormForskning::TFormForskning(Program& program, QWidget* parent)
     m_grid->setColumnWidth(reg::LIVSMEDEL - 1, 240);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->installEventFilter(this);
+    anpassaKolumner();
 
     m_enheter = new QListWidget(m_grid->viewport());
     m_enheter->setObjectName(QStringLiteral("ListBoxEnheter"));
     m_enheter->setFocusPolicy(Qt::NoFocus);
     m_enheter->setSelectionMode(QAbstractItemView::NoSelection);
     m_enheter->hide();
+    // The list is read, not chosen from: a click in it closes it.
+    connect(m_enheter, &QListWidget::itemClicked, m_enheter, &QWidget::hide);
+    // Every heading is shown whole ("Energi kcal", not "Energi kca").
+    connect(m_modell, &QAbstractItemModel::headerDataChanged, this, &TFormForskning::anpassaKolumner);
 
     auto* knappar = new QHBoxLayout;
     knappar->addWidget(taBort);
@@ -239,6 +244,7 @@ void TFormForskning::beraknaRad()
 
 void TFormForskning::tillSokrutan()
 {
+    m_enheter->hide();
     // What was typed counts before the next food is chosen.
     if (m_timer.isActive())
         beraknaRad();
@@ -247,6 +253,19 @@ void TFormForskning::tillSokrutan()
         huvud->activateWindow();
     }
     emit m_program.redigering().fokusBegard(Fokus::Sokruta);
+}
+
+void TFormForskning::anpassaKolumner()
+{
+    const QFontMetrics matt(m_grid->horizontalHeader()->font());
+    for (int k = 0; k < m_modell->columnCount(QModelIndex()); ++k) {
+        if (k == reg::LIVSMEDEL - 1)
+            continue;
+        const QString rubrik = m_modell->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int bredd = std::max(k == reg::MALTID - 1 ? 80 : 64, matt.horizontalAdvance(rubrik) + 18);
+        if (m_grid->columnWidth(k) < bredd)
+            m_grid->setColumnWidth(k, bredd);
+    }
 }
 
 void TFormForskning::visaEnheter(const QPoint& pos)

@@ -30,6 +30,7 @@ private:
     int aktuellRad() const;
     void beraknaRad();
     void tillSokrutan();
+    void anpassaKolumner();
     void visaEnheter(const QPoint& pos);
     void visaHjalp();
 

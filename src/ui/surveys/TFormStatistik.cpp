@@ -29,6 +29,9 @@ const QString INSTRUKTION = QStringLiteral(
     "Resultatet är den semikolonseparerade filen statistik.skv i samma mapp som registreringarna; öppna den i ett "
     "kalkyl- eller statistikprogram.");
 
+// Between the window's name and the file a run wrote, in its caption.
+const QString RUBRIKSKILJE = QStringLiteral(" – ");
+
 // The nutrient of a line of the nutrient choice: 0 weight, then NvIndex 0 and 1, then 4 onwards.
 int naringsamneFor(int rad)
 {
@@ -59,12 +62,26 @@ TFormStatistik::TFormStatistik(Program& program, QWidget* parent)
     for (int k = 1; k < m_mappar->columnCount(); ++k)
         m_mapplista->hideColumn(k);
     m_mapplista->header()->hide();
-    connect(m_mapplista, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { valjMapp(m_mappar->filePath(index)); });
-    // The folder list fills in the background: the chosen folder is scrolled to once its parent is read.
-    connect(m_mappar, &QFileSystemModel::directoryLoaded, this, [this] {
-        if (!m_mapp.isEmpty())
-            m_mapplista->scrollTo(m_mappar->index(m_mapp), QAbstractItemView::PositionAtCenter);
+    // A folder is chosen by a click or by the keys: whatever makes it the current one.
+    connect(m_mapplista->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (!index.isValid() || m_mappar->filePath(index) == m_mapp)
+                    return;
+                valjMapp(m_mappar->filePath(index));
+                m_visaMapp = false; // the user is where he wants to be
+            });
+    // The folder list fills in the background: the chosen folder is shown once its parent is read,
+    // and only then; later loads (the user opening other folders) leave the view where it is.
+    connect(m_mappar, &QFileSystemModel::directoryLoaded, this, [this](const QString& lastMapp) {
+        if (!m_visaMapp)
+            return;
+        const QModelIndex index = m_mappar->index(m_mapp);
+        if (!index.isValid())
+            return;
+        if (QDir(lastMapp) == QDir(QFileInfo(m_mapp).absolutePath()))
+            m_visaMapp = false; // the chosen folder's own parent is read: it stands where it will stay
+        m_mapplista->setCurrentIndex(index);
+        m_mapplista->scrollTo(index, QAbstractItemView::PositionAtCenter);
     });
     m_mappnamn = new QLabel(this);
     m_mappnamn->setObjectName(QStringLiteral("LabelMapp"));
@@ -131,13 +148,30 @@ TFormStatistik::TFormStatistik(Program& program, QWidget* parent)
         valjMapp(start);
 }
 
+void TFormStatistik::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The nutrient names follow the catalogue, which follows the language (line 0 is the weight).
+    int rad = 1;
+    for (int k = 0; k < ANTAL_NV && rad < m_nv->count(); ++k)
+        if (k != NV_VATTEN && k != NV_ASKA)
+            m_nv->item(rad++)->setText(m_program.NvKatalog.Namn(k));
+}
+
 void TFormStatistik::valjMapp(const QString& mapp)
 {
     m_mapp = mapp;
     m_mappnamn->setText(QDir::toNativeSeparators(mapp));
+    // What an earlier run said belongs to the folder it ran over.
+    m_klar->clear();
+    setWindowTitle(windowTitle().section(RUBRIKSKILJE, 0, 0));
     const QModelIndex index = m_mappar->index(mapp);
-    m_mapplista->setCurrentIndex(index);
-    m_mapplista->scrollTo(index);
+    if (m_mapplista->currentIndex() != index) {
+        m_mapplista->setCurrentIndex(index);
+        m_mapplista->scrollTo(index);
+    }
+    // The list may not have read the folder's parents yet: it is shown again once they are read.
+    m_visaMapp = true;
     m_filer->clear();
     m_filer->addItems(QDir(mapp).entryList({QStringLiteral("*.diet")}, QDir::Files, QDir::Name));
 }
@@ -174,7 +208,9 @@ void TFormStatistik::SkapaStatistikfil()
     if (s.avbruten)
         return;
     QApplication::beep();
-    m_klar->setText(StatistikKlartext(s));
+    const QString fil = QDir::toNativeSeparators(QDir(m_mapp).filePath(QStringLiteral("statistik.skv")));
+    m_klar->setText(StatistikKlartext(s, fil, m_program.spraktexter));
+    setWindowTitle(windowTitle().section(RUBRIKSKILJE, 0, 0) + RUBRIKSKILJE + fil);
 }
 
 void TFormStatistik::hideEvent(QHideEvent* event)

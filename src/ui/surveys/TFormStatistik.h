@@ -25,11 +25,13 @@ signals:
     void dold();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     Program& m_program;
     QString m_mapp;
+    bool m_visaMapp = false; // the chosen folder is to be shown once its parent is read
     QFileSystemModel* m_mappar;
     QTreeView* m_mapplista;
     QListWidget* m_filer;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,6 +46,19 @@ TFormAndraNv::TFormAndraNv(Program& program, QWidget* parent) : QWidget(parent, 
             m_program.tabellunderhall().VisaAndraLivsmedel(m_program.tabellunderhall().AndraKod);
     });
     connect(avbryt, &QPushButton::clicked, this, &QWidget::hide);
+    // A value that is refused shows the one before it again at once.
+    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != 1)
+            return;
+        const int r = item->row();
+        const QString godkand = m_program.tabellunderhall().GodkannAndraCell(r, item->text(), m_godkanda.value(r));
+        if (godkand != item->text()) {
+            const QSignalBlocker stopp(m_grid);
+            item->setText(godkand);
+        }
+        if (r < m_godkanda.size())
+            m_godkanda[r] = godkand;
+    });
     connect(&m_program.tabellunderhall(), &Tabellunderhall::andraLivsmedelVisas, this, [this](const TAndraLivsmedel& l) {
         visa(l);
         show();
@@ -55,6 +69,8 @@ TFormAndraNv::TFormAndraNv(Program& program, QWidget* parent) : QWidget(parent, 
 
 void TFormAndraNv::visa(const TAndraLivsmedel& l)
 {
+    const QSignalBlocker stopp(m_grid);
+    m_godkanda = l.varden;
     setWindowTitle(l.rubrik);
     const QColor egen(255, 244, 190);
     for (int r = 0; r < ANDRA_RADER && r < l.varden.size(); ++r) {

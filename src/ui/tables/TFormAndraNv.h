@@ -20,4 +20,5 @@ public:
 private:
     Program& m_program;
     QTableWidget* m_grid;
+    QStringList m_godkanda; // each value cell as last accepted
 };

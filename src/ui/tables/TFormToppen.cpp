@@ -67,8 +67,9 @@ TFormToppen::TFormToppen(Program& program, QWidget* parent) : QWidget(parent, Qt
     lager->setRowStretch(2, 1);
     resize(760, 560);
 
-    connect(m_naring, &QListWidget::itemClicked, this, &TFormToppen::FyllTopplista);
-    connect(m_naring, &QListWidget::currentRowChanged, this, &TFormToppen::FyllTopplista);
+    // The list is filled once a nutrient is chosen: the focus alone makes a row current without
+    // choosing it.
+    connect(m_naring, &QListWidget::itemSelectionChanged, this, &TFormToppen::FyllTopplista);
     connect(m_val, &QButtonGroup::idToggled, this, [this](int, bool pa) {
         if (pa)
             FyllTopplista();
@@ -76,11 +77,22 @@ TFormToppen::TFormToppen(Program& program, QWidget* parent) : QWidget(parent, Qt
     connect(utskrift, &QPushButton::clicked, this, [this] { m_program.topplista().SkrivTopplista(); });
 }
 
+void TFormToppen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The nutrient names follow the catalogue, which follows the language.
+    const QStringList namn = m_program.topplista().Naringsamnen();
+    for (int i = 0; i < namn.size() && i < m_naring->count(); ++i)
+        if (m_naring->item(i)->text() != namn.at(i))
+            m_naring->item(i)->setText(namn.at(i));
+}
+
 void TFormToppen::FyllTopplista()
 {
-    const int rad = m_naring->currentRow();
-    if (rad < 0)
+    const QList<QListWidgetItem*> valda = m_naring->selectedItems();
+    if (valda.isEmpty())
         return;
+    const int rad = m_naring->row(valda.first());
     Topplista& t = m_program.topplista();
     const TSokfilter& filter = m_program.sokning().sokfilter;
     t.FyllTopplista(rad, m_val->checkedId(), {filter.Svensk, filter.Norsk, filter.Dansk});

@@ -15,6 +15,9 @@ public:
     explicit TFormToppen(Program& program, QWidget* parent = nullptr);
     void FyllTopplista();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Program& m_program;
     QListWidget* m_naring;

@@ -43,8 +43,6 @@ TFormVisaNv::TFormVisaNv(Program& program, QWidget* parent)
     m_hoger = lista(QStringLiteral("ListBoxVisaNv1"));
     m_vansterPaj = new Energicirkel(QStringLiteral("PieSeries1"), QStringLiteral("Energifördelning"), this);
     m_hogerPaj = new Energicirkel(QStringLiteral("PieSeries2"), QStringLiteral("Energifördelning"), this);
-    for (Energicirkel* paj : {m_vansterPaj, m_hogerPaj})
-        paj->chart()->legend()->hide();
     m_alla = new QCheckBox(QStringLiteral("Visa alla näringsämnen"), this);
     m_alla->setObjectName(QStringLiteral("CheckBoxAlla"));
     m_las = new QCheckBox(QStringLiteral("Lås vänstra fönstret"), this);

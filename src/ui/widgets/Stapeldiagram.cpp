@@ -3,6 +3,8 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QHorizontalStackedBarSeries>
+#include <QtCharts/QLegend>
+#include <QtCharts/QPieLegendMarker>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QValueAxis>
 #include <QPainter>
@@ -223,6 +225,7 @@ void Stapeldiagram::drawForeground(QPainter* painter, const QRectF& rect)
 
 namespace {
 constexpr double MINSTA_ETIKETTANDEL = 6.0; // percent of the pie
+constexpr const char* BITNAMN = "matlundBitnamn"; // a slice's name, without its share
 } // namespace
 
 Energicirkel::Energicirkel(const QString& namn, const QString& titel, QWidget* parent) : QChartView(parent)
@@ -260,12 +263,19 @@ void Energicirkel::visa(const QList<TCirkelbit>& bitar)
         if (!bit)
             continue;
         bit->setColor(TillQColor(b.farg));
+        bit->setProperty(BITNAMN, b.namn);
         const double andel = summa > 0 ? b.varde * 100 / summa : 0;
-        bit->setLabel(QStringLiteral("%1 %2%").arg(b.namn).arg(std::lround(andel)));
-        // Labels of thin neighbouring slices would lie on top of each other; the legend below the
-        // pie names every slice with its share.
+        // The share stands inside its slice, where no edge of a small window can cut it; thin slices
+        // leave it out. The legend below the pie names every slice with its share.
+        bit->setLabel(QStringLiteral("%1%").arg(std::lround(andel)));
+        bit->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+        bit->setLabelColor(bit->color().lightnessF() > 0.55 ? Qt::black : Qt::white);
         bit->setLabelVisible(andel >= MINSTA_ETIKETTANDEL);
     }
+    const QList<QLegendMarker*> markorer = chart()->legend()->markers(serie);
+    for (QLegendMarker* m : markorer)
+        if (auto* pm = qobject_cast<QPieLegendMarker*>(m))
+            pm->setLabel(pm->slice()->property(BITNAMN).toString() + u' ' + pm->slice()->label());
 }
 
 void Energicirkel::sattTitel(const QString& titel)
@@ -277,7 +287,7 @@ QList<QPair<QString, double>> Energicirkel::bitar() const
 {
     QList<QPair<QString, double>> ut;
     for (QPieSlice* bit : static_cast<QPieSeries*>(chart()->series().first())->slices())
-        ut.append({bit->label().section(u' ', 0, -2), bit->value()});
+        ut.append({bit->property(BITNAMN).toString(), bit->value()});
     return ut;
 }
 

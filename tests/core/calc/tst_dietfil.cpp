@@ -422,13 +422,12 @@ void TstDietfil::avbrutenDialog()
     f.b().Andrad = true;
     f.dialoger.forvanta(SPARA_FRAGA);
     f.dialoger.svar.enqueue(Dialoger::Svar::Nej);
-    f.p().berakningsfiler().HamtaBerakning(); // the open dialog is cancelled
-    QVERIFY(f.b().Rad(0, 0, 1).ArTom());
-    QCOMPARE(f.p().picklistor.maltidslistor[0].antal(), 0);
-    QVERIFY(!f.b().Andrad);
+    // The open dialog is cancelled: the calculation stays as it was, still unsaved.
+    QCOMPARE(f.p().berakningsfiler().HamtaBerakning(), Berakningsfiler::Oppning::Avbruten);
+    QVERIFY(!f.b().Rad(0, 0, 1).ArTom());
+    QCOMPARE(f.p().picklistor.maltidslistor[0].antal(), 1);
+    QVERIFY(f.b().Andrad);
     // Cancel in the save question keeps everything.
-    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
-    f.b().Andrad = true;
     f.p().berakningsfiler().AutoFilnamn = "x.diet";
     f.dialoger.forvanta(SPARA_FRAGA);
     f.dialoger.svar.enqueue(Dialoger::Svar::Avbryt);

@@ -115,9 +115,9 @@ void TstResultat::rubriker_data()
     QTest::addColumn<int>("visning");
     QTest::addColumn<int>("diagram");
     QTest::addColumn<QString>("rubrik");
-    QTest::newRow("maltid") << 0 << 0 << "% of recommended intake for Lunch dag1";
-    QTest::newRow("maltid saknade") << 0 << 2 << "Antal livsmedel som saknar näringsuppgift Lunch dag1";
-    QTest::newRow("dag") << 1 << 0 << "Näring i % av behovet för hela dag1";
+    QTest::newRow("maltid") << 0 << 0 << "% av rekommenderat intag för Lunch, Dag 1";
+    QTest::newRow("maltid saknade") << 0 << 2 << "Antal livsmedel som saknar näringsuppgift Lunch, Dag 1";
+    QTest::newRow("dag") << 1 << 0 << "Näring i % av behovet för Dag 1";
     QTest::newRow("dag saknade") << 1 << 2 << "Antal livsmedel som saknar näringsuppgift ";
     QTest::newRow("period") << 2 << 0 << "Näring i % av dagsbehovet för perioden";
 }
@@ -134,7 +134,7 @@ void TstResultat::rubriker()
     QTEST(Diagramrubrik(v.p().resultat(), lage), "rubrik");
     v.p().installningar.HeldagsLage = true;
     if (visning == 0 && diagram == 0)
-        QCOMPARE(Diagramrubrik(v.p().resultat(), lage), QStringLiteral("% of recommended intake for one day dag1"));
+        QCOMPARE(Diagramrubrik(v.p().resultat(), lage), QStringLiteral("% av rekommenderat intag för Hela dagen, Dag 1"));
 }
 
 void TstResultat::sidor_data()
@@ -164,7 +164,7 @@ void TstResultat::prisrad()
     v.p().Omrakna();
     QCOMPARE(Prisrad(v.p().resultat()), QStringLiteral(" Pris Frukost:  10.00 kr"));
     v.p().visningsval().ValjVisning(Visning::Dag);
-    QCOMPARE(Prisrad(v.p().resultat()), QStringLiteral(" Pris dag1:  10.00 kr"));
+    QCOMPARE(Prisrad(v.p().resultat()), QStringLiteral(" Pris Dag 1:  10.00 kr"));
     v.p().visningsval().ValjVisning(Visning::Dagar);
     QCOMPARE(Prisrad(v.p().resultat()), QStringLiteral(" Pris alla dagar:  12.00 kr"));
 }
@@ -174,10 +174,12 @@ void TstResultat::dagtext()
     Vy v;
     FyllRad(v.b().Rad(2, 0, 1), "1", 1, {{NV_ENERGI_KJ, 5}}); // 0.05 kJ
     v.p().Omrakna();
-    QCOMPARE(Dagtext(v.p().summor(), 2), QStringLiteral("dag3"));
+    QCOMPARE(Dagtext(2), QStringLiteral("Dag 3"));
+    QVERIFY(!DagHarEnergi(v.p().summor(), 2));
     v.b().Rad(2, 0, 1).Naring[NV_ENERGI_KJ] = 100; // 1 kJ
     v.p().Omrakna();
-    QCOMPARE(Dagtext(v.p().summor(), 2), QStringLiteral("DAG3"));
+    QCOMPARE(Dagtext(2), QStringLiteral("Dag 3"));
+    QVERIFY(DagHarEnergi(v.p().summor(), 2));
 }
 
 void TstResultat::saknadeVarden()
@@ -203,7 +205,7 @@ void TstResultat::siffertabell()
     v.b().AktuellRad = 1;
     v.p().Omrakna();
     const QList<QStringList> t = Siffertabell(v.p().resultat());
-    QCOMPARE(t.at(0), (QStringList{"", "Ägg  200 gram", "Frukost", "dag1", "RDI", "% av RDI"}));
+    QCOMPARE(t.at(0), (QStringList{"", "Ägg  200 gram", "Frukost", "Dag 1", "RDI", "% av RDI"}));
     QCOMPARE(t.at(1), (QStringList{"Protein g", "10.0", "  10.0", "  10.0", "50.0", "20%"}));
     QCOMPARE(t.at(2).mid(0, 2), (QStringList{v.p().NvKatalog.Namn(NV_SELEN), "-"}));
     QCOMPARE(t.at(2).mid(4), (QStringList{"-", "-%"}));

@@ -18,7 +18,8 @@ struct Bytesmiljo {
     Installningar inst;
     TDokumenttexter dok;
     FakeDialoger dialoger;
-    Sprakbyte byte{{texter, sprak, ord, inst, dok, dialoger}, {}};
+    TNvKatalog katalog;
+    Sprakbyte byte{{texter, sprak, ord, inst, dok, dialoger, katalog}, {}};
 
     explicit Bytesmiljo(const QString& startmapp) { inst.Startmapp = startmapp; }
 };
@@ -109,7 +110,7 @@ void TstSprakfil::bytetBorjarFranSvenska()
     textfil::skrivAtomiskt(mapp.filePath(QStringLiteral("sprak.skv")),
                            "h\r\n1;x;Frukost;Breakfast;Morgen;Frokost\r\n22;x;Spara;Save;;\r\n");
     Bytesmiljo m(mapp.path());
-    auto& [texter, sprak, ord, inst, dok, dialoger, byte] = m;
+    auto& [texter, sprak, ord, inst, dok, dialoger, katalog, byte] = m;
 
     QCOMPARE(byte.ByteSprak(QStringLiteral("danska")), TSprakfilResultat::Fel::Inget);
     QCOMPARE(sprak, 3);
@@ -132,8 +133,8 @@ void TstSprakfil::bytetBorjarFranSvenska()
 
     QCOMPARE(byte.ByteSprak(QStringLiteral("norska")), TSprakfilResultat::Fel::Inget);
     QCOMPARE(sprak, 4);
-    QCOMPARE(texter.SparaFraga, Spraktexter{}.SparaFraga);
-    QCOMPARE(dok.Maltidsnamn[0], QStringLiteral("Frukost"));
+    QCOMPARE(texter.SparaFraga, InbyggdaTexter(NORSKA).SparaFraga);
+    QCOMPARE(dok.Maltidsnamn[0], QStringLiteral("Frokost"));
     QCOMPARE(QDir::currentPath(), QDir(mapp.path()).absolutePath());
     QVERIFY(dialoger.visade.isEmpty());
 }
@@ -142,7 +143,7 @@ void TstSprakfil::misslyckatByteAndrarInget()
 {
     QTemporaryDir mapp;
     Bytesmiljo m(mapp.path());
-    auto& [texter, sprak, ord, inst, dok, dialoger, byte] = m;
+    auto& [texter, sprak, ord, inst, dok, dialoger, katalog, byte] = m;
     dialoger.tillatMeddelanden = true;
     int bytt = 0;
     connect(&byte, &Sprakbyte::bytt, this, [&bytt] { ++bytt; });

@@ -179,7 +179,7 @@ void TstRecept::sparaOchLaddaDelatMedMarkeringar()
     m().berakning.AktuellMaltid = 1;
     FyllRad(m().rad(1, 1), "05678", 50, {}, 50);
     recept().falt = {};
-    m().dialoger.forvanta("Receptet är på 4   portioner. Vill du dela ner till en portion?");
+    m().dialoger.forvanta("Receptet är på 4 portioner. Vill du dela ner till en portion?");
     m().dialoger.forvanta(MARKERA_FRAGA);
     m().dialoger.svar.append({Dialoger::Svar::Ja, Dialoger::Svar::Ja});
     recept().LaddaRecept("receptegna0");
@@ -201,7 +201,7 @@ void TstRecept::sparaOchLaddaDelatMedMarkeringar()
 
     // The marker question belongs to the first load of the run.
     m().berakning.AktuellMaltid = 2;
-    m().dialoger.forvanta("Receptet är på 4   portioner. Vill du dela ner till en portion?");
+    m().dialoger.forvanta("Receptet är på 4 portioner. Vill du dela ner till en portion?");
     m().dialoger.svar.append({Dialoger::Svar::Nej});
     recept().LaddaRecept("receptegna0");
     QCOMPARE(koder(m(), 1, 6, 2), (QStringList{"Pannkakor:", "01234", "Deg:", "05678", "---:", "0"}));

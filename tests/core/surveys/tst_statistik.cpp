@@ -502,8 +502,8 @@ void TstStatistik::delvisLastFil()
     QCOMPARE(s.lastaFiler, 2);
     QCOMPARE(s.delvis.size(), 1);
     QCOMPARE(s.fel.size(), 1);
-    QCOMPARE(StatistikKlartext(s),
-             "Statistics for 2 files are stored in the file STATISTIK.SKV (1 read whole, 1 in part, 1 not at all)");
+    QCOMPARE(StatistikKlartext(s, "statistik.skv"),
+             "Statistiken för 2 filer finns i filen statistik.skv (1 lästa hela, 1 delvis, 1 inte alls)");
     QFile skv(mapp.filePath("statistik.skv"));
     QVERIFY(skv.open(QIODevice::ReadOnly));
     QCOMPARE(skv.readAll(), QByteArray("Identitet;DAG;Energi kJ;Protein g;Fibrer g;\r\na.diet;Dag 2;375;5,1;0,0;\r\n"

@@ -257,8 +257,8 @@ void TstTabellvisning::skrivTopplista()
     m.dialoger.forvanta(QStringLiteral("9999=alla"));
     m.dialoger.inmatningar.enqueue(svar);
     if (rader >= 0)
-        m.dialoger.forvanta(
-            QStringLiteral("Utskriften finns i filen Naringstoppen.txt på skrivbordet, du kan läsa den med t.ex. Word"));
+        m.dialoger.forvanta(QStringLiteral("Utskriften finns i filen %1, du kan läsa den med t.ex. Word")
+                                .arg(QDir::toNativeSeparators(m.f.fil(QStringLiteral("Naringstoppen.txt")))));
     QCOMPARE(t.SkrivTopplista(m.f.mapp()), rader >= 0);
     const auto fil = textfil::lasRader(m.f.fil(QStringLiteral("Naringstoppen.txt")));
     QCOMPARE(bool(fil), rader >= 0);

@@ -163,7 +163,7 @@ void TstStart::laddfonstretNamnerKallorna()
 {
     TFormLaddar laddar({{"Livsmedelsverkets livsmedelsdatabas", "2025-10-29", QString::fromUtf8("Källa: Livsmedelsverket"),
                          "CC BY 4.0", 2575}});
-    QCOMPARE(laddar.windowTitle(), QStringLiteral("Loading"));
+    QCOMPARE(laddar.windowTitle(), QStringLiteral("Laddar"));
     QStringList texter;
     for (QLabel* l : laddar.findChildren<QLabel*>())
         texter.append(l->text());

@@ -165,7 +165,7 @@ void TstDiabetesfonster::glukosOchInsulinPerDag()
     QCOMPARE(k.Punkter[0].Timme, 7.5);
 
     i.program->sokning().ValjDag(2);
-    QCOMPARE(barn<QLabel>(glukos, "LabelDag")->text(), QStringLiteral("dag3"));
+    QCOMPARE(barn<QLabel>(glukos, "LabelDag")->text(), QStringLiteral("Dag 3"));
     QCOMPARE(cell(g, 0, 0), QString());
     QCOMPARE(cell(in, 0, 1), QString());
     skrivCell(g, 0, 0, QStringLiteral("9"));
@@ -188,7 +188,7 @@ void TstDiabetesfonster::dygnsprofil()
     QTest::mouseClick(barn<QPushButton>(i.form1(), "Button8"), Qt::LeftButton);
     TFormDygn* w = i.fonster.formDygn.get();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QCOMPARE(w->windowTitle(), QStringLiteral("dag1: Fördelning av ") + i.program->NvKatalog.post(16).Namn);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Dag 1: Fördelning av ") + i.program->NvKatalog.post(16).Namn);
     const QString enhet = i.program->NvKatalog.Enhet(NV_ENERGI_KCAL); // no unit: no double blank
     QCOMPARE(w->marken().texter(MARKEN_MAT),
              QStringList{QStringLiteral("300") + (enhet.isEmpty() ? QString() : u' ' + enhet) + QStringLiteral(" = 100%")});

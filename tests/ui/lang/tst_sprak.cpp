@@ -40,7 +40,7 @@ private slots:
     void allaMalFinns();
     void danskaDoljerOchSvenskaVisar();
     void engelskaEfterDanska();
-    void norskaArSvenskaMedNorskaCeller();
+    void norskaHarNorskaTexter();
     void hjalptexterFoljerSpraket();
     void post22BaraSvenskaOchEngelska();
     void landEStartarPaEngelska();
@@ -48,7 +48,7 @@ private slots:
     void trasigSprakfilLamnarSvenska();
 };
 
-// Every target of the built-in sets and of sprak.skv's entries is a control of its window.
+// Every target of the four built-in sets and of sprak.skv's entries is a control of its window.
 void TstSprak::allaMalFinns()
 {
     Fonsterfixtur fx;
@@ -59,12 +59,14 @@ void TstSprak::allaMalFinns()
     fx.fonster.formFettStapel.get();
     fx.fonster.formGramTotal.get();
     fx.fonster.formKgKroppsvikt.get();
+    fx.fonster.formHelp.get();
     // The table windows make their grids' columns when first shown.
     for (QWidget* w : {static_cast<QWidget*>(fx.fonster.formTab.get()), static_cast<QWidget*>(fx.fonster.formEgna.get()),
                        static_cast<QWidget*>(fx.fonster.formFabrikant.get())})
         w->show();
     QStringList saknas;
-    QList<TSprakpost> poster = InbyggdaPoster(DANSKA) + InbyggdaPoster(ENGELSKA) + InbyggdaPoster(SVENSKA);
+    QList<TSprakpost> poster =
+        InbyggdaPoster(DANSKA) + InbyggdaPoster(ENGELSKA) + InbyggdaPoster(NORSKA) + InbyggdaPoster(SVENSKA);
     for (int n = 1; n <= 71; ++n)
         if (!SprakfilMal(n).isEmpty())
             poster.append({QStringLiteral("TForm1"), SprakfilMal(n), Malart::Text, 0, 0, {}});
@@ -174,7 +176,8 @@ void TstSprak::hjalptexterFoljerSpraket()
     QCOMPARE(knapp->toolTip(), InbyggdaTexter(DANSKA).TipsHjalptexter);
 }
 
-void TstSprak::norskaArSvenskaMedNorskaCeller()
+// Norwegian has its own texts, also where sprak.skv has none, and the Swedish states of the menus.
+void TstSprak::norskaHarNorskaTexter()
 {
     Fonsterfixtur fx;
     fx.starta();
@@ -183,13 +186,25 @@ void TstSprak::norskaArSvenskaMedNorskaCeller()
     valj(f, "Norska1");
     QCOMPARE(fx.program->AktuelltSprak, 4);
     QCOMPARE(fx.program->Sprakord, QStringLiteral("norska"));
-    QCOMPARE(knapptext(f, "SpeedButton1"), QStringLiteral("Frukost"));
+    QCOMPARE(knapptext(f, "SpeedButton1"), QStringLiteral("Frokost"));
     QCOMPARE(knapptext(f, "SpeedButton2"), QStringLiteral("Lunsj"));
-    QCOMPARE(f->menyPost("SparaBerkning1")->text(), QStringLiteral("Lagre beregning"));
-    QCOMPARE(f->menyPost("Kokbok2")->text(), QStringLiteral("Kokbok"));
-    QCOMPARE(fx.fonster.formKokbok->windowTitle(), QStringLiteral("Kokbok"));
+    QCOMPARE(f->menyPost("SparaBerkning1")->text(), QStringLiteral("Lagre"));
+    QCOMPARE(f->menyPost("Kokbok2")->text(), QStringLiteral("Kokebok"));
+    QCOMPARE(f->menyPost("Naringsamnen1")->text(), QStringLiteral("Næringsstoffer"));
+    QCOMPARE(fx.fonster.formKokbok->windowTitle(), QStringLiteral("Kokebok"));
     QVERIFY(f->menyPost("Dabas1")->isVisible());
-    QCOMPARE(fx.program->spraktexter.SparaFraga, Spraktexter{}.SparaFraga);
+    QVERIFY(f->menyPost("Aktiviteter1")->isVisible());
+    QCOMPARE(fx.program->texter.Maltidsnamn[1], QStringLiteral("Lunsj"));
+    auto* grid = f->findChild<QAbstractItemView*>("StringGridMaltid");
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Matvare"));
+    // The delivered nutrient names follow the language, and come back in Swedish.
+    const int jarn = 21 + NV_KATALOG_FORSKJUTNING; // iron
+    QCOMPARE(fx.program->NvKatalog.post(jarn).Namn, QStringLiteral("Jern mg"));
+    QCOMPARE(fx.program->NvKatalog.post(jarn).Kortnamn, QStringLiteral("Jern"));
+    valj(f, "Svenska1");
+    QCOMPARE(fx.program->NvKatalog.post(jarn).Namn, QStringLiteral("Järn mg"));
+    QCOMPARE(fx.program->NvKatalog.post(jarn).Kortnamn, QStringLiteral("Järn"));
+    QCOMPARE(f->menyPost("Naringsamnen1")->text(), QStringLiteral("Näringsämnen"));
 }
 
 void TstSprak::post22BaraSvenskaOchEngelska()
@@ -205,11 +220,11 @@ void TstSprak::post22BaraSvenskaOchEngelska()
     QCOMPARE(spara->text(), QStringLiteral("Save now"));
     for (const char* sprak : {"Danska1", "Norska1"}) {
         valj(f, sprak);
-        QCOMPARE(spara->text(), QStringLiteral("Spara Beräkning"));
+        QCOMPARE(spara->text(), QStringLiteral("Spara"));
     }
     // Entry 1 never survives: the built-in set sets the first meal button after the file.
     for (auto [sprak, text] : {std::pair{"Svenska1", "Frukost"}, std::pair{"Engelska1", "Br-fast"},
-                               std::pair{"Danska1", "M-mad"}, std::pair{"Norska1", "Frukost"}}) {
+                               std::pair{"Danska1", "M-mad"}, std::pair{"Norska1", "Frokost"}}) {
         valj(f, sprak);
         QCOMPARE(knapptext(f, "SpeedButton1"), QLatin1String(text));
     }
@@ -259,11 +274,11 @@ void TstSprak::trasigSprakfilLamnarSvenska_data()
     QTest::addColumn<QByteArray>("fil");
     QTest::addColumn<bool>("meddelande");
     QTest::addColumn<QString>("spara"); // SparaBerkning1 in Danish afterwards
-    QTest::newRow("saknas") << QByteArray("-") << true << QStringLiteral("Spara Beräkning");
-    QTest::newRow("tom") << QByteArray() << false << QStringLiteral("Spara Beräkning");
+    QTest::newRow("saknas") << QByteArray("-") << true << QStringLiteral("Spara");
+    QTest::newRow("tom") << QByteArray() << false << QStringLiteral("Spara");
     QTest::newRow("inget heltal") << QByteArray("h\r\n22;x;Spara;Save;Gem\r\ntjugo;x;y\r\n") << true
                                   << QStringLiteral("Gem");
-    QTest::newRow("för få fält") << QByteArray("h\r\n22\r\n22;x\r\n") << false << QStringLiteral("Spara Beräkning");
+    QTest::newRow("för få fält") << QByteArray("h\r\n22\r\n22;x\r\n") << false << QStringLiteral("Spara");
     QTest::newRow("utf-8") << QByteArray("h\r\n22;x;Spara;Save;Gem beregning på disk\r\n") << false
                            << QStringLiteral("Gem beregning på disk");
     QTest::newRow("10000 tecken") << QByteArray("h\r\n22;x;Spara;Save;") + QByteArray(10000, 'g') + "\r\n" << false

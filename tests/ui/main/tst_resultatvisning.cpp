@@ -182,10 +182,10 @@ void TstResultatvisning::dagfargerValjerDagar()
     TFormDagFarger* dagar = i.fonster.formDagFarger.get();
     QVERIFY(dagar->isVisible());
     auto* lista = dagar->findChild<QListWidget*>("ListBoxDagFarger");
-    QCOMPARE(lista->item(1)->text(), QStringLiteral("dag2 *"));
+    QCOMPARE(lista->item(1)->text(), QStringLiteral("Dag 2 *"));
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
     QVERIFY(!i.program->berakning.DagMed[1]);
-    QCOMPARE(lista->item(1)->text(), QStringLiteral("dag2"));
+    QCOMPARE(lista->item(1)->text(), QStringLiteral("Dag 2"));
     auto* lunch = dagar->findChild<QRadioButton*>("RadioGroup1Val2");
     QTest::mouseClick(lunch, Qt::LeftButton, {}, QPoint(8, lunch->height() / 2));
     QCOMPARE(i.program->visningslage.periodMaltid, 1);

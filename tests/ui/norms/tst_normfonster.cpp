@@ -64,8 +64,8 @@ void TstNormfonster::dubbelklickValjerNorm()
     QVERIFY(QTest::qWaitForWindowExposed(norm));
     auto* grid = norm->findChild<QTableView*>("DBISAMDBGridNorm");
     QVERIFY(grid);
-    QCOMPARE(grid->model()->headerData(14, Qt::Horizontal).toString(), QStringLiteral("kJ"));
-    QCOMPARE(grid->model()->headerData(20, Qt::Horizontal).toString(), QStringLiteral("Kolh g"));
+    QCOMPARE(grid->model()->headerData(14, Qt::Horizontal).toString(), i.program->NvKatalog.Namn(NV_ENERGI_KJ));
+    QCOMPARE(grid->model()->headerData(20, Qt::Horizontal).toString(), i.program->NvKatalog.Namn(NV_KOLHYDRAT));
     QVERIFY(grid->isColumnHidden(16)); // water
     skarmbild(norm, "TFormNorm");
 

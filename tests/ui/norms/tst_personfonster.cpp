@@ -1,6 +1,7 @@
 #include "Fonsterfixtur.h"
 #include "Rader.h"
 #include "norms/KgKroppsvikt.h"
+#include "norms/Personnormer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,7 +41,7 @@ struct Igang : Fonsterfixtur {
                     w = top;
         }
         if (w)
-            QTest::qWaitForWindowExposed(w);
+            (void)QTest::qWaitForWindowExposed(w); // a window not shown yet is still returned
         return qobject_cast<T*>(w);
     }
     const TNorm& norm() { return program->AktivNorm; }
@@ -82,6 +83,7 @@ private slots:
     void harrisBenedict();
     void egenEnergi();
     void aktiviteter();
+    void franPersonnormenOchEnter();
     void perKgKroppsvikt();
     void naringPerKg();
 };
@@ -182,6 +184,50 @@ void TstPersonfonster::aktiviteter()
     klicka(w, "ButtonTabort");
     QCOMPARE(grid->item(1, 0)->text(), QString());
     QCOMPARE(i.norm().Varden[NV_ENERGI_KCAL], 1417.0f);
+}
+
+// Harris-Benedict and the activities open with the person given in the personal norm, drawn at
+// once; Enter in a grid stores the cell and moves to the next field.
+void TstPersonfonster::franPersonnormenOchEnter()
+{
+    Igang i;
+    TPersonIndata& person = i.program->personnormer().person.indata;
+    person.alder = QStringLiteral("40");
+    person.vikt = QStringLiteral("70");
+    person.langd = QStringLiteral("175");
+    person.man = true;
+    const QString normtyp = i.norm().Normtyp;
+
+    QWidget* h = i.visa<QWidget>("Harris1", "TFormHarris");
+    QVERIFY(h && h->isVisible());
+    auto* grid = barn<QTableWidget>(h, "StringGrid1");
+    QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("40"));
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("70"));
+    QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("175"));
+    QVERIFY(barn<QAbstractButton>(h, "RadioGroup11")->isChecked()); // man
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    grid->editItem(grid->item(0, 1));
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != grid);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("41"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("41"));
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), 1);
+    QTest::keyClick(grid, Qt::Key_Return); // on a cell that is not open
+    QCOMPARE(grid->currentRow(), 2);
+    barn<QAbstractButton>(h, "ButtonAvbryt")->click();
+
+    QWidget* a = i.visa<QWidget>("Aktiviteter1", "TFormAktiv");
+    QVERIFY(a && a->isVisible());
+    QCOMPARE(barn<QLineEdit>(a, "EditAge")->text(), QStringLiteral("40"));
+    QCOMPARE(barn<QLineEdit>(a, "Editkg")->text(), QStringLiteral("70"));
+    const QString grund = barn<QLineEdit>(a, "EditBMR")->text();
+    QVERIFY2(!grund.isEmpty() && grund != QStringLiteral("0"), qPrintable(grund));
+    QCOMPARE(i.norm().Normtyp, normtyp); // opening changes no norm
 }
 
 void TstPersonfonster::perKgKroppsvikt()

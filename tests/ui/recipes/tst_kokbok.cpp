@@ -237,7 +237,7 @@ void TstKokbok::skrivSparaOchLaddaIMaltid()
     QTRY_VERIFY(!huvudLivs->findItems(QStringLiteral("Pannkakor"), Qt::MatchExactly).isEmpty());
     huvudLivs->setCurrentItem(huvudLivs->findItems(QStringLiteral("Pannkakor"), Qt::MatchExactly).first());
     huvudLivs->setFocus();
-    fx.dialoger.forvanta(QStringLiteral("Receptet är på 4   portioner. Vill du dela ner till en portion?"));
+    fx.dialoger.forvanta(QStringLiteral("Receptet är på 4 portioner. Vill du dela ner till en portion?"));
     fx.dialoger.forvanta(QStringLiteral("Ska receptets början och slut markeras i måltiden?"));
     fx.dialoger.svar.append({Dialoger::Svar::Ja, Dialoger::Svar::Ja});
     QTest::keyClick(huvudLivs, Qt::Key_Return);

@@ -1,6 +1,7 @@
 #include "Fonsterfixtur.h"
 #include "Tangenter.h"
 #include "surveys/Registrering.h"
+#include "surveys/Statistik.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -161,11 +162,21 @@ void TstForskning::statistikfonster()
     r.dialoger.forvanta("Kan inte läsa filen:   trasig.diet   Vill du fortsätta?");
     r.dialoger.svar.append({Dialoger::Svar::Ja, Dialoger::Svar::Ja});
     w->findChild<QPushButton*>("ButtonSkapa")->click();
-    QCOMPARE(w->findChild<QLabel*>("LabelKlar")->text(), "Statistics for 1 files are stored in the file STATISTIK.SKV (1 read whole, 0 in part, 1 not at all)");
+    // The run names its file, in the text and the caption; another folder clears both.
+    const QString fil = QDir::toNativeSeparators(r.f.fil("stat/statistik.skv"));
+    auto* klar = w->findChild<QLabel*>("LabelKlar");
+    TStatistik forvantad;
+    forvantad.lastaFiler = 1;
+    forvantad.fel = {QStringLiteral("trasig.diet")};
+    QCOMPARE(klar->text(), StatistikKlartext(forvantad, fil));
+    QVERIFY(w->windowTitle().endsWith(fil));
     const QStringList rader = textfil::lasRader(r.f.fil("stat/statistik.skv")).value();
     QCOMPARE(rader.size(), 3);
     QCOMPARE(rader.at(1), "Protein g;gram;Kod;Livsmedel");
     QCOMPARE(rader.at(2), "     3.4;100;100;Mjölk 3%");
+    w->valjMapp(r.f.mapp());
+    QVERIFY(klar->text().isEmpty());
+    QVERIFY(!w->windowTitle().contains(fil));
     w->hide();
     QVERIFY(!r.fonster.formNvval->isVisible());
 }

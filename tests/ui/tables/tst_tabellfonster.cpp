@@ -222,6 +222,11 @@ void TstTabellfonster::topplistanFylls()
     auto* naring = topp->findChild<QListWidget*>(QStringLiteral("ListBox1"));
     auto* synlig = topp->findChild<QListWidget*>(QStringLiteral("ListBoxSynlig"));
     QCOMPARE(naring->count(), 70);
+    // Focus alone makes a row current; nothing is listed until a nutrient is chosen.
+    topp->activateWindow();
+    naring->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(synlig->count(), 0);
     naring->setCurrentRow(21 - 2); // iron
     QCOMPARE(synlig->count(), 2);
     QVERIFY(synlig->item(0)->text().endsWith(QStringLiteral("Blodpudding")));
