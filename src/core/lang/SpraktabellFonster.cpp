@@ -261,6 +261,14 @@ const TSprakrad RADER[] = {
     {"TFormAktiv", "StringGridAktivKj", Malart::Cell, 2, 0, u8"Minutter", u8"Minutes", u8"Minutter"},
     {"TFormKokbok", "RadioGroup1", Malart::Text, 0, 0, u8"Vælg", u8"Choose", u8"Velg"},
     {"TFormForsk2", "", Malart::Rubrik, 0, 0, u8"Sammenstilling", u8"Summary", u8"Sammenstilling"},
+    {"TFormHelp", "", Malart::Rubrik, 0, 0, u8"Hjælp", u8"Help", u8"Hjelp"},
+    {"TFormHelp", "ButtonTillbaka", Malart::Text, 0, 0, u8"< Tilbage", u8"< Back", u8"< Tilbake"},
+    {"TFormHelp", "ButtonFramat", Malart::Text, 0, 0, u8"Frem >", u8"Forward >", u8"Fram >"},
+    {"TFormHelp", "ButtonInnehall", Malart::Text, 0, 0, u8"Indhold", u8"Contents", u8"Innhold"},
+    {"TFormHelp", "ButtonKallor", Malart::Text, 0, 0, u8"Datakilder", u8"Data sources", u8"Datakilder"},
+    {"TFormHelp", "LabelSok", Malart::Text, 0, 0, u8"Søg:", u8"Find:", u8"Søk:"},
+    {"TFormHelp", "ButtonNasta", Malart::Text, 0, 0, u8"Næste", u8"Next", u8"Neste"},
+    {"TFormHelp", "LabelIngenTraff", Malart::Text, 0, 0, u8"Intet fundet", u8"Not found", u8"Ingen treff"},
 };
 // clang-format on
 

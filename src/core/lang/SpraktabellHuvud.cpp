@@ -141,6 +141,7 @@ const TSprakrad RADER[] = {
     {"TFormEnergiCirkel", "ChartCirkel", Malart::Titel, 0, 0, u8"Energifordeling for valgt levnedsmiddel", u8"Energy distribution of the chosen food", u8"Energifordeling for valgt matvare"},
     {"TFormsiffror", "LabelSiffror", Malart::Text, 0, 0, u8"Klik på en række i måltidet for at se rækkens næring.", u8"Click a row of the meal to see its nutrients.", u8"Klikk på en rad i måltidet for å se radens næring."},
     {"TForm1", "SparaSom1", Malart::Text, 0, 0, u8"Gem som…", u8"Save as…", u8"Lagre som…"},
+    {"TForm1", "Exporteradata1", Malart::Text, 0, 0, u8"Eksportér data…", u8"Export data…", u8"Eksporter data…"},
     {"TForm1", "VisavenartiklarsomUTGTT1", Malart::Text, 0, 0, u8"Vis også varer, der er UDGÅET", u8"Also show discontinued foods", u8"Vis også varer som er UTGÅTT"},
     {"TForm1", "namnsoek", Malart::Text, 0, 0, u8"Søg på navn", u8"Search by name", u8"Søk på navn"},
     {"TFormDagFarger", "RadioGroup1", Malart::Text, 0, 0, u8"Vis", u8"Show", u8"Vis"},
