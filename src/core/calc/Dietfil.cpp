@@ -99,7 +99,7 @@ bool lasRad(Livsmedelsuppslag& uppslag, Radmallar& mallar, TMaltidRad& rad, QStr
     if (forsta(kod, u':') >= 0) {
         rad.rensa();
         rad.Kvart = kvart;
-        rad.Kod.tilldela(kod);
+        rad.tilldelaTextkod(kod);
         rad.Namn.tilldela(kod);
         rad.Enhet.tilldela(enhet);
         rad.Portionsvikt = portionsvikt;

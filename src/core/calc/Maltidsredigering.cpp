@@ -117,7 +117,7 @@ void Maltidsredigering::LaggTillTextrad(const QString& text)
     }
     const int r = m_.berakning.ForstaLedigaRad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid);
     TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
-    rad.Kod.tilldela(text);
+    rad.tilldelaTextkod(text);
     rad.Namn.tilldela(text);
     m_.berakning.Andrad = true;
     m_omrakna();

@@ -38,6 +38,17 @@ struct TMaltidRad {
 
     bool ArTom() const { return Kod.ar('0'); }
     bool ArTextrad() const { return Kod.innehaller(':'); }
+    // The code of a text row, a text with ":". A code holds 81 characters: a longer text whose ":"
+    // lies further on keeps its first 80 and ends in ":", so that it stays a text row on the screen
+    // and when it is saved and read back. The name shows the first 80 either way.
+    void tilldelaTextkod(QStringView text)
+    {
+        Kod.tilldela(text);
+        if (!Kod.innehaller(':')) {
+            Kod.tilldela(text.left(80));
+            Kod.tecken[Kod.langd++] = ':';
+        }
+    }
     // The number of units eaten; 0 when the unit weighs nothing.
     float Antal() const { return Portionsvikt <= 0.01f ? 0.0f : Gram / Portionsvikt; }
     // The row's amount of nutrient k (negative where the value is missing), in double precision. The

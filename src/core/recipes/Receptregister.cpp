@@ -35,7 +35,7 @@ void Receptregister::fyllRad(TMaltidRad& rad, const TKodgramPost& post, float de
     rad.rensa();
     if (post.kod.contains(u':')) {
         // A text row keeps its stored amount.
-        rad.Kod.tilldela(post.kod);
+        rad.tilldelaTextkod(post.kod);
         rad.Namn.tilldela(post.kod);
         rad.Enhet.tilldela(post.enhet);
         rad.Portionsvikt = float(post.enhetsvikt);
@@ -131,7 +131,7 @@ bool Receptregister::LaddaRecept(const QString& nyckel)
     auto textrad = [](const QString& text) {
         return [text](TMaltidRad& rad) {
             rad.rensa();
-            rad.Kod.tilldela(text);
+            rad.tilldelaTextkod(text);
             rad.Namn.tilldela(text);
         };
     };

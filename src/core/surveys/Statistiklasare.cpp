@@ -186,7 +186,9 @@ bool Statistiklasare::lasRad(int d, int m, const char* kodStart, qsizetype kodLa
     if (kod.forsta(':') >= 0) {
         // A text row: its text is its code and name (as long as a row holds them), and no nutrient.
         static constexpr float INGA[ANTAL_NV] = {};
-        const QByteArray& text = m_texter.emplace_back(kod.p, std::min<qsizetype>(kod.n, 81));
+        QByteArray& text = m_texter.emplace_back(kod.p, std::min<qsizetype>(kod.n, 81));
+        if (!text.contains(':')) // the ":" lies further on: the row keeps its first 80 and ":" (tilldelaTextkod)
+            text = text.left(80) + ':';
         const QByteArray& kodCell = m_texter.emplace_back(StatistikTextcell(avkodad({text.data(), text.size()})));
         const QByteArray& namnCell =
             m_texter.emplace_back(StatistikTextcell(avkodad({text.data(), std::min<qsizetype>(text.size(), 80)})));

@@ -78,6 +78,8 @@ private slots:
     void mangderRundtur();
     void textraderMedStjarna_data();
     void textraderMedStjarna();
+    void langaTextrader_data();
+    void langaTextrader();
     void tidigareFilerLasesSomForut();
     void rorIStalletForFil_data();
     void rorIStalletForFil();
@@ -239,6 +241,43 @@ void TstDietfil::textraderMedStjarna()
     QCOMPARE(f.b().Rad(0, 0, 2).Kod.text(), text);
     QCOMPARE(f.b().Rad(0, 0, 3).Gram, 50.0f);
     QCOMPARE(f.b().Rad(0, 1, 1).Gram, 20.0f);
+}
+
+void TstDietfil::langaTextrader_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("skriven");
+    const QByteArray lang(84, 'x');
+    QTest::newRow("skriven, kolon sist") << lang + ":" << true;
+    QTest::newRow("skriven, kolon efter 81 tecken") << lang + ": obs" << true;
+    QTest::newRow("i filen, kolon sist") << lang + ":" << false;
+    QTest::newRow("i filen, kolon efter 81 tecken") << lang + ": obs" << false;
+    QTest::newRow("i filen, kolon tidigt") << "obs: " + lang << false;
+}
+
+// A text row longer than a row's code holds stays a text row with its first 80 characters: typed or
+// read from a file, saved and reopened, and saved again byte for byte.
+void TstDietfil::langaTextrader()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, skriven);
+    Filer f;
+    if (skriven) {
+        f.p().redigering().LaggTillTextrad(QString::fromLatin1(text));
+        f.spara(f.f.fil("a.diet"));
+    } else {
+        f.f.skrivFil("a.diet", textrader({text}));
+    }
+    f.oppna(f.f.fil("a.diet"));
+    f.spara(f.f.fil("b.diet"));
+    f.oppna(f.f.fil("b.diet"));
+    QVERIFY(f.dialoger.visade.isEmpty());
+    const TMaltidRad& rad = f.b().Rad(0, 0, 1);
+    QVERIFY(rad.ArTextrad());
+    QCOMPARE(rad.Namn.text(), QString::fromLatin1(text.left(80)));
+    QCOMPARE(rad.Gram, skriven ? 0.0f : 10.0f);
+    f.spara(f.f.fil("c.diet"));
+    QCOMPARE(f.f.lasFil("c.diet"), f.f.lasFil("b.diet"));
 }
 
 // Files of earlier versions read as they always did: a text row typed with a blank before its "*"

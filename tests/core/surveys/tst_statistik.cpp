@@ -398,10 +398,11 @@ static QStringList blandadMapp(Statistikmiljo& m, const QString& mapp)
     for (int r = 0; r < 210; ++r)
         manga << "2" << "10.0/100@g";
     filer.append(skriv("manga.diet", huvud() + manga + QStringList{"*0/0"}));
-    // Text rows beginning with "*", written with a blank before the code and the row line, and a
-    // code with a blank and "*" from an earlier file, whose row line has none.
+    // Text rows beginning with "*", written with a blank before the code and the row line, a code with
+    // a blank and "*" from an earlier file, whose row line has none, and a text longer than a code holds.
     filer.append(skriv("stjarnor.diet", huvud() + dagar({{" *obs: insulin", " 10.0/0@g", "1", "150.0/100@g",
-                                                           " *insulin: 4 IE", " 4.0/0@IE&08:00", " *x: y", "5.0/0@g"}})));
+                                                           " *insulin: 4 IE", " 4.0/0@IE&08:00", " *x: y", "5.0/0@g",
+                                                           QString(84, u'y') + ": lång", "1.0/0@g"}})));
     // A fault on day 2: day 1 counts.
     filer.append(skriv("delvis.diet", huvud() + dagar({{"1", "150.0/100@g"}}) + QStringList(8, "*x") +
                                           QStringList{"*glukos/x/08:00/6.5/", "2", "300.0/100@g", "*1/0"}));
