@@ -394,6 +394,8 @@ void TstImport::felaktigaFiler_data()
     QTest::newRow("kolumn ZZZZZZ") << "ref:ZZZZZZ" << QStringList{"ZZZZZZ4", "XFD"};
     QTest::newRow("kolumn ZZZZZZZZ") << "ref:ZZZZZZZZ" << QStringList{"ZZZZZZZZ4", "XFD"};
     QTest::newRow("kolumn XFE") << "ref:XFE" << QStringList{"XFE4", "XFD"};
+    QTest::newRow("rad 1048577") << "rad:1048577" << QStringList{"1048577", "1048576"};
+    QTest::newRow("rad 2147483647") << "rad:2147483647" << QStringList{"2147483647", "1048576"};
     QTest::newRow("dansk trasig") << "dansk trasig" << QStringList{"frida_5.4_values_wide.csv", "rad 5"};
     QTest::newRow("dansk främmande") << "dansk främmande" << QStringList{"frida_5.4_values_wide.csv", "UTF-8"};
     QTest::newRow("dansk fel kolumner") << "dansk rubriker" << QStringList{"frida_5.4_values_wide.csv", "\"141\""};
@@ -423,6 +425,9 @@ void TstImport::felaktigaFiler()
     } else if (fall.startsWith("ref:")) {
         skrivSlv(d);
         andraDel(d + SLV_FIL, "xl/worksheets/sheet1.xml", "r=\"B4\"", "r=\"" + fall.mid(4).toLatin1() + "4\"");
+    } else if (fall.startsWith("rad:")) {
+        skrivSlv(d);
+        andraDel(d + SLV_FIL, "xl/worksheets/sheet1.xml", "<row r=\"4\"", "<row r=\"" + fall.mid(4).toLatin1() + "\"");
     } else if (fall == "dansk trasig") {
         skrivFrida(d, "99,Ost\n");
     } else if (fall == "dansk främmande") {

@@ -165,8 +165,19 @@ bool XlsxBok::lasBlad(int index, const Radmottagare& rad, QString* felText) cons
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == u"row") {
-                const int r = xml.attributes().value(QLatin1String("r")).toInt();
-                radnummer = r > 0 ? r : radnummer + 1;
+                const QStringView r = xml.attributes().value(QLatin1String("r"));
+                const qint64 nummer = r.toLongLong();
+                // A row beyond the sheet's last can only be a damaged file, and counting on from it
+                // would overflow.
+                if (nummer > XLSX_RADER || (nummer <= 0 && radnummer >= XLSX_RADER)) {
+                    if (felText)
+                        *felText = fel(m_sokvag, QStringLiteral("raden %1 ligger utanför bladets sista rad %2; filen är "
+                                                                "skadad")
+                                                     .arg(nummer > 0 ? nummer : qint64(radnummer) + 1)
+                                                     .arg(XLSX_RADER));
+                    return false;
+                }
+                radnummer = nummer > 0 ? int(nummer) : radnummer + 1;
                 celler.clear();
                 nastaKolumn = 0;
             } else if (xml.name() == u"c") {

@@ -26,8 +26,9 @@ private:
     QString m_sokvag;
 };
 
-// A sheet has at most the columns A to XFD.
+// A sheet has at most the columns A to XFD and the rows 1 to 1048576.
 inline constexpr int XLSX_KOLUMNER = 16384;
+inline constexpr int XLSX_RADER = 1048576;
 inline constexpr int KOLUMN_SAKNAS = -1;
 inline constexpr int KOLUMN_UTANFOR = -2;
 
