@@ -249,7 +249,9 @@ bool SkrivRegistreringsfil(const QString& sokvag, const Registreringstabell& tab
     int rader = 0;
     QString rad;
     for (int r = 0; r < tabell.antalRader(); ++r) {
-        if (tabell.iBruk(r)) {
+        // The header line always: the file's first line is read back as the headers, so a data row
+        // written first would become them.
+        if (r == 0 || tabell.iBruk(r)) {
             filrad(tabell, r, rad);
             skrivare.skriv(rad);
             ++rader;

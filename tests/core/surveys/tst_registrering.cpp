@@ -62,6 +62,7 @@ private slots:
     void skjutInOchTaBort();
     void sparaOchHamta();
     void helaRadenLases();
+    void rubrikradUtanLivsmedel();
     void trasigaFiler_data();
     void trasigaFiler();
     void avbrytBehallerRegistreringen();
@@ -275,6 +276,31 @@ void TstRegistrering::helaRadenLases()
     QVERIFY(m.r().HamtaRegistrering());
     QCOMPARE(m.t().cell(1, reg::LIVSMEDEL), QString(300, u'y'));
     QCOMPARE(m.t().cell(1, 139), "139");
+}
+
+// A registration whose header line has no food heading (a file from elsewhere): saved and fetched
+// again, its first food stays a food row instead of becoming the headers, and a second save is the same.
+void TstRegistrering::rubrikradUtanLivsmedel()
+{
+    Registreringsmiljo m;
+    m.f.skrivFil("a.skv", ";ID;Dagnr\r\n1;P1;1;;Frukost;37,5;Banan;553;\r\n2;P1;1;;Frukost;10;Gröt;1;\r\n");
+    for (const char* namn : {"a.skv", "b.skv"}) {
+        if (QByteArray(namn) == "b.skv") {
+            m.dialoger.filnamn.enqueue(m.f.fil("b.skv"));
+            m.dialoger.forvanta("2 rader sparade.");
+            QVERIFY(m.r().SparaRegistrering());
+        }
+        m.dialoger.filnamn.enqueue(m.f.fil(namn));
+        m.dialoger.forvanta(KOLLA);
+        QVERIFY(m.r().HamtaRegistrering());
+        QCOMPARE(m.t().cell(0, reg::DAGNR), "Dagnr");
+        QCOMPARE(m.t().cell(1, reg::LIVSMEDEL), "Banan");
+        QCOMPARE(m.t().cell(2, reg::LIVSMEDEL), "Gröt");
+    }
+    m.dialoger.filnamn.enqueue(m.f.fil("c.skv"));
+    m.dialoger.forvanta("2 rader sparade.");
+    QVERIFY(m.r().SparaRegistrering());
+    QCOMPARE(m.f.lasFil("c.skv"), m.f.lasFil("b.skv"));
 }
 
 void TstRegistrering::trasigaFiler_data()
