@@ -1,18 +1,20 @@
 #include "Bankmiljo.h"
 
 #include "app/Program.h"
+#include "base/Frittminne.h"
 
+#include "fooddata/Livsmedelslistor.h"
 #include "fooddata/Tabellager.h"
 #include "fooddata/import/NationellImport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -20,6 +22,34 @@ QString nationellData()
 {
     const QString miljo = qEnvironmentVariable("MATLUND_DATA");
     return miljo.isEmpty() ? QStringLiteral(MATLUND_NATIONELL_DATA) : miljo;
+}
+
+// The import of the official downloads, run by matlund-cli beside the benchmark where it is built: the
+// spreadsheet reading leaves tens of megabytes in this process's heap that no trim returns, and the
+// memory figures of the start would count them. In this process when the tool is missing.
+ImportResultat importera(const QString& mapp)
+{
+    const QString verktyg = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("matlund-cli"));
+    if (!QFileInfo(verktyg).isExecutable())
+        return ImporteraNationellaTabeller(nationellData(), mapp);
+    QProcess process;
+    process.start(verktyg, {QStringLiteral("--data"), nationellData(), QStringLiteral("--into"), mapp,
+                            QStringLiteral("import")});
+    ImportResultat r;
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        r.fel = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        if (r.fel.isEmpty())
+            r.fel = process.errorString();
+        return r;
+    }
+    Tabellager tabeller(mapp);
+    r.ok = tabeller.oppna(&r.fel);
+    if (r.ok) {
+        Livsmedelslistor listor;
+        ByggLivsmedelslistor(tabeller, listor);
+        r.antal = listor.AntalLivs();
+    }
+    return r;
 }
 
 void syntetiska(const QString& mapp, int antal)
@@ -52,7 +82,7 @@ QString BankArbetsmapp()
                                  "synonymer_no.txt", "synonymer_da.txt", "hushallsmatt.csv"})
             QFile::copy(QDir(QStringLiteral(MATLUND_DATAKALLA)).filePath(QLatin1String(namn)),
                         mapp.filePath(QLatin1String(namn)));
-        const ImportResultat r = ImporteraNationellaTabeller(nationellData(), mapp.path());
+        const ImportResultat r = importera(mapp.path());
         if (r.ok) {
             std::fprintf(stderr, "benchmark tables: %d foods from the official downloads\n", r.antal);
         } else {
@@ -67,9 +97,7 @@ QString BankArbetsmapp()
 
 void LamnaTillbakaMinne()
 {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    LamnaTillbakaFrittMinne();
 }
 
 bool StartaProgram(Program& program, benchmark::State& state)

@@ -43,6 +43,7 @@ void BM_Starta(benchmark::State& state)
         }
         benchmark::DoNotOptimize(program->listor.AntalLivs());
         state.PauseTiming();
+        LamnaTillbakaMinne(); // as the program does once its main window is on screen
         state.counters["RSS_MB"] = minneMB("VmRSS");
         state.counters["Anon_MB"] = minneMB("RssAnon");
         // A typical 7-day plan (5 meals of 7 foods a day) with its undo copy taken.

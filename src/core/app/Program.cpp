@@ -287,6 +287,8 @@ void Program::AvslutaStart()
     if (sprakfil)
         m_sokning->SokLivsmedel(QStringLiteral("banan"));
     Omrakna();
+    // The lists and the first search have read what the start needs from the tables.
+    m_tabeller->lamnaTillbakaCache();
     m_aterstallning->ErbjudVidStart();
 }
 

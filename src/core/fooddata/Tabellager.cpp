@@ -87,6 +87,14 @@ QSqlDatabase Tabellager::db() const
     return QSqlDatabase::database(m_anslutning, false);
 }
 
+void Tabellager::lamnaTillbakaCache()
+{
+    if (!m_oppen)
+        return;
+    QSqlQuery q(db());
+    q.exec(QStringLiteral("PRAGMA shrink_memory"));
+}
+
 QString Tabellager::filSokvag(const QString& tabell) const
 {
     return QDir(m_arbetsmapp).filePath(tabell + QStringLiteral(".db"));

@@ -19,6 +19,9 @@ public:
     bool oppna(QString* fel);
     bool arOppen() const { return m_oppen; }
     void stang();
+    // Gives back the page caches that reading the tables has filled (up to 2 MB per table file); the
+    // next reads fill them again as needed.
+    void lamnaTillbakaCache();
 
     QSqlDatabase db() const;
     QString arbetsmapp() const { return m_arbetsmapp; }

@@ -10,6 +10,7 @@
 #include "fooddata/import/NationellImport.h"
 #include "app/Arbetsmapp.h"
 #include "app/Ensamstart.h"
+#include "base/Frittminne.h"
 #include "base/Skrivskydd.h"
 #include "lang/Sprakuppsattningar.h"
 #include "tables/Naringsinfo.h"
@@ -166,8 +167,8 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
             QObject::connect(&grupper, &TFormLivsmedelsgrupper::endastRavaror, huvud, &TForm1::sattEndastRavaror);
         });
     fonster.formGramTotal.satt([&program, huvud] { return std::make_unique<TFormGramTotal>(program, huvud); });
-    fonster.formInfotext = std::make_unique<TFormInfotext>(program, fonster.form1.get());
-    fonster.formInfotext->lasTexter();
+    fonster.formInfotext.satt([&program, huvud] { return std::make_unique<TFormInfotext>(program, huvud); },
+                              [](TFormInfotext& infotext) { infotext.lasTexter(); });
     visaVidBehov(&TForm1::visaFettStapel, fonster.formFettStapel);
     visaVidBehov(&TForm1::visaLivsmedelsgrupper, fonster.formLivsmedelsgrupper);
     visaVidBehov(&TForm1::visaGramTotal, fonster.formGramTotal);
@@ -177,8 +178,8 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
                      [&fonster] { fonster.formHelp->visaSida(HJALPSIDA_MANUAL); });
     QObject::connect(huvud->menyPost(QStringLiteral("wwwInfo")), &QAction::triggered, huvud,
                      [&fonster] { fonster.formHelp->visaSida(HJALPSIDA_OM); });
-    TFormInfotext* infotext = fonster.formInfotext.get();
-    QObject::connect(fonster.formInst.get(), &TFormInst::oppnaTipsredigerare, infotext, [infotext] {
+    QObject::connect(fonster.formInst.get(), &TFormInst::oppnaTipsredigerare, huvud, [&fonster] {
+        TFormInfotext* infotext = fonster.formInfotext.get();
         infotext->show();
         infotext->raise();
         infotext->activateWindow();
@@ -197,14 +198,14 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     visaVid(&TForm1::visaStatistik, fonster.formStatistik.get());
     Tformnvval* nvval = fonster.formNvval.get();
     QObject::connect(fonster.formStatistik.get(), &TFormStatistik::dold, nvval, [nvval] { nvval->hide(); });
-    // The food tables' windows; each reads its table when first shown.
-    fonster.formEgna = std::make_unique<TFormEgna>(program, fonster.form1.get());
-    fonster.formFabrikant = std::make_unique<TFormFabrikant>(program, fonster.form1.get());
-    fonster.formDabas = std::make_unique<TFormDabas>(program, fonster.form1.get());
-    fonster.formTab = std::make_unique<TFormTab>(program, fonster.form1.get());
+    // The food tables' windows, made when first asked for; each reads its table when first shown.
+    fonster.formEgna.satt([&program, huvud] { return std::make_unique<TFormEgna>(program, huvud); });
+    fonster.formFabrikant.satt([&program, huvud] { return std::make_unique<TFormFabrikant>(program, huvud); });
+    fonster.formDabas.satt([&program, huvud] { return std::make_unique<TFormDabas>(program, huvud); });
+    fonster.formTab.satt([&program, huvud] { return std::make_unique<TFormTab>(program, huvud); });
     fonster.formAndraNv = std::make_unique<TFormAndraNv>(program, fonster.form1.get());
     fonster.formVisaNv = std::make_unique<TFormVisaNv>(program, fonster.form1.get());
-    fonster.formToppen = std::make_unique<TFormToppen>(program, fonster.form1.get());
+    fonster.formToppen.satt([&program, huvud] { return std::make_unique<TFormToppen>(program, huvud); });
     fonster.formEnhetsforslag = std::make_unique<TFormEnhetsforslag>(program, fonster.form1.get());
     fonster.form2 = std::make_unique<TForm2>(program, *fonster.formEnhetsforslag, fonster.form1.get());
     fonster.formNvPer100g = std::make_unique<TFormNvPer100g>(program, fonster.form1.get());
@@ -213,11 +214,11 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
         TFormNvPer100g* per100g = fonster.formNvPer100g.get();
         QObject::connect(nv100g, &QPushButton::clicked, per100g, &TFormNvPer100g::oppna);
     }
-    visaVid(&TForm1::visaEgna, fonster.formEgna.get());
-    visaVid(&TForm1::visaFabrikanter, fonster.formFabrikant.get());
-    visaVid(&TForm1::visaDabas, fonster.formDabas.get());
-    visaVid(&TForm1::visaNationell, fonster.formTab.get());
-    visaVid(&TForm1::visaToppen, fonster.formToppen.get());
+    visaVidBehov(&TForm1::visaEgna, fonster.formEgna);
+    visaVidBehov(&TForm1::visaFabrikanter, fonster.formFabrikant);
+    visaVidBehov(&TForm1::visaDabas, fonster.formDabas);
+    visaVidBehov(&TForm1::visaNationell, fonster.formTab);
+    visaVidBehov(&TForm1::visaToppen, fonster.formToppen);
     TForm2* vikter = fonster.form2.get();
     QObject::connect(huvud, &TForm1::visaStandardvikter, vikter, &TForm2::VisaStandardvikter);
     TFormEnhetsforslag* forslag = fonster.formEnhetsforslag.get();
@@ -296,6 +297,9 @@ int Starta(QApplication& app, const QString& arbetsmapp, Dialoger& dialoger, con
         QObject::connect(lage.ensam, &Ensamstart::filOnskas, huvud, &TForm1::oppnaUtifran);
     Fonsterplacering placering(QDir(arbetsmapp).filePath(QStringLiteral("fonsterplatser.txt")), *huvud);
     huvud->show();
+    // What the start built and threw away (the loading window, the sorting of the lists, the first
+    // drawing) goes back to the system once the main window is on screen, not only at exit.
+    QTimer::singleShot(0, huvud, [] { LamnaTillbakaFrittMinne(); });
     if (!lage.fil.isEmpty())
         QTimer::singleShot(0, huvud, [huvud, fil = lage.fil] { huvud->oppnaUtifran(fil); });
     return app.exec();

@@ -47,8 +47,9 @@
 #include <QApplication>
 #include <memory>
 
-// Every window of the program, created at start-up in the fixed order (the chart windows on first
-// use) and alive until exit. Later windows are children of the main window, so they go first.
+// Every window of the program, created at start-up in the fixed order (the chart windows, the table
+// windows and the tip-text editor on first use) and alive until exit. Later windows are children of
+// the main window, so they go first.
 struct Fonster {
     Fonster() = default;
     Fonster(const Fonster&) = delete;
@@ -134,18 +135,18 @@ struct Fonster {
     Vidbehov<TFormFettStapel> formFettStapel;
     Vidbehov<TFormLivsmedelsgrupper> formLivsmedelsgrupper;
     Vidbehov<TFormGramTotal> formGramTotal;
-    std::unique_ptr<TFormInfotext> formInfotext;
+    Vidbehov<TFormInfotext> formInfotext;
     Vidbehov<TFormHelp> formHelp;
     std::unique_ptr<TFormForskning> formForskning;
     std::unique_ptr<TFormForsk2> formForsk2;
     std::unique_ptr<TFormStatistik> formStatistik;
-    std::unique_ptr<TFormEgna> formEgna;
-    std::unique_ptr<TFormFabrikant> formFabrikant;
-    std::unique_ptr<TFormDabas> formDabas;
-    std::unique_ptr<TFormTab> formTab;
+    Vidbehov<TFormEgna> formEgna;
+    Vidbehov<TFormFabrikant> formFabrikant;
+    Vidbehov<TFormDabas> formDabas;
+    Vidbehov<TFormTab> formTab;
     std::unique_ptr<TFormAndraNv> formAndraNv;
     std::unique_ptr<TFormVisaNv> formVisaNv;
-    std::unique_ptr<TFormToppen> formToppen;
+    Vidbehov<TFormToppen> formToppen;
     std::unique_ptr<TFormEnhetsforslag> formEnhetsforslag;
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TFormNvPer100g> formNvPer100g;

@@ -60,6 +60,9 @@ void TstSprak::allaMalFinns()
     fx.fonster.formGramTotal.get();
     fx.fonster.formKgKroppsvikt.get();
     fx.fonster.formHelp.get();
+    fx.fonster.formInfotext.get();
+    fx.fonster.formDabas.get();
+    fx.fonster.formToppen.get();
     // The table windows make their grids' columns when first shown.
     for (QWidget* w : {static_cast<QWidget*>(fx.fonster.formTab.get()), static_cast<QWidget*>(fx.fonster.formEgna.get()),
                        static_cast<QWidget*>(fx.fonster.formFabrikant.get())})
