@@ -34,29 +34,18 @@ QString csvFalt(const QString& t)
 
 } // namespace
 
-QString Exportslag(Exportrad slag)
+QString Exportslag(Exportrad slag, const Spraktexter& texter)
 {
-    switch (slag) {
-    case Exportrad::Livsmedel:
-        return QStringLiteral("Livsmedel");
-    case Exportrad::Textrad:
-        return QStringLiteral("Textrad");
-    case Exportrad::Maltidssumma:
-        return QStringLiteral("Måltidssumma");
-    case Exportrad::Dagsumma:
-        return QStringLiteral("Dagsumma");
-    case Exportrad::Periodsumma:
-        return QStringLiteral("Periodsumma (medel per dag)");
-    }
-    return {};
+    const std::size_t i = std::size_t(slag);
+    return i < texter.ExportSlag.size() ? texter.ExportSlag[i] : QString();
 }
 
-TExport ByggExport(const TUtskriftsdata& data)
+TExport ByggExport(const TUtskriftsdata& data, const Spraktexter& texter)
 {
     TExport e;
-    e.rubriker = {QStringLiteral("Typ"),      QStringLiteral("Dag"),       QStringLiteral("Måltid"),
-                  QStringLiteral("Klockslag"), QStringLiteral("Kod"),       QStringLiteral("Livsmedel"),
-                  QStringLiteral("Gram")};
+    e.rubriker = QStringList(texter.ExportKolumner.begin(), texter.ExportKolumner.end());
+    e.slagord = QStringList(texter.ExportSlag.begin(), texter.ExportSlag.end());
+    static_assert(std::tuple_size_v<decltype(texter.ExportKolumner)> == TExport::FASTA_KOLUMNER);
     QList<NvIndex> valda;
     for (int k = 0; k < ANTAL_NV; ++k) {
         const NvIndex nv = NvIndex(k);
@@ -143,7 +132,7 @@ QByteArray ExportCsv(const TExport& e)
         rubriker.append(csvFalt(r));
     t += rubriker.join(u',') + QStringLiteral("\r\n");
     for (const TExportrad& r : e.rader) {
-        QStringList f{csvFalt(Exportslag(r.slag)), r.dag > 0 ? QString::number(r.dag) : QString(),
+        QStringList f{csvFalt(e.slagord.value(qsizetype(r.slag))), r.dag > 0 ? QString::number(r.dag) : QString(),
                       csvFalt(SomText(r.maltid)), csvFalt(SomText(r.klockslag)), csvFalt(SomText(r.kod)),
                       csvFalt(SomText(r.namn)), r.harGram ? talformat::fast(r.gram, 1) : QString()};
         for (qsizetype k = 0; k < r.varden.size(); ++k)
@@ -200,7 +189,7 @@ bool skrivXlsx(const QString& fil, const TExport& e, QString* fel)
     lxw_row_t r = 1;
     for (const TExportrad& rad : e.rader) {
         const bool summa = rad.slag != Exportrad::Livsmedel && rad.slag != Exportrad::Textrad;
-        text(r, 0, Exportslag(rad.slag), summa ? fet : nullptr);
+        text(r, 0, e.slagord.value(qsizetype(rad.slag)), summa ? fet : nullptr);
         if (rad.dag > 0)
             x.tal(blad, r, 1, rad.dag, talformat(0));
         text(r, 2, rad.maltid);
@@ -236,7 +225,7 @@ bool Dataexport::Exportera()
     const QString mapp = m_installningar.BerakningsMapp;
     const QString csv = QStringLiteral("CSV, UTF-8 (*.csv)");
     const QString xlsx = QStringLiteral("Excel (*.xlsx)");
-    QString fil = m_dialoger.sparaFil(QStringLiteral("Exportera data"), mapp, csv + QStringLiteral(";;") + xlsx,
+    QString fil = m_dialoger.sparaFil(m_texter.ExportRubrik, mapp, csv + QStringLiteral(";;") + xlsx,
                                       QDir(mapp).filePath(QStringLiteral("export.csv")));
     if (fil.isEmpty())
         return false;
@@ -244,7 +233,7 @@ bool Dataexport::Exportera()
     if (andelse != u"csv" && andelse != u"xlsx")
         fil += QStringLiteral(".csv");
     QString fel;
-    if (!SkrivExport(fil, QFileInfo(fil).suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0, ByggExport(m_data),
+    if (!SkrivExport(fil, QFileInfo(fil).suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0, ByggExport(m_data, m_texter),
                      &fel)) {
         m_dialoger.visaMeddelande(rapport::KanInteSkriva(fil, fel), Dialoger::Ikon::Fel);
         return false;

@@ -3,6 +3,7 @@
 #include "Utskrift.h"
 #include "base/Dialoger.h"
 #include "base/Installningar.h"
+#include "lang/Spraktexter.h"
 
 #include <QList>
 #include <QString>
@@ -29,15 +30,17 @@ struct TExport {
     QStringList rubriker;   // every column's heading, the nutrients' with their units
     QList<int> decimaler;   // the shown decimals of each nutrient column
     QList<TExportrad> rader;
+    QStringList slagord;    // the kinds' words in the first column, in the order of Exportrad
     static constexpr int FASTA_KOLUMNER = 7; // kind, day, meal, time, code, name, grams
 };
 
 // The rows of the chosen nutrients, from the totals of the last recalculation. Days without a food are
 // left out; the period row is the daily average over the days counted, as the printout's "Periodsumma".
-TExport ByggExport(const TUtskriftsdata& data);
+// The fixed headings and the kinds' words are the language's.
+TExport ByggExport(const TUtskriftsdata& data, const Spraktexter& texter = SvenskaSpraktexter());
 
 // The kind's word in the first column.
-QString Exportslag(Exportrad slag);
+QString Exportslag(Exportrad slag, const Spraktexter& texter = SvenskaSpraktexter());
 
 // Comma-separated, UTF-8 with a byte-order mark, a header row, "." as decimal separator, numbers with the
 // shown decimals; fields with separators or quotes are quoted.
@@ -49,8 +52,9 @@ bool SkrivExport(const QString& fil, bool xlsx, const TExport& e, QString* fel);
 // "Arkiv → Exportera data…": asks for the file (csv or xlsx by its ending) and writes it.
 class Dataexport {
 public:
-    Dataexport(const TUtskriftsdata& data, const Installningar& installningar, Dialoger& dialoger)
-        : m_data(data), m_installningar(installningar), m_dialoger(dialoger)
+    Dataexport(const TUtskriftsdata& data, const Installningar& installningar, Dialoger& dialoger,
+               const Spraktexter& texter = SvenskaSpraktexter())
+        : m_data(data), m_installningar(installningar), m_dialoger(dialoger), m_texter(texter)
     {
     }
     // False when cancelled or not written (then with a message).
@@ -60,4 +64,5 @@ private:
     TUtskriftsdata m_data;
     const Installningar& m_installningar;
     Dialoger& m_dialoger;
+    const Spraktexter& m_texter;
 };

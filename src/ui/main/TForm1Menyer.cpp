@@ -62,7 +62,7 @@ void TForm1::byggMenyer()
                                           p->NvKatalog,   p->installningar.Maltidsandel,
                                           p->installningar.IdealEnergi, p->texter.Maltidsnamn,
                                           p->texter.Anteckningar};
-                Dataexport(data, p->installningar, p->dialoger()).Exportera();
+                Dataexport(data, p->installningar, p->dialoger(), p->spraktexter).Exportera();
             });
     // Recipes are printed from the cookbook; the item is kept hidden as the target of sprak.skv's entry 26.
     post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"))->setVisible(false);
@@ -94,6 +94,10 @@ void TForm1::byggMenyer()
     connect(post(redigera, QStringLiteral("klistraindag"), QStringLiteral("Klistra in dag"), true), &QAction::triggered,
             &p->dokument(), &Dokument::KlistraInDag);
     redigera->addSeparator();
+    // "Sök på namn" with Ctrl+F, shown in the menu (Ctrl+S saves, as in every other program).
+    QAction* namnsok = post(redigera, QStringLiteral("namnsoek"), QStringLiteral("Sök på namn…"), true);
+    namnsok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(namnsok, &QAction::triggered, &p->sokning(), &Sokning::SokPaNamn);
     connect(post(redigera, QStringLiteral("Divideranerettrecept1"), QStringLiteral("Dividera ner ett recept"), true),
             &QAction::triggered, &p->redigering(), &Maltidsredigering::DelaNerMaltid);
 
@@ -185,13 +189,6 @@ void TForm1::byggMenyer()
     addAction(angra);
     connect(angra, &QAction::triggered, &p->dokument(), &Dokument::Angra);
 
-    // "Sök på namn": not in the menu, reached with Ctrl+F (Ctrl+S saves, as in every other program).
-    auto* namnsok = new QAction(QStringLiteral("Sök på namn"), this);
-    namnsok->setObjectName(QStringLiteral("namnsoek"));
-    namnsok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    namnsok->setShortcutContext(Qt::WindowShortcut);
-    addAction(namnsok);
-    connect(namnsok, &QAction::triggered, &p->sokning(), &Sokning::SokPaNamn);
 }
 
 void TForm1::byggSnabbmeny()
