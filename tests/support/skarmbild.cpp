@@ -148,6 +148,15 @@ int main(int argc, char* argv[])
             sokOchLagg(ord);
         QTest::qWait(3200);
         form->grab().save(ut + QStringLiteral("/TForm1-%1.png").arg(sprak));
+        // The file and edit menus open, with their shortcuts.
+        for (const char* namn : {"Arkiv1", "Redigera1"}) {
+            if (QMenu* meny = form->findChild<QMenu*>(QLatin1String(namn))) {
+                meny->popup(form->mapToGlobal(QPoint(0, 20)));
+                QTest::qWait(150);
+                meny->grab().save(ut + QStringLiteral("/%1-%2.png").arg(QLatin1String(namn), sprak));
+                meny->hide();
+            }
+        }
         QString banan;
         for (const TLivsmedelPost& p : std::as_const(program.listor.LivsLista))
             if (banan.isEmpty() && p.Namn.startsWith(QStringLiteral("Banan")))
@@ -182,7 +191,10 @@ int main(int argc, char* argv[])
             return 1;
         QTextStream texter(&lista);
         for (QWidget* w : std::as_const(fonsterlista)) {
-            if (w != form) {
+            if (w == fonster.formNvPer100g.get()) {
+                fonster.formNvPer100g->oppna(); // as its button opens it: filled with the meal
+                QTest::qWait(150);
+            } else if (w != form) {
                 w->show();
                 QTest::qWait(150);
             }

@@ -26,6 +26,7 @@ const TSprakrad RADER[] = {
     {"TFormKokbok", "StringGridMaltid", Malart::Cell, 1, 0, u8"Antal", u8"Number", u8"Antall"},
     {"TFormKokbok", "StringGridMaltid", Malart::Cell, 2, 0, u8"Enhed", u8"Unit", u8"Enhet"},
     {"TFormKokbok", "StringGridMaltid", Malart::Cell, 3, 0, u8"Gram", u8"Gram", u8"Gram"},
+    {"TFormKokbok", "StringGridMaltid", Malart::Cell, 4, 0, u8"Klokken", u8"Clock", u8"Klokken"},
     {"TFormKokbok", "LabelGramTot", Malart::Text, 0, 0, u8"", u8"", u8""},
     {"TFormKokbok", "Button1", Malart::Text, 0, 0, u8"Ny opskrift", u8"New recipe", u8"Ny oppskrift"},
     {"TFormKokbok", "Button2", Malart::Text, 0, 0, u8"Stor opskriftstabel", u8"Large recipe table", u8"Stor oppskriftstabell"},

@@ -77,11 +77,6 @@ Spraktexter danska()
     t.RDI = QStringLiteral("ADT");
     t.ProcentRDI = QStringLiteral("% af ADT");
     t.Klockan = QStringLiteral("Klokken");
-    t.ExportRubrik = QStringLiteral("Eksportér data");
-    t.ExportKolumner = {QStringLiteral("Type"), QStringLiteral("Dag"),  QStringLiteral("Måltid"), QStringLiteral("Klokkeslæt"),
-                        QStringLiteral("Kode"), QStringLiteral("Levnedsmiddel"), QStringLiteral("Gram")};
-    t.ExportSlag = {QStringLiteral("Levnedsmiddel"), QStringLiteral("Tekstlinje"), QStringLiteral("Måltidssum"),
-                    QStringLiteral("Dagssum"), QStringLiteral("Periodesum (gennemsnit pr. dag)")};
     t.Kolhfaktor = QStringLiteral("Kulh.faktor");
     t.FrukostLang = QStringLiteral("Morgenmad");
     t.Dag = QStringLiteral("dag");
@@ -196,11 +191,6 @@ Spraktexter engelska()
     t.RDI = QStringLiteral("RDI");
     t.ProcentRDI = QStringLiteral("% of RDI");
     t.Klockan = QStringLiteral("Time");
-    t.ExportRubrik = QStringLiteral("Export data");
-    t.ExportKolumner = {QStringLiteral("Kind"), QStringLiteral("Day"),  QStringLiteral("Meal"), QStringLiteral("Time"),
-                        QStringLiteral("Code"), QStringLiteral("Food"), QStringLiteral("Grams")};
-    t.ExportSlag = {QStringLiteral("Food"), QStringLiteral("Text row"), QStringLiteral("Meal sum"),
-                    QStringLiteral("Day sum"), QStringLiteral("Period sum (average per day)")};
     t.Kolhfaktor = QStringLiteral("Carb factor");
     t.FrukostLang = QStringLiteral("BreakFast"); // as a start in English has always named it
     t.Dag = QStringLiteral("day");
@@ -315,11 +305,6 @@ Spraktexter norska()
     t.RDI = QStringLiteral("ADI");
     t.ProcentRDI = QStringLiteral("% av ADI");
     t.Klockan = QStringLiteral("Klokken");
-    t.ExportRubrik = QStringLiteral("Eksporter data");
-    t.ExportKolumner = {QStringLiteral("Type"), QStringLiteral("Dag"),  QStringLiteral("Måltid"), QStringLiteral("Klokkeslett"),
-                        QStringLiteral("Kode"), QStringLiteral("Matvare"), QStringLiteral("Gram")};
-    t.ExportSlag = {QStringLiteral("Matvare"), QStringLiteral("Tekstlinje"), QStringLiteral("Måltidssum"),
-                    QStringLiteral("Dagssum"), QStringLiteral("Periodesum (gjennomsnitt per dag)")};
     t.Kolhfaktor = QStringLiteral("Karb.faktor");
     t.FrukostLang = QStringLiteral("Frokost");
     t.Dag = QStringLiteral("dag");

@@ -87,16 +87,6 @@ struct Spraktexter {
     QString RDI = QStringLiteral("RDI");
     QString ProcentRDI = QStringLiteral("% av RDI");
     QString Klockan = QStringLiteral("Klockan");
-    // The data export: its file dialog's caption, the table's first columns and the words of its row kinds
-    // (food, text row, meal, day and period sums).
-    QString ExportRubrik = QStringLiteral("Exportera data");
-    std::array<QString, 7> ExportKolumner{QStringLiteral("Typ"),       QStringLiteral("Dag"),
-                                          QStringLiteral("Måltid"),    QStringLiteral("Klockslag"),
-                                          QStringLiteral("Kod"),       QStringLiteral("Livsmedel"),
-                                          QStringLiteral("Gram")};
-    std::array<QString, 5> ExportSlag{QStringLiteral("Livsmedel"), QStringLiteral("Textrad"),
-                                      QStringLiteral("Måltidssumma"), QStringLiteral("Dagsumma"),
-                                      QStringLiteral("Periodsumma (medel per dag)")};
     QString Kolhfaktor = QStringLiteral("Kolh.faktor");
 
     // The main window's own texts: the long name of the first meal in its heading, the day's short

@@ -34,18 +34,18 @@ QString csvFalt(const QString& t)
 
 } // namespace
 
-QString Exportslag(Exportrad slag, const Spraktexter& texter)
+QString Exportslag(Exportrad slag, const TExporttexter& texter)
 {
     const std::size_t i = std::size_t(slag);
-    return i < texter.ExportSlag.size() ? texter.ExportSlag[i] : QString();
+    return i < texter.slag.size() ? texter.slag[i] : QString();
 }
 
-TExport ByggExport(const TUtskriftsdata& data, const Spraktexter& texter)
+TExport ByggExport(const TUtskriftsdata& data, const TExporttexter& texter)
 {
     TExport e;
-    e.rubriker = QStringList(texter.ExportKolumner.begin(), texter.ExportKolumner.end());
-    e.slagord = QStringList(texter.ExportSlag.begin(), texter.ExportSlag.end());
-    static_assert(std::tuple_size_v<decltype(texter.ExportKolumner)> == TExport::FASTA_KOLUMNER);
+    e.rubriker = QStringList(texter.kolumner.begin(), texter.kolumner.end());
+    e.slagord = QStringList(texter.slag.begin(), texter.slag.end());
+    static_assert(std::tuple_size_v<decltype(texter.kolumner)> == TExport::FASTA_KOLUMNER);
     QList<NvIndex> valda;
     for (int k = 0; k < ANTAL_NV; ++k) {
         const NvIndex nv = NvIndex(k);
@@ -225,7 +225,7 @@ bool Dataexport::Exportera()
     const QString mapp = m_installningar.BerakningsMapp;
     const QString csv = QStringLiteral("CSV, UTF-8 (*.csv)");
     const QString xlsx = QStringLiteral("Excel (*.xlsx)");
-    QString fil = m_dialoger.sparaFil(m_texter.ExportRubrik, mapp, csv + QStringLiteral(";;") + xlsx,
+    QString fil = m_dialoger.sparaFil(m_texter.rubrik, mapp, csv + QStringLiteral(";;") + xlsx,
                                       QDir(mapp).filePath(QStringLiteral("export.csv")));
     if (fil.isEmpty())
         return false;

@@ -3,7 +3,7 @@
 #include "Utskrift.h"
 #include "base/Dialoger.h"
 #include "base/Installningar.h"
-#include "lang/Spraktexter.h"
+#include "lang/Exporttexter.h"
 
 #include <QList>
 #include <QString>
@@ -37,10 +37,10 @@ struct TExport {
 // The rows of the chosen nutrients, from the totals of the last recalculation. Days without a food are
 // left out; the period row is the daily average over the days counted, as the printout's "Periodsumma".
 // The fixed headings and the kinds' words are the language's.
-TExport ByggExport(const TUtskriftsdata& data, const Spraktexter& texter = SvenskaSpraktexter());
+TExport ByggExport(const TUtskriftsdata& data, const TExporttexter& texter = Exporttexter(1));
 
 // The kind's word in the first column.
-QString Exportslag(Exportrad slag, const Spraktexter& texter = SvenskaSpraktexter());
+QString Exportslag(Exportrad slag, const TExporttexter& texter = Exporttexter(1));
 
 // Comma-separated, UTF-8 with a byte-order mark, a header row, "." as decimal separator, numbers with the
 // shown decimals; fields with separators or quotes are quoted.
@@ -53,7 +53,7 @@ bool SkrivExport(const QString& fil, bool xlsx, const TExport& e, QString* fel);
 class Dataexport {
 public:
     Dataexport(const TUtskriftsdata& data, const Installningar& installningar, Dialoger& dialoger,
-               const Spraktexter& texter = SvenskaSpraktexter())
+               const TExporttexter& texter = Exporttexter(1))
         : m_data(data), m_installningar(installningar), m_dialoger(dialoger), m_texter(texter)
     {
     }
@@ -64,5 +64,5 @@ private:
     TUtskriftsdata m_data;
     const Installningar& m_installningar;
     Dialoger& m_dialoger;
-    const Spraktexter& m_texter;
+    const TExporttexter& m_texter;
 };

@@ -1,14 +1,16 @@
 #include "Naringsinfo.h"
 
+#include <algorithm>
+
 Naringsinfo::Naringsinfo(Livsmedelsuppslag& uppslag, const TNvKatalog& katalog, const Installningar& installningar,
                          Dialoger& dialoger, QObject* parent)
     : QObject(parent), m_uppslag(uppslag), m_katalog(katalog), m_installningar(installningar), m_dialoger(dialoger)
 {
 }
 
-QString Naringsinfo::NvRad(const TNvKatalog& katalog, NvIndex k, double v)
+QString Naringsinfo::NvRad(const TNvKatalog& katalog, NvIndex k, double v, int bredd)
 {
-    return NvRad(katalog.Namn(k), katalog.FormatNv(k, v, 0));
+    return NvRad(katalog.Namn(k), katalog.FormatNv(k, v, 0), bredd);
 }
 
 TEnergiandelar Naringsinfo::Andelar(float p, float f, float c, float a, int alkoholfaktor)
@@ -55,9 +57,14 @@ bool Naringsinfo::VisaLivsmedelsinfo(const QString& kod)
     }
     m_senaste = {float(varde(NV_PROTEIN)), float(varde(NV_FETT)), float(varde(NV_KOLHYDRAT)),
                  float(varde(NV_ALKOHOL))};
+    int bredd = 0;
     for (NvIndex k = 0; k < ANTAL_NV; ++k)
         if (visaAlla || m_katalog.Vald(k))
-            rader.append(NvRad(m_katalog, k, varde(k)));
+            bredd = std::max(bredd, int(m_katalog.Namn(k).size()));
+    bredd = std::min(bredd, int(STORSTA_NAMNBREDD));
+    for (NvIndex k = 0; k < ANTAL_NV; ++k)
+        if (visaAlla || m_katalog.Vald(k))
+            rader.append(NvRad(m_katalog, k, varde(k), bredd));
     if (lasVanster) {
         m_hoger = rader;
     } else {

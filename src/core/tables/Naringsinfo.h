@@ -32,9 +32,14 @@ public:
     // right when the left side is locked. False, with a message, when no table holds the code.
     bool VisaLivsmedelsinfo(const QString& kod);
 
-    // One list line: the name padded and cut to 10 characters, then the value in its format.
-    static QString NvRad(const TNvKatalog& katalog, NvIndex k, double v);
-    static QString NvRad(const QString& namn, const QString& varde) { return namn.leftJustified(10, u' ', true) + varde; }
+    // One list line: the name padded (or cut) to bredd characters, a blank, then the value in its format.
+    // The lines of one food take the width of their longest name, so every value stands apart and in line.
+    static constexpr int STORSTA_NAMNBREDD = 24;
+    static QString NvRad(const TNvKatalog& katalog, NvIndex k, double v, int bredd);
+    static QString NvRad(const QString& namn, const QString& varde, int bredd)
+    {
+        return namn.leftJustified(bredd, u' ', true) + u' ' + varde;
+    }
     // The energy shares of one food from its protein, fat, carbohydrate and alcohol per 100 g.
     static TEnergiandelar Andelar(float protein, float fett, float kolhydrat, float alkohol, int alkoholfaktor);
     // The slices of a pie: none when the shares add up to 10 or less; alcohol only above 1 %.

@@ -345,7 +345,12 @@ void TFormAktiv::visaDiagram()
 {
     const double faktor = m_aktiv.kj ? 4.184 : 1.0;
     const double intag = m_program.summor().DagSumma[m_program.berakning.AktuellDag][NV_ENERGI_KCAL] * faktor;
-    // Category 0 is drawn at the bottom: "Förbrukn." there, "Intag" above it.
+    // Category 0 is drawn at the bottom: "Förbrukn." there, "Intag" above it, in the language shown.
+    if (auto* kategorier = qobject_cast<QBarCategoryAxis*>(m_diagram->chart()->axes(Qt::Vertical).value(0))) {
+        const QStringList namn{m_program.spraktexter.Forbrukning, m_program.spraktexter.Intag};
+        if (kategorier->categories() != namn)
+            kategorier->setCategories(namn);
+    }
     m_intag->remove(0, m_intag->count());
     m_basal->remove(0, m_basal->count());
     m_aktivitet->remove(0, m_aktivitet->count());

@@ -1,11 +1,12 @@
 #include "Registreringsmodell.h"
 
+#include "lang/Registreringsrubriker.h"
 #include "surveys/Registrering.h"
 
 #include <QRegularExpression>
 
-Registreringsmodell::Registreringsmodell(Registrering& registrering, QObject* parent)
-    : QAbstractTableModel(parent), m_reg(registrering)
+Registreringsmodell::Registreringsmodell(Registrering& registrering, const int& sprak, QObject* parent)
+    : QAbstractTableModel(parent), m_reg(registrering), m_sprak(sprak)
 {
     connect(&m_reg, &Registrering::radAndrad, this,
             [this](int rad) { emit dataChanged(index(rad - 1, 0), index(rad - 1, columnCount() - 1)); });
@@ -44,7 +45,7 @@ QVariant Registreringsmodell::headerData(int section, Qt::Orientation orientatio
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return m_reg.tabell().cell(0, section + 1);
+    return VisadRegistreringsrubrik(m_reg.tabell().cell(0, section + 1), m_sprak);
 }
 
 Qt::ItemFlags Registreringsmodell::flags(const QModelIndex& index) const
@@ -61,8 +62,8 @@ bool Registreringsmodell::setData(const QModelIndex& index, const QVariant& valu
     return true;
 }
 
-Sammanstallningsmodell::Sammanstallningsmodell(Registrering& registrering, QObject* parent)
-    : QAbstractTableModel(parent), m_reg(registrering)
+Sammanstallningsmodell::Sammanstallningsmodell(Registrering& registrering, const int& sprak, QObject* parent)
+    : QAbstractTableModel(parent), m_reg(registrering), m_sprak(sprak)
 {
     connect(&m_reg, &Registrering::sammanstallningAndrad, this, [this] {
         beginResetModel();
@@ -93,5 +94,5 @@ QVariant Sammanstallningsmodell::headerData(int section, Qt::Orientation orienta
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return m_reg.sammanstallning().rubriker.value(section);
+    return VisadRegistreringsrubrik(m_reg.sammanstallning().rubriker.value(section), m_sprak);
 }

@@ -9,7 +9,8 @@ class Registrering;
 class Registreringsmodell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit Registreringsmodell(Registrering& registrering, QObject* parent = nullptr);
+    // The headings are shown in the language sprak names (1 Swedish ... 4 Norwegian).
+    Registreringsmodell(Registrering& registrering, const int& sprak, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -23,13 +24,14 @@ signals:
 
 private:
     Registrering& m_reg;
+    const int& m_sprak;
 };
 
 // The summary grid: columns 1 to 74, as many rows as the summary has (at least the 1499 of a sheet).
 class Sammanstallningsmodell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit Sammanstallningsmodell(Registrering& registrering, QObject* parent = nullptr);
+    Sammanstallningsmodell(Registrering& registrering, const int& sprak, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -37,4 +39,5 @@ public:
 
 private:
     Registrering& m_reg;
+    const int& m_sprak;
 };

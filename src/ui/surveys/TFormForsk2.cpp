@@ -18,7 +18,7 @@ TFormForsk2::TFormForsk2(Program& program, QWidget* parent)
     m_reg.Sammanstall();
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
-    m_grid->setModel(new Sammanstallningsmodell(m_reg, this));
+    m_grid->setModel(new Sammanstallningsmodell(m_reg, program.AktuelltSprak, this));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->setDefaultSectionSize(22);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -129,7 +129,10 @@ TFormForskning::TFormForskning(Program& program, QWidget* parent)
         emit visaSammanstallning();
     });
 
-    m_modell = new Registreringsmodell(m_reg, this);
+    m_modell = new Registreringsmodell(m_reg, m_program.AktuelltSprak, this);
+    // Another language shows the headings in it at once.
+    connect(&m_program.sprakbyte(), &Sprakbyte::bytt, m_modell,
+            [this] { emit m_modell->headerDataChanged(Qt::Horizontal, 0, m_modell->columnCount() - 1); });
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setModel(m_modell);

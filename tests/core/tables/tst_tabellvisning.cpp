@@ -77,20 +77,23 @@ private slots:
 void TstTabellvisning::nvRad_data()
 {
     QTest::addColumn<QString>("namn");
+    QTest::addColumn<int>("bredd");
     QTest::addColumn<QString>("borjan");
-    QTest::newRow("12 tecken kortas till 10") << "Kolhydrater1" << "Kolhydrate";
-    QTest::newRow("3 tecken får 7 blanka") << "Fet" << "Fet       ";
+    QTest::newRow("12 tecken kortas till 10") << "Kolhydrater1" << 10 << "Kolhydrate ";
+    QTest::newRow("3 tecken får 7 blanka och en till") << "Fet" << 10 << "Fet        ";
+    QTest::newRow("lika lång som bredden") << "Energi kcal" << 11 << "Energi kcal ";
 }
 
 void TstTabellvisning::nvRad()
 {
     QFETCH(QString, namn);
+    QFETCH(int, bredd);
     QFETCH(QString, borjan);
-    QCOMPARE(Naringsinfo::NvRad(namn, QStringLiteral("3.0")), borjan + QStringLiteral("3.0"));
+    QCOMPARE(Naringsinfo::NvRad(namn, QStringLiteral("3.0"), bredd), borjan + QStringLiteral("3.0"));
     Tabellmiljo m;
     m.oppna();
-    QCOMPARE(Naringsinfo::NvRad(m.katalog, NV_PROTEIN, 3.0),
-             m.katalog.Namn(NV_PROTEIN).leftJustified(10, u' ', true) + m.katalog.FormatNv(NV_PROTEIN, 3.0, 0));
+    QCOMPARE(Naringsinfo::NvRad(m.katalog, NV_PROTEIN, 3.0, 12),
+             m.katalog.Namn(NV_PROTEIN).leftJustified(12, u' ', true) + u' ' + m.katalog.FormatNv(NV_PROTEIN, 3.0, 0));
 }
 
 void TstTabellvisning::vansterOchHoger_data()

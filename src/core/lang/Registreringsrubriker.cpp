@@ -1,0 +1,55 @@
+#include "Registreringsrubriker.h"
+
+#include "Naringsnamn.h"
+#include "Sprakuppsattningar.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct Rubrik {
+    const char8_t* svensk;
+    const char8_t* dansk;
+    const char8_t* engelsk;
+    const char8_t* norsk;
+};
+
+// clang-format off
+const Rubrik RUBRIKER[] = {
+    {u8"ID", u8"ID", u8"ID", u8"ID"},
+    {u8"Id", u8"Id", u8"ID", u8"Id"},
+    {u8"Dagnr", u8"Dagnr", u8"Day no", u8"Dagnr"},
+    {u8"Dag Id", u8"Dag-id", u8"Day ID", u8"Dag-id"},
+    {u8"Måltid", u8"Måltid", u8"Meal", u8"Måltid"},
+    {u8"Gram", u8"Gram", u8"Gram", u8"Gram"},
+    {u8"Livsmedel", u8"Levnedsmiddel", u8"Food", u8"Matvare"},
+    {u8"Livskod", u8"Kode", u8"Food code", u8"Matvarekode"},
+    {u8"Enhet", u8"Enhed", u8"Unit", u8"Enhet"},
+    {u8"gram", u8"gram", u8"gram", u8"gram"},
+};
+// clang-format on
+
+QString utf8(const char8_t* t)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(t));
+}
+
+} // namespace
+
+QString VisadRegistreringsrubrik(const QString& svensk, int sprak)
+{
+    if (sprak == SVENSKA || svensk.isEmpty())
+        return svensk;
+    // The extra units' columns: "Enhet1".."Enhet4" and "gram1".."gram4".
+    static const QRegularExpression extra(QStringLiteral("^(Enhet|gram)([1-9])$"));
+    const QRegularExpressionMatch m = extra.match(svensk);
+    const QString stam = m.hasMatch() ? m.captured(1) : svensk;
+    for (const Rubrik& r : RUBRIKER) {
+        if (utf8(r.svensk) != stam)
+            continue;
+        const QString text = utf8(sprak == DANSKA ? r.dansk : sprak == ENGELSKA ? r.engelsk : r.norsk);
+        return m.hasMatch() ? text + m.captured(2) : text;
+    }
+    const QString naring = OversattNaringsnamn(svensk, sprak);
+    return naring.isEmpty() ? svensk : naring;
+}
