@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFormNvPer100g::TFormNvPer100g(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_program(program)
 {
@@ -79,4 +81,10 @@ void TFormNvPer100g::fyll()
             else
                 m_grid->setItem(r, c, new QTableWidgetItem(text));
         }
+    // The names in full ("Kalcium mg", "Energi kcal" and their translations): the name column takes what it
+    // needs of the two columns' width, the values the rest.
+    m_grid->resizeColumnToContents(0);
+    const int namn = std::max(64, m_grid->columnWidth(0));
+    m_grid->setColumnWidth(0, namn);
+    m_grid->setColumnWidth(1, std::max(64, 64 + 216 - namn));
 }
