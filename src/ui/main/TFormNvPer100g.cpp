@@ -82,9 +82,16 @@ void TFormNvPer100g::fyll()
                 m_grid->setItem(r, c, new QTableWidgetItem(text));
         }
     // The names in full ("Kalcium mg", "Energi kcal" and their translations): the name column takes what it
-    // needs of the two columns' width, the values the rest.
+    // needs of the two columns' width, the values the rest. Fitted again only when the names change (a new
+    // choice of nutrients, another language), not at every recalculation.
+    QStringList namn;
+    for (const auto& rad : p.rader)
+        namn.append(rad[0]);
+    if (namn == m_namn)
+        return;
+    m_namn = namn;
     m_grid->resizeColumnToContents(0);
-    const int namn = std::max(64, m_grid->columnWidth(0));
-    m_grid->setColumnWidth(0, namn);
-    m_grid->setColumnWidth(1, std::max(64, 64 + 216 - namn));
+    const int bredd = std::max(64, m_grid->columnWidth(0));
+    m_grid->setColumnWidth(0, bredd);
+    m_grid->setColumnWidth(1, std::max(64, 64 + 216 - bredd));
 }

@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QLineEdit;
@@ -23,4 +24,5 @@ private:
     QLineEdit* m_korrigerad;
     QTableWidget* m_grid;
     bool m_oppen = false;
+    QStringList m_namn; // the names the columns were last fitted to
 };
