@@ -81,10 +81,16 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_berakningsfiler->kompanjonsfiler.append(
         {normtyp::KETOGEN, QStringLiteral(".ketogen"), [this](const QString& fil) { m_ketogen->SparaKetogen(fil); },
          [this](const QString& fil, bool finns) {
-             // A file that cannot be taken leaves the norm the calculation was saved with.
-             if (finns && !m_ketogen->LasKetogen(fil))
+             if (finns && m_ketogen->LasKetogen(fil)) {
+                 m_ketogen->InstalleraKetogen();
                  return;
-             m_ketogen->InstalleraKetogen();
+             }
+             // What the window holds is another calculation's: this one keeps the norm it was saved
+             // with. Without a file the meal shares are spread as before (the empty proposal installs
+             // nothing); a file that cannot be taken leaves them too.
+             m_ketogen->Aterstall(fil);
+             if (!finns)
+                 m_ketogen->InstalleraKetogen();
          }});
     m_utskrivare = std::make_unique<Utskrivare>(
         TUtskriftsdata{berakning, *m_summor, AktivNorm, NvKatalog, installningar.Maltidsandel,

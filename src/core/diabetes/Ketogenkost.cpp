@@ -4,6 +4,8 @@
 #include "base/TextFil.h"
 #include "base/TextTillTal.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 Ketogenkost::Ketogenkost(TKetogenKopplingar kopplingar) : m_k(std::move(kopplingar)) {}
@@ -73,6 +75,7 @@ bool Ketogenkost::InstalleraKetogen()
                       QStringLiteral(" år, ") + m_resultat[0][0] + QStringLiteral(" kcal/dag");
         for (int k = 0; k < ANTAL_NV; ++k)
             norm.Varden[k] = float(TextTillTal(Forslag[k]));
+        m_berakningens = true;
     }
     if (m_k.sattHuvudrubrik)
         m_k.sattHuvudrubrik(norm.Rubrik);
@@ -111,6 +114,16 @@ QStringList Ketogenkost::SkrivKetogenfil() const
 
 bool Ketogenkost::SparaKetogen(const QString& sokvag)
 {
+    if (!m_berakningens) {
+        // A file beside the name saved to that is not the one left unread is an overwritten
+        // calculation's: read on reopening, it would install that calculation's norm.
+        if (QFileInfo(sokvag).absoluteFilePath() != QFileInfo(m_olast).absoluteFilePath() &&
+            QFileInfo(sokvag).isFile() && !QFile::remove(sokvag)) {
+            m_k.dialoger.visaMeddelande(KETOGEN_SPARFEL, Dialoger::Ikon::Fel);
+            return false;
+        }
+        return true;
+    }
     if (textfil::skrivRader(sokvag, SkrivKetogenfil()))
         return true;
     m_k.dialoger.visaMeddelande(KETOGEN_SPARFEL, Dialoger::Ikon::Fel);
@@ -120,8 +133,8 @@ bool Ketogenkost::SparaKetogen(const QString& sokvag)
 bool Ketogenkost::LasKetogenfil(const QStringList& rader)
 {
     if (rader.isEmpty())
-        return true;
-    TKetogenIndata in = Indata;
+        return false; // holds nothing of a calculation
+    TKetogenIndata in; // what a short file lacks is the start value, not what the window held
     in.Man = rader.at(0) == u"Man";
     for (int i = 0; i < KETO_INDATARADER && 1 + i < rader.size(); ++i)
         in.Celler[i] = rader.at(1 + i);
@@ -135,7 +148,9 @@ bool Ketogenkost::LasKetogenfil(const QStringList& rader)
     for (int k = 0; k < ANTAL_NV; ++k)
         if (!InomGrans(TextTillTal(lasta[k]), MAX_VARDE))
             return false;
+    Aterstall(QString());
     Indata = in;
+    m_berakningens = true;
     BeraknaKetogen();
     // The proposal as it was saved, the user's adjustments included; cells the file lacks keep the
     // computed values.
@@ -145,15 +160,29 @@ bool Ketogenkost::LasKetogenfil(const QStringList& rader)
     return true;
 }
 
+void Ketogenkost::Aterstall(const QString& fil)
+{
+    Indata = TKetogenIndata{};
+    Forslag = {};
+    m_resultat = {};
+    m_kolhydrat = 0;
+    m_maltider = 1;
+    m_konsord = QStringLiteral("Kvinna ");
+    m_berakningens = false;
+    m_olast = fil;
+}
+
 bool Ketogenkost::LasKetogen(const QString& sokvag)
 {
     const auto rader = textfil::lasRader(sokvag);
     if (!rader)
         return false;
+    if (rader->isEmpty())
+        return false;
     if (LasKetogenfil(*rader))
         return true;
     m_k.dialoger.visaMeddelande(QStringLiteral("Uppgifterna i ") + sokvag +
-                                    QStringLiteral(" kunde inte läsas. Fönstrets uppgifter är oförändrade."),
+                                    QStringLiteral(" kunde inte läsas. Beräkningen behåller normen den sparades med."),
                                 Dialoger::Ikon::Varning);
     return false;
 }

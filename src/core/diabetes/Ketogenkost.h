@@ -55,12 +55,22 @@ public:
     // The names of the nutrients over the proposal (the "Normer" menu entry does this).
     void FyllRubriker();
 
+    // Writes the inputs and proposal, when they are the calculation's (see Aterstall).
     bool SparaKetogen(const QString& sokvag);
-    // Restores what the file holds (older and damaged files as far as they go), then computes. A file
-    // whose figures lie outside their ranges is said and leaves the window as it was.
+    // Restores what the file holds (older and damaged files as far as they go, the rest start values),
+    // then computes. A file whose figures lie outside their ranges is said and leaves the window as it
+    // was; an empty one is false without a message.
     bool LasKetogen(const QString& sokvag);
     QStringList SkrivKetogenfil() const;
     bool LasKetogenfil(const QStringList& rader);
+    // A ketogenic calculation opened whose ".ketogen" (fil) is missing or cannot be read: the inputs and
+    // proposal held are another calculation's, so they go back to the start values and belong to no
+    // calculation until a file is read or "Verkställ" installs a proposal. Until then a save writes no
+    // ".ketogen" (a file under another calculation's name is removed, the unread one is left as it is):
+    // the calculation reopens with the norm of its ".norm" file.
+    void Aterstall(const QString& fil);
+    // Whether the inputs and proposal are those of the calculation (read from its file or installed).
+    bool BerakningensUppgifter() const { return m_berakningens; }
 
 private:
     TKetogenKopplingar m_k;
@@ -68,6 +78,8 @@ private:
     double m_kolhydrat = 0;
     double m_maltider = 1;
     QString m_konsord = QStringLiteral("Kvinna ");
+    bool m_berakningens = false;
+    QString m_olast; // the companion Aterstall was called for
 };
 
 inline const QString KETOGEN_STANG = QStringLiteral(

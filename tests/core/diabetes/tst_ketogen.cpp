@@ -1,7 +1,9 @@
 // The ketogenic calculation, its norm and meal shares, and the ".ketogen" file.
 #include "FakeDialoger.h"
 #include "Fixtur.h"
+#include "Programfixtur.h"
 #include "base/TextFil.h"
+#include "calc/Dietfil.h"
 #include "diabetes/Ketogenkost.h"
 
 #include <QTest>
@@ -25,6 +27,8 @@ private slots:
     void sparfel();
     void orimligaUppgifter_data();
     void orimligaUppgifter();
+    void kompanjonFranAnnanBerakning_data();
+    void kompanjonFranAnnanBerakning();
 };
 
 namespace {
@@ -295,9 +299,9 @@ void TstKetogen::aldreOchSkadadFil()
     QCOMPARE(kort.keto.Indata.Celler[KETO_RATIO], QStringLiteral("4")); // start value kept
     QCOMPARE(kort.fragadeGrupper, QList<int>{25}); // a girl of 9: the row of children aged 6-9
 
-    // An empty file changes nothing.
+    // An empty file is none: nothing read, nothing computed.
     Miljo tom;
-    tom.keto.LasKetogenfil({});
+    QVERIFY(!tom.keto.LasKetogenfil({}));
     QCOMPARE(tom.keto.Indata.Celler[KETO_PROTEIN_PER_KG], QStringLiteral("1,5"));
     QVERIFY(tom.fragadeGrupper.isEmpty());
 }
@@ -306,6 +310,7 @@ void TstKetogen::sparfel()
 {
     Fixtur f;
     Miljo m;
+    QVERIFY(m.keto.LasKetogenfil(handskriven(KETO_FORSLAGSCELLER)));
     m.dialoger.forvanta(KETOGEN_SPARFEL);
     QVERIFY(!m.keto.SparaKetogen(f.fil("saknas/mapp/x.ketogen")));
 }
@@ -367,3 +372,90 @@ void TstKetogen::orimligaUppgifter()
 
 QTEST_GUILESS_MAIN(TstKetogen)
 #include "tst_ketogen.moc"
+
+namespace {
+
+// Two ketogenic calculations of one row each, their norms as their ".norm" files hold them.
+struct TvaBerakningar : Programfixtur {
+    TvaBerakningar()
+    {
+        f.laggTill(Livsmedelstabell::Livdb100, {{"553", "Banan", "Frukt", {{NV_ENERGI_KJ, 396}}, {}, 120, "st"}});
+        starta();
+        for (const char* namn : {"a", "b"})
+            f.skrivFil(QLatin1String(namn) + QStringLiteral(".diet"),
+                       "199\r\n2026-12-12\r\nflera maltider\r\nreserv\r\nreserv\r\nreserv\r\nreserv\r\n"
+                       "reserv\r\nreserv\r\nreserv\r\nreserv\r\nreserv\r\n553\r\n150.0/0@\r\n*0/0\r\n");
+        f.skrivFil(QStringLiteral("a.norm"), normfil(QStringLiteral("Ketogen norm: a"), 1));
+        f.skrivFil(QStringLiteral("b.norm"), normfil(QStringLiteral("Ketogen norm: b"), 2));
+        // a's inputs: a boy of 10, 20 kg, whose proposal differs from both norms.
+        QStringList a{"Man", "10", "20", "75", "1,5", "4", "3"};
+        for (int k = 0; k < KETO_FORSLAGSCELLER; ++k)
+            a.append(k < ANTAL_NV ? QString::number(k + 0.5) : QString());
+        QVERIFY(textfil::skrivRader(f.fil(QStringLiteral("a.ketogen")), a));
+    }
+    static QByteArray normfil(const QString& rubrik, int faktor)
+    {
+        TNorm norm;
+        norm.Normtyp = normtyp::KETOGEN;
+        norm.Rubrik = norm.Namn = rubrik;
+        for (int k = 0; k < ANTAL_NV; ++k)
+            norm.Varden[std::size_t(k)] = float(faktor * (10 + k));
+        return SkrivNormfil(norm).join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+    }
+    void oppna(const QString& namn)
+    {
+        p().berakning.Andrad = false;
+        p().berakningsfiler().AutoFilnamn = f.fil(namn);
+        p().berakningsfiler().HamtaBerakning();
+    }
+    void spara(const QString& namn)
+    {
+        p().berakningsfiler().AutoFilnamn = f.fil(namn);
+        QVERIFY(p().berakningsfiler().SparaBerakning());
+        p().berakningsfiler().AutoFilnamn.clear();
+    }
+};
+
+} // namespace
+
+// A ketogenic calculation whose ".ketogen" is missing or cannot be read, opened after another one:
+// it keeps the norm of its ".norm" file, and saved (also over a calculation with a ".ketogen" of its
+// own) and reopened after the other one again, it has that norm still.
+void TstKetogen::kompanjonFranAnnanBerakning_data()
+{
+    QTest::addColumn<QByteArray>("ketogen"); // b.ketogen; null: none
+    QTest::addColumn<QString>("sparadSom");
+    QTest::newRow("missing") << QByteArray() << "c.diet";
+    QTest::newRow("missing, saved over a") << QByteArray() << "a.diet";
+    QTest::newRow("a weight of 3e38") << QByteArray("Man\r\n10\r\n3e38\r\n75\r\n1,5\r\n4\r\n3\r\n") << "c.diet";
+    QTest::newRow("a weight of 3e38, saved again") << QByteArray("Kvinna\r\n9\r\n3e38\r\n") << "b.diet";
+    QTest::newRow("a weight of 3e38, saved over a") << QByteArray("Man\r\n10\r\n3e38\r\n") << "a.diet";
+    QTest::newRow("empty") << QByteArray("") << "c.diet";
+}
+
+void TstKetogen::kompanjonFranAnnanBerakning()
+{
+    QFETCH(QByteArray, ketogen);
+    QFETCH(QString, sparadSom);
+    TvaBerakningar t;
+    t.dialoger.tillatMeddelanden = true;
+    if (!ketogen.isNull())
+        t.f.skrivFil(QStringLiteral("b.ketogen"), ketogen);
+    t.oppna(QStringLiteral("a.diet"));
+    const TNorm normA = t.p().AktivNorm;
+    QCOMPARE(normA.Varden[NV_FETT], float(NV_FETT + 0.5)); // a's proposal
+    const TKetogenIndata indataA = t.p().ketogen().Indata;
+
+    t.oppna(QStringLiteral("b.diet"));
+    const TNorm normB = t.p().AktivNorm;
+    QCOMPARE(normB.Rubrik, QStringLiteral("Ketogen norm: b"));
+    QCOMPARE(normB.Varden[NV_FETT], float(2 * (10 + NV_FETT)));
+    QVERIFY(t.p().ketogen().Indata.Celler != indataA.Celler);
+
+    t.spara(sparadSom);
+    t.oppna(QStringLiteral("a.diet"));
+    t.oppna(sparadSom);
+    QCOMPARE(t.p().AktivNorm.Rubrik, normB.Rubrik);
+    QCOMPARE(t.p().AktivNorm.Varden, normB.Varden);
+    QCOMPARE(t.p().AktivNorm.Normtyp, normtyp::KETOGEN);
+}
