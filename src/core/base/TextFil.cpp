@@ -146,11 +146,13 @@ bool skrivskyddat()
     return !skrivskyddsorsak().isEmpty();
 }
 
-Radskrivare::Radskrivare(const QString& sokvag) : m_fil(sokvag)
+Radskrivare::Radskrivare(const QString& sokvag, Kodning kodning) : m_fil(sokvag), m_kodning(kodning)
 {
     if (skrivskyddat())
         m_fel = skrivskyddsorsak();
     else if (!m_fil.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        m_fel = felText(m_fil);
+    else if (m_kodning == Kodning::Utf8MedBom && !skrivHelt(m_fil, QByteArrayLiteral("\xEF\xBB\xBF")))
         m_fel = felText(m_fil);
 }
 
@@ -165,7 +167,9 @@ void Radskrivare::skrivBlock()
 {
     if (m_block.isEmpty())
         return;
-    const QByteArray bytes = tillWin1252(m_block);
+    QByteArray bytes = tillWin1252(m_block);
+    if (m_kodning == Kodning::Utf8MedBom)
+        bytes = franWin1252(bytes).toUtf8();
     if (bytes.isEmpty()) // one byte per character: an empty result is a failed conversion, not a text
         misslyckas(QStringLiteral("texten kunde inte kodas"));
     else if (!skrivHelt(m_fil, bytes))

@@ -61,7 +61,10 @@ bool skrivAtomiskt(const QString& sokvag, const QByteArray& innehall, QString* f
 // success for a file cut short. Text is encoded in blocks: memory stays small however long the file.
 class Radskrivare {
 public:
-    explicit Radskrivare(const QString& sokvag);
+    // How the text is stored: Windows-1252, or the same characters (what Windows-1252 holds of the
+    // text) as UTF-8 after a byte-order mark, for a text whose Windows-1252 bytes would read as UTF-8.
+    enum class Kodning { Win1252, Utf8MedBom };
+    explicit Radskrivare(const QString& sokvag, Kodning kodning = Kodning::Win1252);
     Radskrivare(const Radskrivare&) = delete;
     Radskrivare& operator=(const Radskrivare&) = delete;
 
@@ -83,6 +86,7 @@ private:
     void misslyckas(const QString& orsak);
 
     QSaveFile m_fil;
+    Kodning m_kodning;
     QString m_block;
     QString m_fel; // the first failure; empty while all is well
 };

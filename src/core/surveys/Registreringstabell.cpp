@@ -239,26 +239,72 @@ void filrad(const Registreringstabell& tabell, int r, QString& rad)
     rad += u';';
 }
 
+// Whether the row holds a food as written: a name of blanks reads back as none.
+bool skrivsIBruk(const Registreringstabell& tabell, int r)
+{
+    if (!tabell.iBruk(r))
+        return false;
+    for (const QChar c : SkvCell(tabell.cell(r, reg::LIVSMEDEL)))
+        if (c != u' ')
+            return true;
+    return false;
+}
+
+// Whether the Windows-1252 bytes of the rows would be taken for UTF-8 (see SkvText): some byte beyond
+// ASCII, and all of them valid UTF-8. The cells are looked at one by one: what lies between them and
+// what the writing changes in them is ASCII, which neither starts nor ends a UTF-8 sequence.
+bool laseSomUtf8(const Registreringstabell& tabell, int rader)
+{
+    bool utomAscii = false;
+    for (int r = 0; r < rader; ++r) {
+        for (int k = 1; k < reg::KOLUMNER; ++k) {
+            const QString& cell = tabell.cell(r, k);
+            bool ascii = true;
+            for (const QChar c : cell)
+                ascii = ascii && c.unicode() < 0x80;
+            if (ascii)
+                continue;
+            const QByteArray bytes = textfil::tillWin1252(cell);
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString avkodad = utf8.decode(bytes); // decoding happens on conversion
+            if (utf8.hasError())
+                return false;
+            for (const char b : bytes)
+                utomAscii = utomAscii || static_cast<unsigned char>(b) >= 0x80;
+        }
+    }
+    return utomAscii;
+}
+
 } // namespace
 
 bool SkrivRegistreringsfil(const QString& sokvag, const Registreringstabell& tabell, int* dataRader, QString* fel)
 {
-    textfil::Radskrivare skrivare(sokvag);
-    if (!skrivare.oppna(fel))
-        return false;
-    int rader = 0;
-    QString rad;
-    for (int r = 0; r < tabell.antalRader(); ++r) {
-        // The header line always: the file's first line is read back as the headers, so a data row
-        // written first would become them.
-        if (r == 0 || tabell.iBruk(r)) {
-            filrad(tabell, r, rad);
-            skrivare.skriv(rad);
-            ++rader;
+    // The header line, and every row up to the last food: the reader puts line i in row i, so an
+    // empty row between foods is written too, and the rows after it keep their places.
+    int rader = 1;
+    for (int r = tabell.antalRader() - 1; r > 0; --r) {
+        if (skrivsIBruk(tabell, r)) {
+            rader = r + 1;
+            break;
         }
     }
+    // Windows-1252, as always; a text whose bytes would read back as other letters ("MjÃ¶lk" as "Mjölk")
+    // is written as UTF-8 with its mark instead.
+    textfil::Radskrivare skrivare(sokvag, laseSomUtf8(tabell, rader) ? textfil::Radskrivare::Kodning::Utf8MedBom
+                                                                      : textfil::Radskrivare::Kodning::Win1252);
+    if (!skrivare.oppna(fel))
+        return false;
+    int iBruk = 0;
+    QString rad;
+    for (int r = 0; r < rader; ++r) {
+        filrad(tabell, r, rad);
+        skrivare.skriv(rad);
+        if (r > 0 && skrivsIBruk(tabell, r))
+            ++iBruk;
+    }
     if (dataRader)
-        *dataRader = rader - 1;
+        *dataRader = iBruk;
     return skrivare.spara(fel);
 }
 

@@ -51,8 +51,10 @@ struct TRegistreringslasning {
     int overskott = 0;   // lines beyond the 5000 a registration holds, not read
 };
 
-// The registration file: one line per row in use, header included, each of the 140 cells followed by
-// ";" and one more ";" at the end; decimal comma; Windows-1252, CR LF.
+// The registration file: one line per row up to the last one in use (an empty row between foods too),
+// header included, each of the 140 cells followed by ";" and one more ";" at the end; decimal comma;
+// Windows-1252, CR LF. Text whose Windows-1252 bytes would be taken for UTF-8 is written as UTF-8 after
+// a byte-order mark. dataRader: the rows in use.
 bool SkrivRegistreringsfil(const QString& sokvag, const Registreringstabell& tabell, int* dataRader,
                            QString* fel = nullptr);
 // Reads a registration file into an empty table: line i into row i, at most kolumner cells of each

@@ -65,6 +65,8 @@ private slots:
     void rubrikradUtanLivsmedel();
     void trasigaFiler_data();
     void trasigaFiler();
+    void radernaStarKvar_data();
+    void radernaStarKvar();
     void avbrytBehallerRegistreringen();
     void hamtaMedNyaNv();
     void sammanstallning();
@@ -333,6 +335,80 @@ void TstRegistrering::trasigaFiler()
         QCOMPARE(m.t().cell(0, reg::ID), "P1");
         QCOMPARE(m.t().cell(1, reg::FORSTA_MANGD), "4");
     }
+}
+
+// A registration fetched, perhaps changed, saved, fetched and saved again: every row is where it was,
+// each text as it was, and the two saves are the same. A text whose Windows-1252 bytes are valid UTF-8
+// is saved as UTF-8 with its mark; a Swedish one stays Windows-1252.
+void TstRegistrering::radernaStarKvar_data()
+{
+    const QByteArray rubrik = ";ID;Dagnr;Dag Id;Maltid;Gram;Livsmedel;Livskod;\r\n";
+    QTest::addColumn<QByteArray>("innehall");
+    QTest::addColumn<int>("taBort");  // the row removed after the first fetch, 0: none
+    QTest::addColumn<int>("skjutIn"); // the row an empty one is pushed in at, 0: none
+    QTest::addColumn<QStringList>("livsmedel");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("an empty line between foods")
+        << rubrik + "1;;;;;100;Banan;553;\r\n\r\n3;;;;;50;Gr\xF6t;1;\r\n" << 0 << 0
+        << QStringList{"Banan", "", "Gröt"} << false;
+    QTest::newRow("an empty row pushed in") << rubrik + "1;;;;;100;Banan;553;\r\n2;;;;;50;Gr\xF6t;1;\r\n" << 0 << 2
+                                            << QStringList{"Banan", "", "Gröt"} << false;
+    QTest::newRow("a row of grams without a food between foods")
+        << rubrik + "1;;;;;100;Banan;553;\r\n2;;;;;75;;;\r\n3;;;;;50;Gr\xF6t;1;\r\n" << 0 << 0
+        << QStringList{"Banan", "", "Gröt"} << false;
+    QTest::newRow("a name of blanks between foods")
+        << rubrik + "1;;;;;100;Banan;553;\r\n2;;;;;10;  ;;\r\n3;;;;;50;Gr\xF6t;1;\r\n" << 0 << 0
+        << QStringList{"Banan", "", "Gröt"} << false;
+    QTest::newRow("a name of blanks last") << rubrik + "1;;;;;100;Banan;553;\r\n2;;;;;10; ;;\r\n" << 0 << 0
+                                           << QStringList{"Banan"} << false;
+    QTest::newRow("Windows-1252 that is UTF-8 once a row is gone")
+        << rubrik + "1;;;;;100;Mj\xC3\xB6lk;2;\r\n2;;;;;50;Gr\xF6t;1;\r\n" << 2 << 0
+        << QStringList{"MjÃ¶lk"} << true;
+    QTest::newRow("UTF-8 whose letters in Windows-1252 are UTF-8")
+        << QByteArray("\xEF\xBB\xBF") + rubrik + "1;;;;;100;Banan;553;\r\n2;\xC3\x82\xC2\xA9;;;;50;Mj\xC3\x83\xC2\xB6lk;2;\r\n"
+        << 0 << 0 << QStringList{"Banan", "MjÃ¶lk"} << true;
+    QTest::newRow("Swedish letters") << QByteArray(";ID;Dagnr;Dag Id;M\xE5ltid;Gram;Livsmedel;Livskod;\r\n"
+                                                   "1;;;;;100;Mj\xF6lk;2;\r\n")
+                                     << 0 << 0 << QStringList{"Mjölk"} << false;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF") + rubrik + "1;;;;;100;Mj\xC3\xB6lk;2;\r\n"
+                                         << 0 << 0 << QStringList{"Mjölk"} << false;
+}
+
+void TstRegistrering::radernaStarKvar()
+{
+    QFETCH(QByteArray, innehall);
+    QFETCH(int, taBort);
+    QFETCH(int, skjutIn);
+    QFETCH(QStringList, livsmedel);
+    QFETCH(bool, utf8);
+    Registreringsmiljo m;
+    m.dialoger.tillatMeddelanden = true;
+    m.f.skrivFil("a.skv", innehall);
+    auto hamta = [&m](const char* namn) {
+        m.dialoger.filnamn.enqueue(m.f.fil(namn));
+        QVERIFY(m.r().HamtaRegistrering());
+    };
+    auto spara = [&m](const char* namn) {
+        m.dialoger.filnamn.enqueue(m.f.fil(namn));
+        QVERIFY(m.r().SparaRegistrering());
+    };
+    hamta("a.skv");
+    if (taBort)
+        m.r().TaBortRad(taBort);
+    if (skjutIn)
+        m.r().SkjutInTomRad(skjutIn);
+    const Registreringstabell fore = m.t();
+    spara("b.skv");
+    hamta("b.skv");
+    for (int r = 1; r <= livsmedel.size(); ++r) {
+        QCOMPARE(m.t().cell(r, reg::LIVSMEDEL), livsmedel.at(r - 1));
+        QCOMPARE(m.t().cell(r, reg::GRAM), fore.cell(r, reg::GRAM));
+    }
+    QVERIFY(!m.t().iBruk(livsmedel.size() + 1));
+    spara("c.skv");
+    const QByteArray b = m.f.lasFil("b.skv");
+    QCOMPARE(m.f.lasFil("c.skv"), b);
+    QCOMPARE(b.startsWith("\xEF\xBB\xBF"), utf8);
 }
 
 void TstRegistrering::avbrytBehallerRegistreringen()
