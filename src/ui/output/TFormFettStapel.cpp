@@ -84,9 +84,9 @@ TFormFettStapel::TFormFettStapel(Program& program, QWidget* parent)
                           QStringLiteral("Gram och procent av totala energin för  omega3, omega6"), this);
 
     // The ratio: one vertical lime bar with its value.
-    m_kvot = new QChartView(this);
+    m_kvot = new QChartView(new QChart, this); // with its chart: a default one would never be freed
     m_kvot->setObjectName(QStringLiteral("ChartKvot"));
-    auto* kvot = new QChart;
+    QChart* kvot = m_kvot->chart();
     kvot->setTitle(QStringLiteral("Omega6 / Omega3"));
     kvot->legend()->hide();
     kvot->setAnimationOptions(QChart::NoAnimation);
@@ -110,7 +110,6 @@ TFormFettStapel::TFormFettStapel(Program& program, QWidget* parent)
     kvot->addAxis(axel, Qt::AlignLeft);
     serie->attachAxis(kategori);
     serie->attachAxis(axel);
-    m_kvot->setChart(kvot);
     m_kvot->setRenderHint(QPainter::Antialiasing);
     m_kvot->setFixedWidth(200);
 

@@ -42,11 +42,13 @@ QColor LasbarFarg(const QColor& farg, const QColor& bakgrund)
     return c;
 }
 
-Stapeldiagram::Stapeldiagram(QWidget* parent) : QChartView(parent)
+// The view is made with its chart: a view made without one makes a default chart of its own, which
+// setChart() only lets go of and never frees.
+Stapeldiagram::Stapeldiagram(QWidget* parent) : QChartView(new QChart, parent)
 {
     setObjectName(QStringLiteral("ChartStapel"));
     setRenderHint(QPainter::Antialiasing, false);
-    auto* diagram = new QChart;
+    QChart* diagram = chart();
     diagram->legend()->hide();
     diagram->setAnimationOptions(QChart::NoAnimation);
     diagram->setMargins(QMargins(4, 4, 12, 4));
@@ -74,7 +76,6 @@ Stapeldiagram::Stapeldiagram(QWidget* parent) : QChartView(parent)
     diagram->addAxis(m_varden, Qt::AlignBottom);
     m_serier->attachAxis(m_kategorier);
     m_serier->attachAxis(m_varden);
-    setChart(diagram);
 }
 
 void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool axeltal)
@@ -228,11 +229,11 @@ constexpr double MINSTA_ETIKETTANDEL = 6.0; // percent of the pie
 constexpr const char* BITNAMN = "matlundBitnamn"; // a slice's name, without its share
 } // namespace
 
-Energicirkel::Energicirkel(const QString& namn, const QString& titel, QWidget* parent) : QChartView(parent)
+Energicirkel::Energicirkel(const QString& namn, const QString& titel, QWidget* parent) : QChartView(new QChart, parent)
 {
     setObjectName(namn);
     setRenderHint(QPainter::Antialiasing);
-    auto* diagram = new QChart;
+    QChart* diagram = chart();
     diagram->setTitle(titel);
     diagram->setAnimationOptions(QChart::NoAnimation);
     diagram->legend()->setAlignment(Qt::AlignBottom);
@@ -240,7 +241,6 @@ Energicirkel::Energicirkel(const QString& namn, const QString& titel, QWidget* p
     auto* serie = new QPieSeries(diagram);
     serie->setPieSize(0.62);
     diagram->addSeries(serie);
-    setChart(diagram);
     setMinimumSize(220, 200);
 }
 
