@@ -14,6 +14,9 @@
 #include "base/Skrivskydd.h"
 #include "lang/Sprakuppsattningar.h"
 #include "tables/Naringsinfo.h"
+#include "tables/Tabellunderhall.h"
+#include "norms/Personnormer.h"
+#include "ui/recipes/Receptforhandsgranskning.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,90 +28,163 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+void Fonster::skapaAlla()
+{
+    formDygn.get();
+    formNorm.get();
+    formNvval.get();
+    formInst.get();
+    formSiffror.get();
+    formInfo.get();
+    formEnergiCirkel.get();
+    formSalt.get();
+    formInsulin.get();
+    formGlukos.get();
+    formDagFarger.get();
+    formAktskapa.get();
+    formAktiv.get();
+    formEgenNorm.get();
+    formHarris.get();
+    formNvPerKg.get();
+    formPerson.get();
+    formKgKroppsvikt.get();
+    formKolhydratrakning.get();
+    formKolhkvot.get();
+    formKetogen.get();
+    formUtskriftsval.get();
+    formRecept.get();
+    formReceptTab.get();
+    formReceptTab2.get();
+    formKokbok.get();
+    formReceptTabStor.get();
+    formFettStapel.get();
+    formLivsmedelsgrupper.get();
+    formGramTotal.get();
+    formInfotext.get();
+    formHelp.get();
+    formForskning.get();
+    formForsk2.get();
+    formStatistik.get();
+    formEgna.get();
+    formFabrikant.get();
+    formDabas.get();
+    formTab.get();
+    formAndraNv.get();
+    formVisaNv.get();
+    formToppen.get();
+    formEnhetsforslag.get();
+    form2.get();
+    formNvPer100g.get();
+}
+
 bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
 {
     fonster.form1 = std::make_unique<TForm1>(program);
     if (!fonster.form1->skapa(fel))
         return false;
-    fonster.formNorm = std::make_unique<TFormNorm>(program, fonster.form1.get());
-    fonster.formNorm->skapa();
-    fonster.formNvval = std::make_unique<Tformnvval>(program, fonster.form1.get());
-    fonster.formNvval->skapa();
-    fonster.formAktskapa = std::make_unique<TFormAktskapa>(program, fonster.form1.get());
-    fonster.formAktiv = std::make_unique<TFormAktiv>(program, *fonster.formAktskapa, fonster.form1.get());
-    fonster.formAktiv->skapa();
-    fonster.formAktskapa->visaTabell();
-    fonster.formInst = std::make_unique<TFormInst>(program, fonster.form1.get());
-    fonster.formInst->skapa();
-    fonster.formEgenNorm = std::make_unique<TFormEgenNorm>(program, fonster.form1.get());
-    fonster.formEgenNorm->skapa();
-    fonster.formHarris = std::make_unique<TFormHarris>(program, fonster.form1.get());
-    fonster.formSiffror = std::make_unique<TFormsiffror>(program, fonster.form1.get());
-    fonster.formInfo = std::make_unique<TFormInfo>(program, fonster.form1.get());
-    fonster.formNvPerKg = std::make_unique<TFormNvPerKg>(program, fonster.form1.get());
-    fonster.formEnergiCirkel = std::make_unique<TFormEnergiCirkel>(program, fonster.form1.get());
-    fonster.formSalt = std::make_unique<TFormSalt>(program, fonster.form1.get());
-    fonster.formPerson = std::make_unique<TFormPerson>(program, fonster.form1.get());
-    fonster.formDagFarger = std::make_unique<TFormDagFarger>(program, fonster.form1.get());
-    fonster.formInsulin = std::make_unique<TFormInsulin>(program, fonster.form1.get());
-    fonster.formGlukos = std::make_unique<TFormGlukos>(program, fonster.form1.get());
-    fonster.formKolhydratrakning = std::make_unique<TFormKolhydratrakning>(program, fonster.form1.get());
-    fonster.formKolhkvot = std::make_unique<TFormKolhkvot>(program, fonster.form1.get());
-    fonster.formKetogen = std::make_unique<TFormKetogen>(program, fonster.form1.get());
-    fonster.formUtskriftsval = std::make_unique<TFormUtskriftsval2>(program.utskrivare(), fonster.form1.get());
-    fonster.formRecept = std::make_unique<TFormRecept>(program, fonster.form1.get());
-    fonster.formReceptTab = std::make_unique<TFormReceptTab>(program, fonster.form1.get());
-    fonster.formReceptTab2 = std::make_unique<TFormReceptTab2>(program, fonster.form1.get());
-    // Not a child of the main window: disabling that window would disable the cookbook too.
-    fonster.formKokbok = std::make_unique<TFormKokbok>(program, fonster.form1.get());
-    fonster.formReceptTabStor = std::make_unique<TFormReceptTabStor>(program, fonster.formKokbok.get());
-    // A main-window signal shows its window in front.
+    // What the norm, selection and settings windows' creation did for the whole program happens now;
+    // the windows themselves are made when first opened and show the state they find.
+    program.SkapaNormfonster();
+    program.visningsval().LasStartval();
+    program.SkapaInstallningar();
+    program.personnormer().egen.Berakna();
     TForm1* huvud = fonster.form1.get();
-    auto visaVid = [huvud](auto signal, QWidget* fonstret) {
-        QObject::connect(huvud, signal, fonstret, [fonstret] {
-            fonstret->show();
-            fonstret->raise();
-            fonstret->activateWindow();
-        });
+    // A window is shown in front when the main window asks for it, made the first time.
+    auto fram = [](QWidget* fonstret) {
+        fonstret->show();
+        fonstret->raise();
+        fonstret->activateWindow();
     };
-    visaVid(&TForm1::visaInstallningar, fonster.formInst.get());
-    visaVid(&TForm1::visaNormer, fonster.formNorm.get());
-    visaVid(&TForm1::visaNvVal, fonster.formNvval.get());
-    visaVid(&TForm1::visaSiffror, fonster.formSiffror.get());
-    visaVid(&TForm1::visaInfo, fonster.formInfo.get());
-    visaVid(&TForm1::visaSalt, fonster.formSalt.get());
-    visaVid(&TForm1::visaEnergicirkel, fonster.formEnergiCirkel.get());
+    auto visaVid = [huvud, fram](auto signal, auto& vidBehov) {
+        QObject::connect(huvud, signal, huvud, [&vidBehov, fram] { fram(vidBehov.get()); });
+    };
+    // Shown or hidden with a box: a window never made needs no hiding.
+    auto visaMed = [](bool visas, auto& vidBehov) {
+        QWidget* fonstret = visas ? vidBehov.get() : vidBehov.omSkapat();
+        if (!fonstret)
+            return;
+        fonstret->setVisible(visas);
+        if (visas)
+            fonstret->raise();
+    };
+    // A window made after a language switch takes the language at once, as the windows made before
+    // the switch did then.
+    const Sprakbyte& sprak = program.sprakbyte();
+    auto iSprak = [&sprak](auto hook) {
+        return [&sprak, hook](auto& fonstret) {
+            hook(fonstret);
+            if (sprak.byten() > 0)
+                TillampaSprak(fonstret, sprak);
+        };
+    };
+    auto gor = [&program, huvud, iSprak](auto& vidBehov, auto hook) {
+        using T = typename std::remove_pointer_t<decltype(vidBehov.omSkapat())>;
+        vidBehov.satt([&program, huvud] { return std::make_unique<T>(program, huvud); }, iSprak(hook));
+    };
+    auto inget = [](auto&) {};
+
+    gor(fonster.formNorm, inget);
+    gor(fonster.formNvval, [](Tformnvval& nvval) { nvval.skapa(); });
+    // The activity window and its table editor are made together; the table is read then.
+    gor(fonster.formAktskapa, inget);
+    fonster.formAktiv.satt(
+        [&program, &fonster, huvud] {
+            return std::make_unique<TFormAktiv>(program, *fonster.formAktskapa.get(), huvud);
+        },
+        iSprak([&fonster](TFormAktiv& aktiv) {
+            aktiv.skapa();
+            fonster.formAktskapa->visaTabell();
+            QObject::connect(fonster.formAktskapa.get(), &TFormAktskapa::tabellSparad, &aktiv, [&aktiv] { aktiv.skapa(); });
+        }));
+    gor(fonster.formInst, [&fonster, huvud](TFormInst& inst) {
+        inst.skapa();
+        QObject::connect(&inst, &TFormInst::oppnaTipsredigerare, huvud, [&fonster] {
+            TFormInfotext* infotext = fonster.formInfotext.get();
+            infotext->show();
+            infotext->raise();
+            infotext->activateWindow();
+        });
+    });
+    gor(fonster.formEgenNorm, [](TFormEgenNorm& egen) { egen.skapa(); });
+    gor(fonster.formHarris, inget);
+    gor(fonster.formSiffror, inget);
     // Typing notes modifies the calculation: the title's marker follows at once.
-    if (auto* anteckningar = fonster.formInfo->findChild<QPlainTextEdit*>(QStringLiteral("MemoInfo")))
-        QObject::connect(anteckningar, &QPlainTextEdit::textChanged, huvud, &TForm1::visaAndrad);
-    visaVid(&TForm1::visaPerson, fonster.formPerson.get());
-    visaVid(&TForm1::visaHarris, fonster.formHarris.get());
-    visaVid(&TForm1::visaAktiviteter, fonster.formAktiv.get());
-    visaVid(&TForm1::visaNvPerKg, fonster.formNvPerKg.get());
+    gor(fonster.formInfo, [huvud](TFormInfo& info) {
+        if (auto* anteckningar = info.findChild<QPlainTextEdit*>(QStringLiteral("MemoInfo")))
+            QObject::connect(anteckningar, &QPlainTextEdit::textChanged, huvud, &TForm1::visaAndrad);
+    });
+    gor(fonster.formNvPerKg, inget);
+    gor(fonster.formEnergiCirkel, inget);
+    gor(fonster.formSalt, inget);
+    gor(fonster.formPerson, inget);
+    gor(fonster.formDagFarger, inget);
+    gor(fonster.formInsulin, inget);
+    gor(fonster.formGlukos, inget);
+    gor(fonster.formKolhkvot, inget);
+    gor(fonster.formKetogen, inget);
+    visaVid(&TForm1::visaInstallningar, fonster.formInst);
+    visaVid(&TForm1::visaNormer, fonster.formNorm);
+    visaVid(&TForm1::visaNvVal, fonster.formNvval);
+    visaVid(&TForm1::visaSiffror, fonster.formSiffror);
+    visaVid(&TForm1::visaInfo, fonster.formInfo);
+    visaVid(&TForm1::visaSalt, fonster.formSalt);
+    visaVid(&TForm1::visaEnergicirkel, fonster.formEnergiCirkel);
+    visaVid(&TForm1::visaPerson, fonster.formPerson);
+    visaVid(&TForm1::visaHarris, fonster.formHarris);
+    visaVid(&TForm1::visaAktiviteter, fonster.formAktiv);
+    visaVid(&TForm1::visaNvPerKg, fonster.formNvPerKg);
     // The own-energy and per-kg windows get the nutrient names first.
-    TFormEgenNorm* egen = fonster.formEgenNorm.get();
-    QObject::connect(huvud, &TForm1::visaEgenNorm, egen, [egen] { egen->visaNamn(); });
-    visaVid(&TForm1::visaEgenNorm, egen);
-    // A window made on first use is shown in front when asked for.
-    auto visaVidBehov = [huvud](auto signal, auto& vidBehov) {
-        QObject::connect(huvud, signal, huvud, [&vidBehov] {
-            auto* fonstret = vidBehov.get();
-            fonstret->show();
-            fonstret->raise();
-            fonstret->activateWindow();
-        });
-    };
-    fonster.formKgKroppsvikt.satt([&program, huvud] { return std::make_unique<TFormKgKroppsvikt>(program, huvud); });
+    QObject::connect(huvud, &TForm1::visaEgenNorm, huvud, [&fonster] { fonster.formEgenNorm->visaNamn(); });
+    visaVid(&TForm1::visaEgenNorm, fonster.formEgenNorm);
+    gor(fonster.formKgKroppsvikt, inget);
     QObject::connect(huvud, &TForm1::visaKgKroppsvikt, huvud, [&fonster] { fonster.formKgKroppsvikt->visaNamn(); });
-    visaVidBehov(&TForm1::visaKgKroppsvikt, fonster.formKgKroppsvikt);
-    TFormAktiv* aktiv = fonster.formAktiv.get();
-    QObject::connect(fonster.formAktskapa.get(), &TFormAktskapa::tabellSparad, aktiv, [aktiv] { aktiv->skapa(); });
-    visaVidBehov(&TForm1::visaDygn, fonster.formDygn);
-    visaVid(&TForm1::visaKolhydratrakning, fonster.formKolhydratrakning.get());
-    TFormKetogen* ketogen = fonster.formKetogen.get();
-    QObject::connect(huvud, &TForm1::visaKetogen, ketogen, [&program, ketogen](bool medRubriker) {
+    visaVid(&TForm1::visaKgKroppsvikt, fonster.formKgKroppsvikt);
+    visaVid(&TForm1::visaDygn, fonster.formDygn);
+    visaVid(&TForm1::visaKolhydratrakning, fonster.formKolhydratrakning);
+    QObject::connect(huvud, &TForm1::visaKetogen, huvud, [&program, &fonster](bool medRubriker) {
         if (medRubriker)
             program.ketogen().FyllRubriker();
+        TFormKetogen* ketogen = fonster.formKetogen.get();
         ketogen->show();
         ketogen->uppdatera();
         ketogen->raise();
@@ -118,128 +194,141 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
         fonstret->show();
         fonstret->raise();
     };
-    QObject::connect(fonster.formKolhydratrakning.get(), &TFormKolhydratrakning::visaDagslista,
-                     fonster.formInsulin.get(), [&fonster, visaFonster](Dagslista lista) {
-                         visaFonster(lista == Dagslista::Glukos ? static_cast<QWidget*>(fonster.formGlukos.get())
-                                                                : fonster.formInsulin.get());
-                     });
+    gor(fonster.formKolhydratrakning, [&fonster, visaFonster](TFormKolhydratrakning& kolh) {
+        QObject::connect(&kolh, &TFormKolhydratrakning::visaDagslista, &kolh, [&fonster, visaFonster](Dagslista lista) {
+            visaFonster(lista == Dagslista::Glukos ? static_cast<QWidget*>(fonster.formGlukos.get())
+                                                   : fonster.formInsulin.get());
+        });
+    });
     // The day profile shows and hides the factor and glucose windows with its boxes.
-    fonster.formDygn.satt(
-        [&program, huvud] { return std::make_unique<TFormDygn>(program, huvud); },
-        [&fonster, visaFonster](TFormDygn& dygn) {
-            QObject::connect(&dygn, &TFormDygn::visaKolhydratrakning, fonster.formKolhydratrakning.get(),
+    gor(fonster.formDygn, [&fonster, visaFonster, visaMed](TFormDygn& dygn) {
+            QObject::connect(&dygn, &TFormDygn::visaKolhydratrakning, &dygn,
                              [&fonster, visaFonster] { visaFonster(fonster.formKolhydratrakning.get()); });
-            for (auto [signal, fonstret] :
-                 {std::pair{&TFormDygn::visaKolhkvot, static_cast<QWidget*>(fonster.formKolhkvot.get())},
-                  std::pair{&TFormDygn::visaGlukos, static_cast<QWidget*>(fonster.formGlukos.get())}})
-                QObject::connect(&dygn, signal, fonstret, [fonstret](bool visas) {
-                    fonstret->setVisible(visas);
-                    if (visas)
-                        fonstret->raise();
-                });
-            QObject::connect(&dygn, &TFormDygn::visaInsulinlogg, fonster.formInsulin.get(),
+            QObject::connect(&dygn, &TFormDygn::visaKolhkvot, &dygn,
+                             [&fonster, visaMed](bool visas) { visaMed(visas, fonster.formKolhkvot); });
+            QObject::connect(&dygn, &TFormDygn::visaGlukos, &dygn,
+                             [&fonster, visaMed](bool visas) { visaMed(visas, fonster.formGlukos); });
+            QObject::connect(&dygn, &TFormDygn::visaInsulinlogg, &dygn,
                              [&fonster, visaFonster] { visaFonster(fonster.formInsulin.get()); });
         });
-    visaVid(&TForm1::visaUtskrift, fonster.formUtskriftsval.get());
-    visaVid(&TForm1::visaRecept, fonster.formRecept.get());
-    visaVid(&TForm1::visaReceptEgna, fonster.formReceptTab.get());
-    visaVid(&TForm1::visaReceptAllmanna, fonster.formReceptTab2.get());
-    TFormKokbok* kokbok = fonster.formKokbok.get();
-    QObject::connect(huvud, &TForm1::visaKokbok, kokbok, &TFormKokbok::oppna);
-    TFormReceptTabStor* stor = fonster.formReceptTabStor.get();
-    QObject::connect(kokbok, &TFormKokbok::visaStorRecepttabell, stor, [stor] {
-        stor->show();
-        stor->raise();
-        stor->activateWindow();
-    });
-    TFormDagFarger* dagFarger = fonster.formDagFarger.get();
-    QObject::connect(huvud, &TForm1::visaDagFarger, dagFarger, [dagFarger](bool visas) {
-        dagFarger->setVisible(visas);
-        if (visas)
-            dagFarger->raise();
-    });
+    fonster.formUtskriftsval.satt(
+        [&program, huvud] { return std::make_unique<TFormUtskriftsval2>(program.utskrivare(), huvud); }, iSprak(inget));
+    visaVid(&TForm1::visaUtskrift, fonster.formUtskriftsval);
+    // Recipes and the cookbook. The printed recipe's preview opens over the window it was asked from.
+    Utskrivare& utskrivare = program.utskrivare();
+    utskrivare.forhandsgranskaRecept = [huvud, &utskrivare](const TReceptutskrift& u) {
+        QWidget* fonstret = QApplication::activeWindow();
+        VisaReceptForhandsgranskning(fonstret ? fonstret : huvud, u, utskrivare.datum());
+    };
+    gor(fonster.formRecept, inget);
+    gor(fonster.formReceptTab, inget);
+    gor(fonster.formReceptTab2, inget);
+    visaVid(&TForm1::visaRecept, fonster.formRecept);
+    visaVid(&TForm1::visaReceptEgna, fonster.formReceptTab);
+    visaVid(&TForm1::visaReceptAllmanna, fonster.formReceptTab2);
+    // Not a child of the main window: disabling that window would disable the cookbook too.
+    gor(fonster.formKokbok, [&fonster, fram](TFormKokbok& kokbok) {
+                                QObject::connect(&kokbok, &TFormKokbok::visaStorRecepttabell, &kokbok,
+                                                 [&fonster, fram] { fram(fonster.formReceptTabStor.get()); });
+                            });
+    fonster.formReceptTabStor.satt(
+        [&program, &fonster] { return std::make_unique<TFormReceptTabStor>(program, fonster.formKokbok.get()); },
+        iSprak(inget));
+    QObject::connect(huvud, &TForm1::visaKokbok, huvud, [&fonster] { fonster.formKokbok->oppna(); });
+    QObject::connect(huvud, &TForm1::visaDagFarger, huvud,
+                     [&fonster, visaMed](bool visas) { visaMed(visas, fonster.formDagFarger); });
     // The chart windows of the fat composition, the food groups and the nutrient origin, and the
-    // tip-text editor behind the settings window's password; the tip texts are read now.
-    fonster.formFettStapel.satt([&program, huvud] { return std::make_unique<TFormFettStapel>(program, huvud); });
-    fonster.formLivsmedelsgrupper.satt(
-        [&program, huvud] { return std::make_unique<TFormLivsmedelsgrupper>(program, huvud); },
-        [huvud](TFormLivsmedelsgrupper& grupper) {
+    // tip-text editor behind the settings window's password; the tip texts are read then.
+    gor(fonster.formFettStapel, inget);
+    gor(fonster.formLivsmedelsgrupper, [huvud](TFormLivsmedelsgrupper& grupper) {
             QObject::connect(&grupper, &TFormLivsmedelsgrupper::endastRavaror, huvud, &TForm1::sattEndastRavaror);
         });
-    fonster.formGramTotal.satt([&program, huvud] { return std::make_unique<TFormGramTotal>(program, huvud); });
-    fonster.formInfotext.satt([&program, huvud] { return std::make_unique<TFormInfotext>(program, huvud); },
-                              [](TFormInfotext& infotext) { infotext.lasTexter(); });
-    visaVidBehov(&TForm1::visaFettStapel, fonster.formFettStapel);
-    visaVidBehov(&TForm1::visaLivsmedelsgrupper, fonster.formLivsmedelsgrupper);
-    visaVidBehov(&TForm1::visaGramTotal, fonster.formGramTotal);
+    gor(fonster.formGramTotal, inget);
+    gor(fonster.formInfotext, [](TFormInfotext& infotext) { infotext.lasTexter(); });
+    visaVid(&TForm1::visaFettStapel, fonster.formFettStapel);
+    visaVid(&TForm1::visaLivsmedelsgrupper, fonster.formLivsmedelsgrupper);
+    visaVid(&TForm1::visaGramTotal, fonster.formGramTotal);
     // The manual, read in a window of its own.
-    fonster.formHelp.satt([&program, huvud] { return std::make_unique<TFormHelp>(program, huvud); });
+    gor(fonster.formHelp, inget);
     QObject::connect(huvud->menyPost(QStringLiteral("Hjalpsidor1")), &QAction::triggered, huvud,
                      [&fonster] { fonster.formHelp->visaSida(HJALPSIDA_MANUAL); });
     QObject::connect(huvud->menyPost(QStringLiteral("wwwInfo")), &QAction::triggered, huvud,
                      [&fonster] { fonster.formHelp->visaSida(HJALPSIDA_OM); });
-    QObject::connect(fonster.formInst.get(), &TFormInst::oppnaTipsredigerare, huvud, [&fonster] {
-        TFormInfotext* infotext = fonster.formInfotext.get();
-        infotext->show();
-        infotext->raise();
-        infotext->activateWindow();
-    });
     // Diet surveys: the registration, its summary and the statistics file (shown with the nutrient choice).
-    fonster.formForskning = std::make_unique<TFormForskning>(program, huvud);
-    fonster.formForsk2 = std::make_unique<TFormForsk2>(program, huvud);
-    fonster.formStatistik = std::make_unique<TFormStatistik>(program, huvud);
-    visaVid(&TForm1::visaKostundersokning, fonster.formForskning.get());
-    TFormForsk2* forsk2 = fonster.formForsk2.get();
-    QObject::connect(fonster.formForskning.get(), &TFormForskning::visaSammanstallning, forsk2, [forsk2] {
-        forsk2->show();
-        forsk2->raise();
+    gor(fonster.formForskning, [&fonster, visaFonster](TFormForskning& forskning) {
+        QObject::connect(&forskning, &TFormForskning::visaSammanstallning, &forskning,
+                         [&fonster, visaFonster] { visaFonster(fonster.formForsk2.get()); });
     });
-    visaVid(&TForm1::visaStatistik, fonster.formNvval.get());
-    visaVid(&TForm1::visaStatistik, fonster.formStatistik.get());
-    Tformnvval* nvval = fonster.formNvval.get();
-    QObject::connect(fonster.formStatistik.get(), &TFormStatistik::dold, nvval, [nvval] { nvval->hide(); });
+    gor(fonster.formForsk2, inget);
+    gor(fonster.formStatistik, [&fonster](TFormStatistik& statistik) {
+        QObject::connect(&statistik, &TFormStatistik::dold, &statistik, [&fonster] {
+            if (Tformnvval* nvval = fonster.formNvval.omSkapat())
+                nvval->hide();
+        });
+    });
+    visaVid(&TForm1::visaKostundersokning, fonster.formForskning);
+    visaVid(&TForm1::visaStatistik, fonster.formNvval);
+    visaVid(&TForm1::visaStatistik, fonster.formStatistik);
     // The food tables' windows, made when first asked for; each reads its table when first shown.
-    fonster.formEgna.satt([&program, huvud] { return std::make_unique<TFormEgna>(program, huvud); });
-    fonster.formFabrikant.satt([&program, huvud] { return std::make_unique<TFormFabrikant>(program, huvud); });
-    fonster.formDabas.satt([&program, huvud] { return std::make_unique<TFormDabas>(program, huvud); });
-    fonster.formTab.satt([&program, huvud] { return std::make_unique<TFormTab>(program, huvud); });
-    fonster.formAndraNv = std::make_unique<TFormAndraNv>(program, fonster.form1.get());
-    fonster.formVisaNv = std::make_unique<TFormVisaNv>(program, fonster.form1.get());
-    fonster.formToppen.satt([&program, huvud] { return std::make_unique<TFormToppen>(program, huvud); });
-    fonster.formEnhetsforslag = std::make_unique<TFormEnhetsforslag>(program, fonster.form1.get());
-    fonster.form2 = std::make_unique<TForm2>(program, *fonster.formEnhetsforslag, fonster.form1.get());
-    fonster.formNvPer100g = std::make_unique<TFormNvPer100g>(program, fonster.form1.get());
+    gor(fonster.formEgna, inget);
+    gor(fonster.formFabrikant, inget);
+    gor(fonster.formDabas, inget);
+    gor(fonster.formTab, inget);
+    gor(fonster.formToppen, inget);
+    visaVid(&TForm1::visaEgna, fonster.formEgna);
+    visaVid(&TForm1::visaFabrikanter, fonster.formFabrikant);
+    visaVid(&TForm1::visaDabas, fonster.formDabas);
+    visaVid(&TForm1::visaNationell, fonster.formTab);
+    visaVid(&TForm1::visaToppen, fonster.formToppen);
+    // The edit and nutrient-view windows open when the core asks for them; once made, they follow
+    // the core's requests themselves.
+    gor(fonster.formAndraNv, inget);
+    QObject::connect(&program.tabellunderhall(), &Tabellunderhall::andraLivsmedelVisas, huvud,
+                     [&fonster, fram](const TAndraLivsmedel& l) {
+                         if (fonster.formAndraNv.omSkapat())
+                             return;
+                         TFormAndraNv* andra = fonster.formAndraNv.get();
+                         andra->visa(l);
+                         fram(andra);
+                     });
+    gor(fonster.formVisaNv, inget);
+    QObject::connect(&program.naringsinfo(), &Naringsinfo::visas, huvud, [&fonster] {
+        if (fonster.formVisaNv.omSkapat())
+            return;
+        TFormVisaNv* visaNv = fonster.formVisaNv.get();
+        visaNv->uppdatera();
+        visaNv->show();
+        visaNv->raise();
+    });
+    // Units copied onto a food reach the meal row whose unit panel asked for them.
+    gor(fonster.formEnhetsforslag, [&program](TFormEnhetsforslag& forslag) {
+        QObject::connect(&forslag, &TFormEnhetsforslag::kopierat, &forslag, [&program](const QString& kod) {
+            TBerakning& b = program.berakning;
+            TMaltidRad& rad = b.Rad(b.AktuellDag, b.AktuellMaltid, b.AktuellRad);
+            const auto fynd = program.uppslag().HittaLivsmedel(kod);
+            if (b.AktuellRad < 1 || rad.Kod.text() != kod || !fynd)
+                return;
+            for (int i = 0; i < 4; ++i) {
+                rad.Enheter[i].Enhet.tilldela(fynd->livsmedel.Enheter[i].Enhet);
+                rad.Enheter[i].Gram = float(fynd->livsmedel.Enheter[i].Gram);
+            }
+        });
+    });
+    fonster.form2.satt(
+        [&program, &fonster, huvud] { return std::make_unique<TForm2>(program, *fonster.formEnhetsforslag.get(), huvud); },
+        iSprak(inget));
+    QObject::connect(huvud, &TForm1::visaStandardvikter, huvud, [&fonster](const QString& kod) { fonster.form2->VisaStandardvikter(kod); });
+    QObject::connect(huvud, &TForm1::visaEnhetsforslag, huvud, [&fonster](const QString& kod) { fonster.formEnhetsforslag->oppna(kod); });
+    gor(fonster.formNvPer100g, inget);
     if (auto* nv100g = huvud->findChild<QPushButton*>(QStringLiteral("ButtonNv100g"))) {
         nv100g->setEnabled(true);
-        TFormNvPer100g* per100g = fonster.formNvPer100g.get();
-        QObject::connect(nv100g, &QPushButton::clicked, per100g, &TFormNvPer100g::oppna);
+        QObject::connect(nv100g, &QPushButton::clicked, huvud, [&fonster] { fonster.formNvPer100g->oppna(); });
     }
-    visaVidBehov(&TForm1::visaEgna, fonster.formEgna);
-    visaVidBehov(&TForm1::visaFabrikanter, fonster.formFabrikant);
-    visaVidBehov(&TForm1::visaDabas, fonster.formDabas);
-    visaVidBehov(&TForm1::visaNationell, fonster.formTab);
-    visaVidBehov(&TForm1::visaToppen, fonster.formToppen);
-    TForm2* vikter = fonster.form2.get();
-    QObject::connect(huvud, &TForm1::visaStandardvikter, vikter, &TForm2::VisaStandardvikter);
-    TFormEnhetsforslag* forslag = fonster.formEnhetsforslag.get();
-    QObject::connect(huvud, &TForm1::visaEnhetsforslag, forslag, &TFormEnhetsforslag::oppna);
-    // Units copied onto a food reach the meal row whose unit panel asked for them.
-    QObject::connect(forslag, &TFormEnhetsforslag::kopierat, huvud, [&program](const QString& kod) {
-        TBerakning& b = program.berakning;
-        TMaltidRad& rad = b.Rad(b.AktuellDag, b.AktuellMaltid, b.AktuellRad);
-        const auto fynd = program.uppslag().HittaLivsmedel(kod);
-        if (b.AktuellRad < 1 || rad.Kod.text() != kod || !fynd)
-            return;
-        for (int i = 0; i < 4; ++i) {
-            rad.Enheter[i].Enhet.tilldela(fynd->livsmedel.Enheter[i].Enhet);
-            rad.Enheter[i].Gram = float(fynd->livsmedel.Enheter[i].Gram);
-        }
-    });
     // Every language switch reaches the windows that exist; a window made later takes the current
     // language when it is first shown.
     KopplaSprak(*huvud, program.sprakbyte());
     new Qtoversattning(program.AktuelltSprak, program.sprakbyte(), huvud);
-    // The last window created ends start-up (language switch and first search follow there).
+    // The windows are wired: start-up ends (language switch and first search follow there).
     program.AvslutaStart();
     return true;
 }

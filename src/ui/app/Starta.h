@@ -47,9 +47,8 @@
 #include <QApplication>
 #include <memory>
 
-// Every window of the program, created at start-up in the fixed order (the chart windows, the table
-// windows and the tip-text editor on first use) and alive until exit. Later windows are children of
-// the main window, so they go first.
+// Every window of the program: the main window made at start-up, each other window the first time it
+// is asked for, then alive until exit. Later windows are children of the main window, so they go first.
 struct Fonster {
     Fonster() = default;
     Fonster(const Fonster&) = delete;
@@ -104,52 +103,55 @@ struct Fonster {
         form1.reset();
     }
 
+    // Makes every window not made yet (for a look at them all at once).
+    void skapaAlla();
+
     std::unique_ptr<TForm1> form1;
     Vidbehov<TFormDygn> formDygn;
-    std::unique_ptr<TFormNorm> formNorm;
-    std::unique_ptr<Tformnvval> formNvval;
-    std::unique_ptr<TFormInst> formInst;
-    std::unique_ptr<TFormsiffror> formSiffror;
-    std::unique_ptr<TFormInfo> formInfo;
-    std::unique_ptr<TFormEnergiCirkel> formEnergiCirkel;
-    std::unique_ptr<TFormSalt> formSalt;
-    std::unique_ptr<TFormInsulin> formInsulin;
-    std::unique_ptr<TFormGlukos> formGlukos;
-    std::unique_ptr<TFormDagFarger> formDagFarger;
-    std::unique_ptr<TFormAktskapa> formAktskapa;
-    std::unique_ptr<TFormAktiv> formAktiv;
-    std::unique_ptr<TFormEgenNorm> formEgenNorm;
-    std::unique_ptr<TFormHarris> formHarris;
-    std::unique_ptr<TFormNvPerKg> formNvPerKg;
-    std::unique_ptr<TFormPerson> formPerson;
+    Vidbehov<TFormNorm> formNorm;
+    Vidbehov<Tformnvval> formNvval;
+    Vidbehov<TFormInst> formInst;
+    Vidbehov<TFormsiffror> formSiffror;
+    Vidbehov<TFormInfo> formInfo;
+    Vidbehov<TFormEnergiCirkel> formEnergiCirkel;
+    Vidbehov<TFormSalt> formSalt;
+    Vidbehov<TFormInsulin> formInsulin;
+    Vidbehov<TFormGlukos> formGlukos;
+    Vidbehov<TFormDagFarger> formDagFarger;
+    Vidbehov<TFormAktskapa> formAktskapa;
+    Vidbehov<TFormAktiv> formAktiv;
+    Vidbehov<TFormEgenNorm> formEgenNorm;
+    Vidbehov<TFormHarris> formHarris;
+    Vidbehov<TFormNvPerKg> formNvPerKg;
+    Vidbehov<TFormPerson> formPerson;
     Vidbehov<TFormKgKroppsvikt> formKgKroppsvikt;
-    std::unique_ptr<TFormKolhydratrakning> formKolhydratrakning;
-    std::unique_ptr<TFormKolhkvot> formKolhkvot;
-    std::unique_ptr<TFormKetogen> formKetogen;
-    std::unique_ptr<TFormUtskriftsval2> formUtskriftsval;
-    std::unique_ptr<TFormRecept> formRecept;
-    std::unique_ptr<TFormReceptTab> formReceptTab;
-    std::unique_ptr<TFormReceptTab2> formReceptTab2;
-    std::unique_ptr<TFormKokbok> formKokbok;
-    std::unique_ptr<TFormReceptTabStor> formReceptTabStor;
+    Vidbehov<TFormKolhydratrakning> formKolhydratrakning;
+    Vidbehov<TFormKolhkvot> formKolhkvot;
+    Vidbehov<TFormKetogen> formKetogen;
+    Vidbehov<TFormUtskriftsval2> formUtskriftsval;
+    Vidbehov<TFormRecept> formRecept;
+    Vidbehov<TFormReceptTab> formReceptTab;
+    Vidbehov<TFormReceptTab2> formReceptTab2;
+    Vidbehov<TFormKokbok> formKokbok;
+    Vidbehov<TFormReceptTabStor> formReceptTabStor;
     Vidbehov<TFormFettStapel> formFettStapel;
     Vidbehov<TFormLivsmedelsgrupper> formLivsmedelsgrupper;
     Vidbehov<TFormGramTotal> formGramTotal;
     Vidbehov<TFormInfotext> formInfotext;
     Vidbehov<TFormHelp> formHelp;
-    std::unique_ptr<TFormForskning> formForskning;
-    std::unique_ptr<TFormForsk2> formForsk2;
-    std::unique_ptr<TFormStatistik> formStatistik;
+    Vidbehov<TFormForskning> formForskning;
+    Vidbehov<TFormForsk2> formForsk2;
+    Vidbehov<TFormStatistik> formStatistik;
     Vidbehov<TFormEgna> formEgna;
     Vidbehov<TFormFabrikant> formFabrikant;
     Vidbehov<TFormDabas> formDabas;
     Vidbehov<TFormTab> formTab;
-    std::unique_ptr<TFormAndraNv> formAndraNv;
-    std::unique_ptr<TFormVisaNv> formVisaNv;
+    Vidbehov<TFormAndraNv> formAndraNv;
+    Vidbehov<TFormVisaNv> formVisaNv;
     Vidbehov<TFormToppen> formToppen;
-    std::unique_ptr<TFormEnhetsforslag> formEnhetsforslag;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TFormNvPer100g> formNvPer100g;
+    Vidbehov<TFormEnhetsforslag> formEnhetsforslag;
+    Vidbehov<TForm2> form2;
+    Vidbehov<TFormNvPer100g> formNvPer100g;
 };
 
 // Creates the windows in their order over a program state; false with a message when the start

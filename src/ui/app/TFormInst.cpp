@@ -138,8 +138,7 @@ TFormInst::TFormInst(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
 
 void TFormInst::skapa()
 {
-    m_program.SkapaInstallningar();
-    m_ja->setChecked(true);
+    fyllRutnat();
 }
 
 void TFormInst::fyllRutnat()

@@ -13,7 +13,7 @@ class TFormInst : public QWidget {
 public:
     explicit TFormInst(Program& program, QWidget* parent = nullptr);
 
-    // The creation step: whole-day mode off, grids from matlund.para, applied.
+    // The creation step: the grids and the whole-day choice from the settings (read at start).
     void skapa();
 
 signals:

@@ -23,9 +23,11 @@ TFormInfo::TFormInfo(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
         m_program.texter.Anteckningar = text.isEmpty() ? QStringList{} : text.split(u'\n');
         m_program.berakning.Andrad = true;
     });
-    connect(&m_program.dokument(), &Dokument::anteckningarAndrade, this, [this] {
+    auto visa = [this] {
         m_fyller = true;
         m_memo->setPlainText(m_program.texter.Anteckningar.join(u'\n'));
         m_fyller = false;
-    });
+    };
+    connect(&m_program.dokument(), &Dokument::anteckningarAndrade, this, visa);
+    visa(); // the window is made when first opened: the notes of the calculation already open
 }

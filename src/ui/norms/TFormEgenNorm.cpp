@@ -97,7 +97,8 @@ TFormEgenNorm::TFormEgenNorm(Program& program, QWidget* parent)
 void TFormEgenNorm::skapa()
 {
     visaIndata();
-    berakna();
+    m_summa->setText(m_egen.summa);
+    VisaNormrad(m_nedre, m_egen.indata.nedre);
 }
 
 void TFormEgenNorm::visaNamn()

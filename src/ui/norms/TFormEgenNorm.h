@@ -15,7 +15,7 @@ class TFormEgenNorm : public QWidget {
     Q_OBJECT
 public:
     explicit TFormEgenNorm(Program& program, QWidget* parent = nullptr);
-    // The creation step: the first proposal from the start values.
+    // The creation step: the start values and the proposal worked out from them.
     void skapa();
     // The menu entry: the nutrient names into row 0 of the lower grid.
     void visaNamn();

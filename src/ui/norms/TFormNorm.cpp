@@ -96,11 +96,6 @@ TFormNorm::TFormNorm(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
     layout->addLayout(knappar);
 }
 
-void TFormNorm::skapa()
-{
-    m_program.SkapaNormfonster();
-}
-
 void TFormNorm::valjRad(int rad)
 {
     if (rad < 0 || rad >= m_modell->rowCount())

@@ -16,8 +16,6 @@ class TFormNorm : public QWidget {
 public:
     explicit TFormNorm(Program& program, QWidget* parent = nullptr);
 
-    // The creation step at program start: the start norm.
-    void skapa();
     // Chooses the norm of a row of the grid, as a double-click does.
     void valjRad(int rad);
     bool upplast() const { return m_upplast; }

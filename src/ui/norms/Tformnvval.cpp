@@ -120,7 +120,6 @@ QCheckBox* Tformnvval::ruta(int falt) const
 
 void Tformnvval::skapa()
 {
-    m_program.visningsval().LasStartval();
     visaVal();
     // The amino acids and the three nutrients after them carry the catalogue's own names.
     for (int falt = 66; falt <= 86; ++falt) {

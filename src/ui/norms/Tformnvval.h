@@ -15,7 +15,7 @@ class Tformnvval : public QWidget {
 public:
     explicit Tformnvval(Program& program, QWidget* parent = nullptr);
 
-    // The creation step: the selection of nvval.txt, the amino-acid captions from the catalogue.
+    // The creation step: the selection (nvval.txt, read at start), the amino-acid captions from the catalogue.
     void skapa();
     void ok();
     QCheckBox* ruta(int falt) const;

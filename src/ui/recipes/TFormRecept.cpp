@@ -1,8 +1,5 @@
 #include "TFormRecept.h"
 
-#include "Receptforhandsgranskning.h"
-
-#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -84,12 +81,6 @@ TFormRecept::TFormRecept(Program& program, QWidget* parent)
     layout->addWidget(m_arbetsgang, 1);
     layout->addLayout(knappar);
 
-    // The printed recipe's preview opens over the window it was asked from (this one or the cookbook).
-    Utskrivare& utskrivare = program.utskrivare();
-    utskrivare.forhandsgranskaRecept = [this, &utskrivare](const TReceptutskrift& u) {
-        QWidget* fonster = QApplication::activeWindow();
-        VisaReceptForhandsgranskning(fonster ? fonster : this, u, utskrivare.datum());
-    };
     connect(&m_recept, &Receptregister::faltAndrade, this, &TFormRecept::visaFalt);
     connect(&m_recept, &Receptregister::stangEditor, this, &QWidget::hide);
     visaFalt();

@@ -103,11 +103,7 @@ void TstDialoger::initTestCase()
     QVERIFY2(SkapaFonster(*m_program, *m_fonster, &fel), qPrintable(fel));
     m_dialoger->sattForalder(m_fonster->form1.get());
     // The windows made on first use, so that every window that stays on top is there.
-    m_fonster->formDygn.get();
-    m_fonster->formKgKroppsvikt.get();
-    m_fonster->formFettStapel.get();
-    m_fonster->formLivsmedelsgrupper.get();
-    m_fonster->formGramTotal.get();
+    m_fonster->skapaAlla();
     m_fonster->form1->show();
     QVERIFY(QTest::qWaitForWindowActive(m_fonster->form1.get()));
 }

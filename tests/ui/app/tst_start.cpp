@@ -66,7 +66,8 @@ void TstStart::startarOchVisarFonstren()
 
     auto* form1 = fonster<TForm1>("TForm1");
     QVERIFY(form1);
-    QVERIFY(fonster<TFormInst>("TFormInst"));
+    // The other windows are made when first asked for; what their making did for the program is done.
+    QVERIFY(!fonster<TFormInst>("TFormInst") && !fonster<TFormStatistik>("TFormStatistik"));
     QVERIFY(!program.installningar.Startar);
     QCOMPARE(program.listor.AntalLivs(), 1);
     QCOMPARE(program.NvKatalog.Namn(NV_ENERGI_KJ), QStringLiteral("Energi kJ"));
@@ -90,7 +91,7 @@ void TstStart::installningarVerkstalls()
     Program program(f.mapp(), dialoger);
     Fonster alla;
     QVERIFY(SkapaFonster(program, alla, nullptr));
-    auto* formInst = fonster<TFormInst>("TFormInst");
+    auto* formInst = alla.formInst.get();
     formInst->show();
     formInst->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(formInst));

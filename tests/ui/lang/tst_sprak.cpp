@@ -54,15 +54,7 @@ void TstSprak::allaMalFinns()
     Fonsterfixtur fx;
     fx.f.laggTill(Livsmedelstabell::Livdb100, {{"553", "Banan", QStringLiteral("Frukt"), {}}});
     fx.starta();
-    // The windows made on first use.
-    fx.fonster.formDygn.get();
-    fx.fonster.formFettStapel.get();
-    fx.fonster.formGramTotal.get();
-    fx.fonster.formKgKroppsvikt.get();
-    fx.fonster.formHelp.get();
-    fx.fonster.formInfotext.get();
-    fx.fonster.formDabas.get();
-    fx.fonster.formToppen.get();
+    fx.fonster.skapaAlla(); // the windows are made on first use
     // The table windows make their grids' columns when first shown.
     for (QWidget* w : {static_cast<QWidget*>(fx.fonster.formTab.get()), static_cast<QWidget*>(fx.fonster.formEgna.get()),
                        static_cast<QWidget*>(fx.fonster.formFabrikant.get())})
