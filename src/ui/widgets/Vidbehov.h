@@ -3,8 +3,9 @@
 #include <functional>
 #include <memory>
 
-// A window made the first time it is asked for. The chart windows cost megabytes each (a chart is
-// a graphics scene of its own) and most sessions never open them, so start-up leaves them unmade.
+// A window made the first time it is asked for. Each window costs memory (a chart window megabytes:
+// a chart is a graphics scene of its own) and most sessions open few of them, so start-up makes only
+// the main window.
 // `get()` and `->` make the window on first use and then run the hook that wires it to the rest
 // of the program; `omSkapat()` looks without making it.
 template <class T> class Vidbehov {
