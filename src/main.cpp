@@ -1,6 +1,7 @@
 #include "ui/app/Starta.h"
 #include "app/Arbetsmapp.h"
 #include "app/Versionstext.h"
+#include "base/Frittminne.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -36,6 +37,7 @@ int skrivVersion(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    StoraBlockForSig();
     if (fragarEfterVersion(argc, argv))
         return skrivVersion(argc, argv);
     // Without a display the platform plugin would abort with a cryptic message: say it plainly.
