@@ -185,7 +185,28 @@ int main(int argc, char* argv[])
                                      fonster.formGramTotal.get(),
                                      fonster.formNvPer100g.get(),
                                      fonster.formToppen.get(),
-                                     fonster.formDagFarger.get()};
+                                     fonster.formDagFarger.get(),
+                                     fonster.formGlukos.get(),
+                                     fonster.formInsulin.get(),
+                                     fonster.formKetogen.get(),
+                                     fonster.formAktskapa.get(),
+                                     fonster.formKgKroppsvikt.get(),
+                                     fonster.formNvPerKg.get(),
+                                     fonster.formEnergiCirkel.get(),
+                                     fonster.formLivsmedelsgrupper.get(),
+                                     fonster.formInfotext.get(),
+                                     fonster.formInfo.get(),
+                                     fonster.formRecept.get(),
+                                     fonster.formReceptTab.get(),
+                                     fonster.formReceptTab2.get(),
+                                     fonster.formReceptTabStor.get(),
+                                     fonster.formTab.get(),
+                                     fonster.formEgna.get(),
+                                     fonster.formFabrikant.get(),
+                                     fonster.formDabas.get(),
+                                     fonster.formAndraNv.get(),
+                                     fonster.form2.get(),
+                                     fonster.formEnhetsforslag.get()};
         QFile lista(ut + QStringLiteral("/texter-%1.txt").arg(sprak));
         if (!lista.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 1;

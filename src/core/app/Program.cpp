@@ -139,9 +139,9 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         m_berakningsfiler->kompanjonsfiler.append(
             {typ, QLatin1String(andelse), [this](const QString& fil) { m_personnormer->SparaKompanjon(fil); },
              [this](const QString& fil, bool) { m_personnormer->LasKompanjon(fil); }});
-    m_ursprung = std::make_unique<Naringsursprung>(Naringsursprung::Delar{berakning, *m_summor, NvKatalog});
+    m_ursprung = std::make_unique<Naringsursprung>(Naringsursprung::Delar{berakning, *m_summor, NvKatalog, &spraktexter});
     m_livsmedelsgrupper =
-        std::make_unique<Livsmedelsgrupper>(Livsmedelsgrupper::Delar{berakning, *m_summor, listor});
+        std::make_unique<Livsmedelsgrupper>(Livsmedelsgrupper::Delar{berakning, *m_summor, listor, &spraktexter});
     m_tipstexter = std::make_unique<Tipstexter>(iArbetsmapp(QStringLiteral("info.txt")), m_dialoger);
     // After a language switch the lists and headings that carry language texts are made again.
     m_sprakbyte = std::make_unique<Sprakbyte>(

@@ -87,12 +87,13 @@ TGlukoskurva Diabetesstod::Glukoskurva() const
     return LasTidsserie(m_data.Glukos[dag()]);
 }
 
-TDygnsprofil Diabetesstod::ByggDygnsprofil(const QString& dagnamn) const
+TDygnsprofil Diabetesstod::ByggDygnsprofil(const QString& dagnamn, const Spraktexter& texter) const
 {
     const TKvartfaktorer faktorer = Kvartfaktorer();
     const TGlukoskurva kurva = Glukoskurva();
     return ::ByggDygnsprofil({m_summor, dag(), m_installningar.DygnsNaringsamne, m_katalog, dagnamn,
-                              m_forslag ? &faktorer : nullptr, m_skala, m_visaBlodsocker ? &kurva : nullptr});
+                              m_forslag ? &faktorer : nullptr, m_skala, m_visaBlodsocker ? &kurva : nullptr,
+                              texter.FordelningAv});
 }
 
 void Diabetesstod::ValjNaringsamne(int listrad)

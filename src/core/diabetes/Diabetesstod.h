@@ -40,7 +40,7 @@ public:
     TGlukoskurva Glukoskurva() const;
 
     // The day profile of the current day.
-    TDygnsprofil ByggDygnsprofil(const QString& dagnamn) const;
+    TDygnsprofil ByggDygnsprofil(const QString& dagnamn, const Spraktexter& texter = SvenskaSpraktexter()) const;
     // Choosing line i of the nutrient list.
     void ValjNaringsamne(int listrad);
     int Naringsamne() const { return m_installningar.DygnsNaringsamne; }

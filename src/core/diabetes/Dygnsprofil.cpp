@@ -21,7 +21,7 @@ TDygnsprofil ByggDygnsprofil(const TDygnsindata& in)
     const NvIndex n = post - NV_KATALOG_FORSKJUTNING;
     const int dag = std::clamp(in.dag, 0, ANTAL_DAGAR - 1);
     const TNvKatalogPost& nv = in.katalog.post(post);
-    profil.Rubrik = in.dagnamn + QStringLiteral(": Fördelning av ") + nv.Namn;
+    profil.Rubrik = in.dagnamn + in.fordelningAv + nv.Namn;
 
     const double dagsumma = in.summor.DagSumma[dag][n];
     for (int s = 0; s < ANTAL_KVARTAR; ++s) {

@@ -4,6 +4,7 @@
 #include "Kolhydratfaktorer.h"
 #include "calc/TSummor.h"
 #include "fooddata/NvKatalog.h"
+#include "lang/Spraktexter.h"
 
 #include <QList>
 #include <QString>
@@ -32,6 +33,7 @@ struct TDygnsindata {
     const TKvartfaktorer* faktorer = nullptr; // the insulin proposal, when asked for
     double skala = 4.0;
     const TGlukoskurva* glukos = nullptr;     // the glucose line, when shown
+    QString fordelningAv = SvenskaSpraktexter().FordelningAv; // between day and nutrient in the caption
 };
 
 TDygnsprofil ByggDygnsprofil(const TDygnsindata& in);

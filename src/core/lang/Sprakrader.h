@@ -21,3 +21,5 @@ struct TSprakrad {
 std::span<const TSprakrad> SprakraderHuvud();
 // The other windows.
 std::span<const TSprakrad> SprakraderFonster();
+// The recipe windows, the diabetes day lists, the food-group chart and a few more.
+std::span<const TSprakrad> SprakraderOvriga();

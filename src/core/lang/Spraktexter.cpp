@@ -78,6 +78,11 @@ Spraktexter danska()
     t.ProcentRDI = QStringLiteral("% af ADT");
     t.Klockan = QStringLiteral("Klokken");
     t.Kolhfaktor = QStringLiteral("Kulh.faktor");
+    t.Livsmedelsvikt = QStringLiteral("Levnedsmiddelvægt");
+    t.FordelningAv = QStringLiteral(": Fordeling af ");
+    t.MarkeraRecept = QStringLiteral("Markér den opskrift, du vil se.");
+    t.GramPerGrupp = QStringLiteral("Gram pr. fødevaregruppe.");
+    t.Ravarugrupper = {QStringLiteral("Mælk, ost"), QStringLiteral("Madfedt"), QStringLiteral("Kartofler, rodfrugter"), QStringLiteral("Grøntsager, bælgfrugter, nødder"), QStringLiteral("Frugt, bær"), QStringLiteral("Brød, morgenmad, gryn, pasta"), QStringLiteral("Kød, fjerkræ, pålæg"), QStringLiteral("Fisk, skaldyr"), QStringLiteral("Æg"), QStringLiteral("ukendt")};
     t.FrukostLang = QStringLiteral("Morgenmad");
     t.Dag = QStringLiteral("dag");
     t.Pris = QStringLiteral("Pris ");
@@ -192,6 +197,11 @@ Spraktexter engelska()
     t.ProcentRDI = QStringLiteral("% of RDI");
     t.Klockan = QStringLiteral("Time");
     t.Kolhfaktor = QStringLiteral("Carb factor");
+    t.Livsmedelsvikt = QStringLiteral("Food weight");
+    t.FordelningAv = QStringLiteral(": Distribution of ");
+    t.MarkeraRecept = QStringLiteral("Select the recipe you want to see.");
+    t.GramPerGrupp = QStringLiteral("Grams per food group.");
+    t.Ravarugrupper = {QStringLiteral("Milk, cheese"), QStringLiteral("Fats"), QStringLiteral("Potatoes, roots"), QStringLiteral("Vegetables, pulses, nuts"), QStringLiteral("Fruit, berries"), QStringLiteral("Bread, cereals, grains, pasta"), QStringLiteral("Meat, poultry, cold cuts"), QStringLiteral("Fish, shellfish"), QStringLiteral("Eggs"), QStringLiteral("unknown")};
     t.FrukostLang = QStringLiteral("BreakFast"); // as a start in English has always named it
     t.Dag = QStringLiteral("day");
     t.Pris = QStringLiteral("Price ");
@@ -306,6 +316,11 @@ Spraktexter norska()
     t.ProcentRDI = QStringLiteral("% av ADI");
     t.Klockan = QStringLiteral("Klokken");
     t.Kolhfaktor = QStringLiteral("Karb.faktor");
+    t.Livsmedelsvikt = QStringLiteral("Matvarevekt");
+    t.FordelningAv = QStringLiteral(": Fordeling av ");
+    t.MarkeraRecept = QStringLiteral("Merk oppskriften du vil se.");
+    t.GramPerGrupp = QStringLiteral("Gram per matvaregruppe.");
+    t.Ravarugrupper = {QStringLiteral("Melk, ost"), QStringLiteral("Matfett"), QStringLiteral("Poteter, rotgrønnsaker"), QStringLiteral("Grønnsaker, belgvekster, nøtter"), QStringLiteral("Frukt, bær"), QStringLiteral("Brød, kornvarer, gryn, pasta"), QStringLiteral("Kjøtt, fjørfe, pålegg"), QStringLiteral("Fisk, skalldyr"), QStringLiteral("Egg"), QStringLiteral("ukjent")};
     t.FrukostLang = QStringLiteral("Frokost");
     t.Dag = QStringLiteral("dag");
     t.Pris = QStringLiteral("Pris ");

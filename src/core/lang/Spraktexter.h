@@ -88,6 +88,20 @@ struct Spraktexter {
     QString ProcentRDI = QStringLiteral("% av RDI");
     QString Klockan = QStringLiteral("Klockan");
     QString Kolhfaktor = QStringLiteral("Kolh.faktor");
+    // The nutrient-origin window's caption when it shows the foods' weights.
+    QString Livsmedelsvikt = QStringLiteral("Livsmedelsvikt");
+    // Between the day and the nutrient in the day profile's caption ("Dag 1: Fördelning av kcal").
+    QString FordelningAv = QStringLiteral(": Fördelning av ");
+    // The recipe registers' ingredient box while no recipe is chosen.
+    QString MarkeraRecept = QStringLiteral("Markera det recept du vill kolla.");
+    // The food-group chart: its title and the raw-material groups 1-10 it shows.
+    QString GramPerGrupp = QStringLiteral("Gram per livsmedelsgrupp.");
+    std::array<QString, 10> Ravarugrupper{
+        QStringLiteral("Mjölk, ost"),         QStringLiteral("Matfett"),
+        QStringLiteral("Potatis, rotfrukter"), QStringLiteral("Grönsaker, baljväxter, nötter"),
+        QStringLiteral("Frukt, bär"),          QStringLiteral("Bröd, flingor, gryn, pasta"),
+        QStringLiteral("Kött, fågel, chark"),  QStringLiteral("Fisk, skaldjur"),
+        QStringLiteral("Ägg"),                 QStringLiteral("okänt")};
 
     // The main window's own texts: the long name of the first meal in its heading, the day's short
     // name, the price line, the result chart's headings, the view toggle and the first-use hint.

@@ -65,7 +65,7 @@ QVector<TSprakpost> bygg(int sprak)
         for (const Svensk& r : SVENSKA_RADER)
             poster.append(post(r.fonster, r.mal, r.art, r.a, r.b, utf8(r.text)));
     } else {
-        for (const auto& rader : {SprakraderHuvud(), SprakraderFonster()})
+        for (const auto& rader : {SprakraderHuvud(), SprakraderFonster(), SprakraderOvriga()})
             for (const TSprakrad& r : rader)
                 poster.append(post(r.fonster, r.mal, r.art, r.a, r.b,
                                    utf8(sprak == DANSKA ? r.dansk : sprak == ENGELSKA ? r.engelsk : r.norsk)));

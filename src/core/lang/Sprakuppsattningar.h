@@ -19,6 +19,7 @@ enum class Malart : quint8 {
     Fot,    // the first footer line of a chart
     Synlig, // shown ("1") or hidden ("0")
     Kryss,  // a check box ticked ("1") or unticked ("0"), through its click handling
+    Serie,  // the name of a chart's series a (its legend entry)
 };
 
 // One assignment of a language set: a target found by its window's and its own objectName.

@@ -4,6 +4,7 @@
 #include "calc/TBerakning.h"
 #include "calc/TSummor.h"
 #include "fooddata/TLivsmedelLista.h"
+#include "lang/Spraktexter.h"
 
 #include <QHash>
 #include <QString>
@@ -24,7 +25,9 @@ public:
         const TBerakning& berakning;
         const TSummor& summor;
         const Livsmedelslistor& listor;
+        const Spraktexter* texter = nullptr; // the language's group names; nullptr: Swedish
     };
+    static_assert(std::tuple_size_v<decltype(Spraktexter::Ravarugrupper)> == ANTAL_GRUPPER);
     explicit Livsmedelsgrupper(const Delar& delar) : m_(delar) {}
 
     // The raw-material group 1-10 of a row's code, 0 for an empty or text row.

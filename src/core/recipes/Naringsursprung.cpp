@@ -24,7 +24,7 @@ std::string_view nyckel(const FastText<80>& t)
 
 QStringList Naringsursprung::Valrader() const
 {
-    QStringList rader{QStringLiteral("Vikt")};
+    QStringList rader{texter().Vikt};
     for (int rad = 1; rad <= ANTAL_NV - 2; ++rad)
         rader.append(m_.katalog.Namn(NvForRad(rad)));
     return rader;
@@ -48,7 +48,7 @@ const TUrsprung& Naringsursprung::VisaNaringensUrsprung()
     const QString enhet = vikt && post.Enhet.isEmpty() ? QStringLiteral("g") : post.Enhet;
     const int decimaler = std::clamp(post.Decimaler, 0, 6);
     m_resultat = TUrsprung{};
-    m_resultat.rubrik = vikt ? QStringLiteral("Livsmedelsvikt") : m_.katalog.Namn(k);
+    m_resultat.rubrik = vikt ? texter().Livsmedelsvikt : m_.katalog.Namn(k);
 
     // Sums by name, in the order the names first appear; the index finds a name without a scan.
     std::vector<Post> poster;

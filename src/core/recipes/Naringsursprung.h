@@ -3,6 +3,7 @@
 #include "calc/TBerakning.h"
 #include "calc/TSummor.h"
 #include "fooddata/NvKatalog.h"
+#include "lang/Spraktexter.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,13 +30,14 @@ public:
         const TBerakning& berakning;
         const TSummor& summor;
         const TNvKatalog& katalog;
+        const Spraktexter* texter = nullptr; // the language's texts; nullptr: Swedish
     };
     static constexpr int ANTAL_POSTER = 501; // the most food names one fill gathers
     static constexpr int NAMNBREDD = 25;     // what a bar label keeps of the name
 
     explicit Naringsursprung(const Delar& delar) : m_(delar) {}
 
-    // The lines of the choice list: "Vikt", then the names of every nutrient but water and ash.
+    // The lines of the choice list: the weight ("Vikt"), then the names of every nutrient but water and ash.
     QStringList Valrader() const;
     // Line 0 is the weight (-1); line 1 energy kJ, line 2 kcal, line i >= 3 nutrient i + 1.
     static int NvForRad(int rad);
@@ -48,6 +50,8 @@ public:
     const TUrsprung& resultat() const { return m_resultat; }
 
 private:
+    const Spraktexter& texter() const { return m_.texter ? *m_.texter : SvenskaSpraktexter(); }
+
     Delar m_;
     TUrsprung m_resultat;
 };

@@ -160,8 +160,10 @@ void TFormInst::verkstall()
 
 void TFormInst::texterTillMattipsen()
 {
-    const auto svar = m_program.dialoger().lasText(QStringLiteral("Texter till Mattipsen"), QStringLiteral("LÖSENORD"),
-                                                   {}, true);
+    // The question is captioned as the button, in the program's language.
+    const auto* knapp = findChild<QPushButton*>(QStringLiteral("ButtonTips"));
+    const auto svar = m_program.dialoger().lasText(knapp ? knapp->text() : QStringLiteral("Texter till Mattipsen"),
+                                                   QStringLiteral("LÖSENORD"), {}, true);
     if (!svar)
         return;
     if (LosenordStammer(*svar, m_program.installningar.Underhallslosenord))

@@ -230,7 +230,7 @@ void TFormDygn::uppdatera()
         const QSignalBlocker stopp(m_lista);
         m_lista->setCurrentRow(rad);
     }
-    const TDygnsprofil p = d.ByggDygnsprofil(Dagtext(m_program.berakning.AktuellDag, m_program.spraktexter.Dag));
+    const TDygnsprofil p = d.ByggDygnsprofil(Dagtext(m_program.berakning.AktuellDag, m_program.spraktexter.Dag), m_program.spraktexter);
     setWindowTitle(p.Rubrik);
 
     ritaStaplar(m_matKontur, p.Mat, 0.15);

@@ -53,6 +53,7 @@ TFormKolhkvot::TFormKolhkvot(Program& program, QWidget* parent)
     m_fyll->setChecked(true);
 
     auto* raknare = new QGroupBox(QStringLiteral("500-metoden"), this);
+    raknare->setObjectName(QStringLiteral("GroupBox500"));
     auto* memo2 = new QLabel(QStringLiteral("Nedan kan du beräkna \nkolhydratfaktorn enligt \n500-metoden.\n"
                                             "500 / dygnsdos insulin\n\nAnge täljaren (500 eller annat)\n"
                                             "och dygnsdos så beräknas\nkolhydratfaktorn."),

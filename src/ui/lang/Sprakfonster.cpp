@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtCharts/QAbstractAxis>
+#include <QtCharts/QAbstractSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
@@ -121,6 +122,23 @@ const QHash<QString, QString>& alias()
         {QStringLiteral("TFormNvPer100g/Labelkg"), QStringLiteral("etikett:EditGram")},
         {QStringLiteral("TFormNvPer100g/Label1"), QStringLiteral("etikett:EditKorrigeradVikt")},
         {QStringLiteral("TFormNvPer100g/Button1"), QStringLiteral("ButtonUtskrift")},
+        {QStringLiteral("TFormNorm/Nr"), QStringLiteral("DBISAMDBGridNorm")},
+        {QStringLiteral("TFormNorm/Norm"), QStringLiteral("DBISAMDBGridNorm")},
+        {QStringLiteral("TFormReceptTab/Rubrik"), QStringLiteral("DBGridRecept")},
+        {QStringLiteral("TFormReceptTab/Grupp1"), QStringLiteral("DBGridRecept")},
+        {QStringLiteral("TFormReceptTab/Grupp2"), QStringLiteral("DBGridRecept")},
+        {QStringLiteral("TFormReceptTab2/Rubrik"), QStringLiteral("DBGridRecept")},
+        {QStringLiteral("TFormReceptTab2/Grupp1"), QStringLiteral("DBGridRecept")},
+        {QStringLiteral("TFormReceptTab2/Grupp2"), QStringLiteral("DBGridRecept")},
+        {QStringLiteral("TFormReceptTabStor/Rubrik"), QStringLiteral("DBISAMDBGridRecept")},
+        {QStringLiteral("TFormReceptTabStor/Grupp1"), QStringLiteral("DBISAMDBGridRecept")},
+        {QStringLiteral("TFormReceptTabStor/Grupp2"), QStringLiteral("DBISAMDBGridRecept")},
+        {QStringLiteral("TFormRecept/LabelRubrik"), QStringLiteral("etikett:EditRubrik")},
+        {QStringLiteral("TFormRecept/LabelGrupp1"), QStringLiteral("etikett:EditGrupp1")},
+        {QStringLiteral("TFormRecept/LabelGrupp2"), QStringLiteral("etikett:EditGrupp2")},
+        {QStringLiteral("TFormRecept/LabelPort"), QStringLiteral("etikett:EditPort")},
+        {QStringLiteral("TFormRecept/LabelExtra1"), QStringLiteral("etikett:EditExtra1")},
+        {QStringLiteral("TFormRecept/LabelExtra2"), QStringLiteral("etikett:EditExtra2")},
     };
     return tabell;
 }
@@ -249,6 +267,10 @@ QVariant las(QObject* o, const TSprakpost& p)
         if (QAbstractAxis* x = nedreAxel(o))
             return x->titleText();
         return {};
+    case Malart::Serie:
+        if (QChart* d = diagram(o); d && p.a < d->series().size())
+            return d->series().at(p.a)->name();
+        return {};
     case Malart::Post: {
         if (auto* c = qobject_cast<QComboBox*>(o))
             return p.a < c->count() ? QVariant(c->itemText(p.a)) : QVariant();
@@ -323,6 +345,10 @@ void skriv(QObject* o, const TSprakpost& p, const QVariant& varde)
     case Malart::Fot:
         if (QAbstractAxis* x = nedreAxel(o))
             x->setTitleText(text);
+        return;
+    case Malart::Serie:
+        if (QChart* d = diagram(o); d && p.a < d->series().size())
+            d->series().at(p.a)->setName(text);
         return;
     case Malart::Post: {
         if (auto* c = qobject_cast<QComboBox*>(o)) {

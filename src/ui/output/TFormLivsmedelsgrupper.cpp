@@ -72,7 +72,7 @@ void TFormLivsmedelsgrupper::uppdatera()
         storst = std::max(storst, s->varde);
     }
     TStapeldata data = EnfargadeStaplar(etiketter, varden);
-    data.rubrik = QStringLiteral("Gram per livsmedelsgrupp.");
+    data.rubrik = m_program.spraktexter.GramPerGrupp;
     m_diagram->sattAxelOver(storst);
     m_diagram->visa(data, 0, int(staplar.size()), true);
 }

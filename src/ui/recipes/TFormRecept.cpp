@@ -71,6 +71,7 @@ TFormRecept::TFormRecept(Program& program, QWidget* parent)
     knappar->addWidget(taBort, 1, 1);
 
     auto* arbetsgangRubrik = new QLabel(QStringLiteral("Arbetsgång:"), this);
+    arbetsgangRubrik->setObjectName(QStringLiteral("LabelArbetsgang"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     auto* rad = new QHBoxLayout;

@@ -9,12 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString MARKERA = QStringLiteral("Markera det recept du vill kolla.");
-}
-
 Receptregisterfonster::Receptregisterfonster(Program& program, Register reg, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_recept(program.recept()), m_register(reg)
+    : QWidget(parent, Qt::Window), m_recept(program.recept()), m_texter(program.spraktexter), m_register(reg)
 {
     resize(900, 560);
     m_grid = new Receptgrid(m_recept, reg, this);
@@ -22,7 +18,7 @@ Receptregisterfonster::Receptregisterfonster(Program& program, Register reg, QWi
     m_arbetsgang = new QPlainTextEdit(this);
     m_arbetsgang->setObjectName(QStringLiteral("MemoArbetsgang"));
     m_arbetsgang->setReadOnly(true);
-    m_ingredienser = new QPlainTextEdit(MARKERA, this);
+    m_ingredienser = new QPlainTextEdit(m_texter.MarkeraRecept, this);
     m_ingredienser->setObjectName(QStringLiteral("MemoIngredienser"));
     m_ingredienser->setReadOnly(true);
     m_ingredienser->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
@@ -36,9 +32,13 @@ Receptregisterfonster::Receptregisterfonster(Program& program, Register reg, QWi
     kopiera->setObjectName(QStringLiteral("ButtonKopiera"));
 
     auto* hoger = new QVBoxLayout;
-    hoger->addWidget(new QLabel(QStringLiteral("Ingredienser"), this));
+    auto* ingredienser = new QLabel(QStringLiteral("Ingredienser"), this);
+    ingredienser->setObjectName(QStringLiteral("LabelIngredienser"));
+    auto* arbetsgang = new QLabel(QStringLiteral("Arbetsgång"), this);
+    arbetsgang->setObjectName(QStringLiteral("LabelArbetsgang"));
+    hoger->addWidget(ingredienser);
     hoger->addWidget(m_ingredienser, 3);
-    hoger->addWidget(new QLabel(QStringLiteral("Arbetsgång"), this));
+    hoger->addWidget(arbetsgang);
     hoger->addWidget(m_arbetsgang, 2);
     hoger->addWidget(not_);
     hoger->addWidget(kopiera);
@@ -81,7 +81,7 @@ void Receptregisterfonster::visaRecept()
     const TReceptpost* p = m_grid->valdPost();
     if (!p) {
         m_arbetsgang->clear();
-        m_ingredienser->setPlainText(MARKERA);
+        m_ingredienser->setPlainText(m_texter.MarkeraRecept);
         return;
     }
     m_arbetsgang->setPlainText(p->Beskrivning);

@@ -23,6 +23,7 @@ private:
     void visaRecept();
 
     Receptregister& m_recept;
+    const Spraktexter& m_texter;
     Register m_register;
     Receptgrid* m_grid;
     QPlainTextEdit* m_arbetsgang;
