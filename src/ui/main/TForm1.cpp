@@ -266,7 +266,7 @@ QWidget* TForm1::byggMaltidsdel()
     m_tidigare = new QListWidget(this);
     m_tidigare->setObjectName(QStringLiteral("ListBoxTidigareFiler"));
     m_tidigare->hide();
-    m_stangTidigare = knapp(QStringLiteral("ButtonClose"), QStringLiteral("Close"), this);
+    m_stangTidigare = knapp(QStringLiteral("ButtonClose"), QStringLiteral("Stäng"), this);
     m_stangTidigare->hide();
     connect(m_stangTidigare, &QPushButton::clicked, this,
             [this] { emit m_program.berakningsfiler().tidigareLista(false); });
