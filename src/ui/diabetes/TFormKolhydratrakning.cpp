@@ -1,4 +1,5 @@
 #include "TFormKolhydratrakning.h"
+#include "ui/widgets/Vardeaxel.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -153,10 +154,7 @@ void TFormKolhydratrakning::uppdatera()
     m_namnaxel->setCategories(namn);
     m_staplar->remove(0, m_staplar->count());
     m_staplar->append(varden);
-    m_dosaxel->setRange(0, storst > 0 ? storst * 1.1 : 1);
-    m_dosaxel->applyNiceNumbers();
-    // Small doses step in tenths: whole numbers would label every step "0".
-    m_dosaxel->setLabelFormat(m_dosaxel->max() < 5 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+    SattAxelTill(*m_dosaxel, storst * 1.1);
 }
 
 TFormKolhydratrakning::~TFormKolhydratrakning()

@@ -1,6 +1,7 @@
 #include "TFormFettStapel.h"
 
 #include "ui/widgets/Stapeldiagram.h"
+#include "ui/widgets/Vardeaxel.h"
 #include "output/Fettsammansattning.h"
 
 #include <QtCharts/QBarCategoryAxis>
@@ -154,10 +155,7 @@ void TFormFettStapel::uppdatera()
         m_kvotstapel->replace(0, std::round(f.kvot.varde * 10) / 10);
         auto* axel = qobject_cast<QValueAxis*>(m_kvot->chart()->axes(Qt::Vertical).value(0));
         if (axel) {
-            axel->setRange(0, std::max(1.0, f.kvot.varde * 1.25));
-            axel->applyNiceNumbers();
-            // A low ratio's steps are tenths: whole numbers would read "0 0 0 1 1 1".
-            axel->setLabelFormat(axel->max() < 5 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+            SattAxelTill(*axel, std::max(1.0, f.kvot.varde * 1.25));
         }
         m_kvot->chart()->axes(Qt::Horizontal).value(0)->setTitleText(f.kvot.namn.trimmed());
     }

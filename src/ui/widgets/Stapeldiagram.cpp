@@ -1,4 +1,5 @@
 #include "Stapeldiagram.h"
+#include "Vardeaxel.h"
 
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
@@ -176,8 +177,7 @@ void Stapeldiagram::sattAxelMax(double max)
 
 void Stapeldiagram::sattAxelOver(double max)
 {
-    m_varden->setRange(0, max > 0 && std::isfinite(max) ? max * 1.08 : 1.0);
-    m_varden->applyNiceNumbers();
+    SattAxelTill(*m_varden, max * 1.08);
     viewport()->update();
 }
 
