@@ -34,6 +34,7 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(Program& program, QWidget* parent)
     resize(1000, 620);
 
     auto* rubrik = new QLabel(QStringLiteral("Normer per kg kroppsvikt"), this);
+    rubrik->setObjectName(QStringLiteral("LabelRubrik"));
     QFont stor = rubrik->font();
     stor.setPointSizeF(stor.pointSizeF() * 1.4);
     stor.setBold(true);
@@ -59,6 +60,7 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(Program& program, QWidget* parent)
     person->addWidget(m_aktivera);
 
     auto* dagsRubrik = new QLabel(QStringLiteral("Motsvarande dagsintag."), this);
+    dagsRubrik->setObjectName(QStringLiteral("LabelDagsintag"));
     dagsRubrik->setStyleSheet(QStringLiteral("font-weight: bold;"));
     m_dagsnorm = SkapaNormgrid(QStringLiteral("StringGrid2"), this);
 

@@ -17,7 +17,7 @@ TFormEgna::TFormEgna(Program& program, QWidget* parent)
     m_klar = new QPushButton(QStringLiteral("Klar"), this);
     m_klar->setObjectName(QStringLiteral("ButtonKlar"));
     m_klar->hide();
-    auto* slut = new QPushButton(QStringLiteral("End of table"), this);
+    auto* slut = new QPushButton(QStringLiteral("Till slutet av tabellen"), this);
     slut->setObjectName(QStringLiteral("ButtonSlut"));
     knapprad()->insertWidget(3, m_klar);
     knapprad()->insertWidget(4, slut);
@@ -45,7 +45,7 @@ TFormFabrikant::TFormFabrikant(Program& program, QWidget* parent)
 
 TFormDabas::TFormDabas(Program& program, QWidget* parent)
     : Tabellfonster(program,
-                    {Livsmedelstabell::Dabas, QStringLiteral("Commercial product, durarud values per 100g"),
+                    {Livsmedelstabell::Dabas, QStringLiteral("DABAS-produkter, näring per 100g"),
                      QStringLiteral("Ändra i DABAS-tabellen"),
                      QStringLiteral("När du ändrat på en rad ska du klicka på raden ovan för att ändringen ska sparas."),
                      QStringLiteral("DABAS tabellen kommer från fabrikanterna. Kvaliteten på uppgifterna varierar. \n"

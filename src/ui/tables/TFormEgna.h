@@ -5,7 +5,7 @@
 class QPushButton;
 
 // "Egna livsmedel, näring per 100g": the own foods, behind the editing password; "Klar" rebuilds the
-// search's own-foods list, "End of table" goes to the last food.
+// search's own-foods list, "Till slutet av tabellen" goes to the last food.
 class TFormEgna : public Tabellfonster {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public:
     explicit TFormFabrikant(Program& program, QWidget* parent = nullptr);
 };
 
-// "Commercial product, durarud values per 100g": the DABAS products, behind the maintenance password.
+// "DABAS-produkter, näring per 100g": the DABAS products, behind the maintenance password.
 class TFormDabas : public Tabellfonster {
     Q_OBJECT
 public:
