@@ -5,6 +5,7 @@
 #include "output/Hjalpsidor.h"
 
 #include "Fonsterplacering.h"
+#include "StangdaFonster.h"
 #include "TFormForstaImport.h"
 #include "TFormLaddar.h"
 #include "fooddata/import/NationellImport.h"
@@ -385,6 +386,7 @@ int Starta(QApplication& app, const QString& arbetsmapp, Dialoger& dialoger, con
     if (lage.ensam)
         QObject::connect(lage.ensam, &Ensamstart::filOnskas, huvud, &TForm1::oppnaUtifran);
     Fonsterplacering placering(QDir(arbetsmapp).filePath(QStringLiteral("fonsterplatser.txt")), *huvud);
+    StangdaFonster stangda(*huvud);
     huvud->show();
     // What the start built and threw away (the loading window, the sorting of the lists, the first
     // drawing) goes back to the system once the main window is on screen, not only at exit.

@@ -2,9 +2,11 @@
 #include "Fixtur.h"
 #include "ui/app/Fonsterplacering.h"
 #include "ui/app/Starta.h"
+#include "ui/app/StangdaFonster.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -12,6 +14,7 @@ class TstFonsterplacering : public QObject {
     Q_OBJECT
 private slots:
     void fonstrenOppnasInomSkarmenOchDarDeLamnades();
+    void stangtFonsterSlapperSinaResurserOchOppnasSomDetLamnades();
 };
 
 void TstFonsterplacering::fonstrenOppnasInomSkarmenOchDarDeLamnades()
@@ -62,6 +65,59 @@ void TstFonsterplacering::fonstrenOppnasInomSkarmenOchDarDeLamnades()
     QVERIFY(QTest::qWaitForWindowExposed(alla.formPerson.get()));
     QCOMPARE(alla.formPerson->pos(), lamnad);
     QCOMPARE(alla.formPerson->size(), lamnadStorlek);
+}
+
+// A closed window gives back its native window, and a window minimised with the main window or shown
+// again at once keeps it; opened again, it is where and as it was left.
+void TstFonsterplacering::stangtFonsterSlapperSinaResurserOchOppnasSomDetLamnades()
+{
+    Fixtur f;
+    FakeDialoger dialoger;
+    Program program(f.mapp(), dialoger);
+    Fonster alla;
+    QVERIFY(SkapaFonster(program, alla, nullptr));
+    StangdaFonster stangda(*alla.form1);
+    alla.form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(alla.form1.get()));
+    QWidget* person = alla.formPerson.get();
+    person->show();
+    QVERIFY(QTest::qWaitForWindowExposed(person));
+    auto* alder = person->findChild<QLineEdit*>(QStringLiteral("editage"));
+    QVERIFY(alder);
+    alder->setText(QStringLiteral("47"));
+    person->move(person->pos() + QPoint(13, 7));
+    const QPoint plats = person->pos();
+
+    // Hidden and shown again before the event loop runs: nothing is given back.
+    person->hide();
+    person->show();
+    QTest::qWait(20);
+    QVERIFY(person->windowHandle());
+
+    person->close();
+    QTRY_VERIFY(!person->windowHandle());
+    QVERIFY(alla.form1->windowHandle()); // the main window is never touched
+
+    person->show();
+    QVERIFY(QTest::qWaitForWindowExposed(person));
+    QCOMPARE(alder->text(), QStringLiteral("47"));
+    QCOMPARE(person->pos(), plats);
+
+    // A window whose own window stays open keeps its native window until that one is closed too.
+    QWidget* kokbok = alla.formKokbok.get();
+    QWidget* stor = alla.formReceptTabStor.get();
+    kokbok->show();
+    stor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stor));
+    kokbok->close();
+    QTest::qWait(20);
+    QVERIFY(kokbok->windowHandle() && stor->isVisible());
+    stor->close();
+    kokbok->show();
+    kokbok->close();
+    QTRY_VERIFY(!kokbok->windowHandle() && !stor->windowHandle());
+    kokbok->show();
+    QVERIFY(QTest::qWaitForWindowExposed(kokbok));
 }
 
 QTEST_MAIN(TstFonsterplacering)
