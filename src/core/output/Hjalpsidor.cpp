@@ -1,8 +1,17 @@
 #include "Hjalpsidor.h"
 
+#include "lang/Sprakuppsattningar.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+
+QString HjalpsidaPaSprak(const QString& sida, int sprak)
+{
+    if (sprak == ENGELSKA && sida == HJALPSIDA_MANUAL)
+        return QStringLiteral("index_en.html");
+    return sida;
+}
 
 QString HittaHjalpsida(const QString& arbetsmapp, const QString& programmapp, const QString& sida)
 {

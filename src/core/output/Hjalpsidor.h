@@ -9,6 +9,10 @@
 inline const QString HJALPSIDA_MANUAL = QStringLiteral("index.html");
 inline const QString HJALPSIDA_OM = QStringLiteral("om.html");
 
+// The page in the program's language where one is shipped (the English manual is "index_en.html"); the
+// other languages read the Swedish pages, which Danish and Norwegian readers follow more easily.
+QString HjalpsidaPaSprak(const QString& sida, int sprak);
+
 // The page's file: the working folder's hjalp/ (the build folder), then the installation's
 // share/matlund/hjalp/ beside the program's bin/. Empty when neither has it.
 QString HittaHjalpsida(const QString& arbetsmapp, const QString& programmapp, const QString& sida);

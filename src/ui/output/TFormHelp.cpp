@@ -1,5 +1,6 @@
 #include "TFormHelp.h"
 
+#include "lang/Sprakbyte.h"
 #include "output/Hjalpsidor.h"
 
 #include <QCoreApplication>
@@ -122,13 +123,23 @@ TFormHelp::TFormHelp(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
     connect(nastaGenvag, &QShortcut::activated, this, [this] { sok(m_sok->text()); });
     auto* foregaendeGenvag = new QShortcut(QKeySequence::FindPrevious, this);
     connect(foregaendeGenvag, &QShortcut::activated, this, [this] { sok(m_sok->text(), true); });
+    // The manual on show follows a language switch to the new language's version.
+    connect(&m_program.sprakbyte(), &Sprakbyte::bytt, this, [this] {
+        const QString fil = m_text->source().fileName();
+        if (isVisible() && (fil == HJALPSIDA_MANUAL || fil == HjalpsidaPaSprak(HJALPSIDA_MANUAL, ENGELSKA)))
+            visaSida(HJALPSIDA_MANUAL);
+    });
 }
 
 bool TFormHelp::visaSida(const QString& sida)
 {
     const qsizetype hash = sida.indexOf(u'#');
-    const QString fil = HittaHjalpsida(m_program.arbetsmapp(), QCoreApplication::applicationDirPath(),
-                                       hash < 0 ? sida : sida.left(hash));
+    const QString namn = hash < 0 ? sida : sida.left(hash);
+    // The language's own version of the page where one is shipped, else the Swedish page.
+    QString fil = HittaHjalpsida(m_program.arbetsmapp(), QCoreApplication::applicationDirPath(),
+                                 HjalpsidaPaSprak(namn, m_program.AktuelltSprak));
+    if (fil.isEmpty())
+        fil = HittaHjalpsida(m_program.arbetsmapp(), QCoreApplication::applicationDirPath(), namn);
     if (fil.isEmpty()) {
         OppnaHjalpsida(m_program.arbetsmapp(), QCoreApplication::applicationDirPath(), sida, m_program.dialoger());
         return false;

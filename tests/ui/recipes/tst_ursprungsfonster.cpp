@@ -239,6 +239,13 @@ void TstUrsprungsfonster::mailaOchHjalp()
     i.form1()->menyPost(QStringLiteral("wwwInfo"))->trigger();
     QCOMPARE(text->source().fileName(), QStringLiteral("om.html"));
     QCOMPARE(i.dialoger.oppnadeAdresser.size(), 1);
+    // In English the manual is the English one, also in a help window open at the switch; the other
+    // languages read the Swedish manual.
+    i.form1()->menyPost(QStringLiteral("Hjalpsidor1"))->trigger();
+    i.form1()->menyPost(QStringLiteral("Engelska1"))->trigger();
+    QCOMPARE(text->source().fileName(), QStringLiteral("index_en.html"));
+    i.form1()->menyPost(QStringLiteral("Norska1"))->trigger();
+    QCOMPARE(text->source().fileName(), QStringLiteral("index.html"));
 }
 
 QTEST_MAIN(TstUrsprungsfonster)
