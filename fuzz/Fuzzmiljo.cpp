@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +88,23 @@ void Fynd(const QString& vad)
     std::fprintf(stderr, "FYND: %s\n", qPrintable(vad));
     std::fflush(stderr);
     std::abort();
+}
+
+void JamforSparningar(const QString& vad, const QByteArray& b, const QByteArray& c)
+{
+    if (b == c)
+        return;
+    qsizetype i = 0;
+    while (i < b.size() && i < c.size() && b.at(i) == c.at(i))
+        ++i;
+    const QByteArray tecken(" /@&*.:;,\"");
+    auto utdrag = [&](const QByteArray& fil) {
+        return QString::fromLatin1(fil.mid(std::max<qsizetype>(0, i - 60), 120).toPercentEncoding(tecken));
+    };
+    Fynd(QStringLiteral("%1 sparad, öppnad och sparad igen skiljer sig från byte %2:\n%3\nmot\n%4")
+             .arg(vad)
+             .arg(i)
+             .arg(utdrag(b), utdrag(c)));
 }
 
 Fuzzmiljo& Fuzzmiljo::hamta()

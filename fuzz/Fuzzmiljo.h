@@ -71,3 +71,6 @@ void KontrolleraSummor(Program& p, const char* efter);
 void KontrolleraNorm(Program& p, const char* efter);
 // Aborts the run with a message (a finding).
 [[noreturn]] void Fynd(const QString& vad);
+// The files b and c, saved, opened and saved again: a finding unless they are the same byte for byte.
+// The report names vad and shows both around the first byte that differs.
+void JamforSparningar(const QString& vad, const QByteArray& b, const QByteArray& c);

@@ -11,18 +11,8 @@ namespace {
 
 void jamfor(Fuzzmiljo& m, const char* andelse)
 {
-    const QByteArray b = m.las(QStringLiteral("b") + QLatin1String(andelse));
-    const QByteArray c = m.las(QStringLiteral("c") + QLatin1String(andelse));
-    if (b == c)
-        return;
-    qsizetype i = 0;
-    while (i < b.size() && i < c.size() && b.at(i) == c.at(i))
-        ++i;
-    Fynd(QStringLiteral("%1 sparad, öppnad och sparad igen skiljer sig från byte %2: \"%3\" mot \"%4\"")
-             .arg(QLatin1String(andelse))
-             .arg(i)
-             .arg(QString::fromLatin1(b.mid(std::max<qsizetype>(0, i - 40), 80).toPercentEncoding(" /@&*.:")),
-                  QString::fromLatin1(c.mid(std::max<qsizetype>(0, i - 40), 80).toPercentEncoding(" /@&*.:"))));
+    JamforSparningar(QLatin1String(andelse), m.las(QStringLiteral("b") + QLatin1String(andelse)),
+                     m.las(QStringLiteral("c") + QLatin1String(andelse)));
 }
 
 } // namespace

@@ -38,12 +38,8 @@ QByteArray normfil(const QString& typ)
 
 void jamfor(Fuzzmiljo& m, const char* andelse)
 {
-    const QByteArray b = m.las(QStringLiteral("b") + QLatin1String(andelse));
-    const QByteArray c = m.las(QStringLiteral("c") + QLatin1String(andelse));
-    if (b != c)
-        Fynd(QStringLiteral("%1 sparad, öppnad och sparad igen skiljer sig:\n%2\nmot\n%3")
-                 .arg(QLatin1String(andelse), QString::fromLatin1(b.left(400).toPercentEncoding(" /@&*.:\r\n")),
-                      QString::fromLatin1(c.left(400).toPercentEncoding(" /@&*.:\r\n"))));
+    JamforSparningar(QLatin1String(andelse), m.las(QStringLiteral("b") + QLatin1String(andelse)),
+                     m.las(QStringLiteral("c") + QLatin1String(andelse)));
 }
 
 } // namespace
@@ -62,12 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t n)
     m.oppna(QStringLiteral("a.diet"));
     KontrolleraSummor(m.p(), "öppnad kompanjonsfil");
     KontrolleraNorm(m.p(), "öppnad kompanjonsfil");
-    // A companion that could not be read leaves the window's inputs of the calculation before, and a save
-    // writes those beside this calculation's norm: a ketogenic norm then changes on reopening (a known
-    // finding, see README.md). The comparison is made only when every file was read.
-    for (const QString& meddelande : m.dialoger.meddelanden)
-        if (meddelande.contains(QStringLiteral("kunde inte läsas")))
-            return 0;
     if (!m.spara(QStringLiteral("b.diet")))
         return 0;
     m.oppna(QStringLiteral("b.diet"));

@@ -3,7 +3,6 @@
 // does, then saved, opened and saved again: the two saves must be the same byte for byte.
 #include "Fuzzmiljo.h"
 
-#include "base/TextFil.h"
 #include "surveys/Registrering.h"
 #include "surveys/Sammanstallning.h"
 
@@ -42,20 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t n)
         Fynd(QStringLiteral("en sparad registrering kan inte hämtas: ") + m.dialoger.meddelanden.join(u'|'));
     if (!spara(m, QStringLiteral("c.skv")))
         Fynd(QStringLiteral("en hämtad registrering kan inte sparas igen"));
-    const QByteArray b = m.las(QStringLiteral("b.skv"));
-    const QByteArray c = m.las(QStringLiteral("c.skv"));
-    // Windows-1252 bytes that happen to be valid UTF-8 beyond ASCII ("MjÃ¶lk") read back as UTF-8 ("Mjölk"):
-    // the file carries no mark of its encoding (a known finding, see README.md).
-    if (SkvText(b) != textfil::franWin1252(b))
-        return 0;
-    if (b != c) {
-        qsizetype i = 0;
-        while (i < b.size() && i < c.size() && b.at(i) == c.at(i))
-            ++i;
-        Fynd(QStringLiteral("registreringen sparad, hämtad och sparad igen skiljer sig från byte %1:\n%2\nmot\n%3")
-                 .arg(i)
-                 .arg(QString::fromLatin1(b.mid(std::max<qsizetype>(0, i - 60), 120).toPercentEncoding(" ;.,\"")),
-                      QString::fromLatin1(c.mid(std::max<qsizetype>(0, i - 60), 120).toPercentEncoding(" ;.,\""))));
-    }
+    JamforSparningar(QStringLiteral("registreringen"), m.las(QStringLiteral("b.skv")), m.las(QStringLiteral("c.skv")));
     return 0;
 }
