@@ -12,9 +12,9 @@ class Kalltabell {
 public:
     static constexpr int VIKT = -1; // the grams themselves instead of a nutrient
 
-    explicit Kalltabell(int naringsamne) : m_nv(naringsamne) {}
     void rensa();
-    // Adds one used row of a meal with energy in it (see Kallrader).
+    // Adds one used row of a meal with energy in it (see Kallrader), its amount of the chosen
+    // nutrient (or grams) as Kallrader computed it.
     void laggTill(const TKallrad& rad);
     // One line per food with more than 0.1 g: amount (8 wide), grams, code, name (as text cells);
     // largest amount first.
@@ -28,7 +28,6 @@ private:
         double gram = 0.0;
         double mangd = 0.0;
     };
-    int m_nv;
     QList<Post> m_poster;
     QHash<QString, int> m_index;
 };

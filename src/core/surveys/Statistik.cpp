@@ -139,7 +139,7 @@ TStatistik Statistik::SkrivStatistik(const TFillista& filer, const TStatistikval
     const QString kallNamn = vikt ? QString() : SkvTextcell(p.katalog.Namn(val.kallNv));
     const QString datum = QLocale().toString(val.datum.isValid() ? val.datum : QDate::currentDate(), QLocale::ShortFormat);
     auto rad = [&ut](const QString& text) { ut(textfil::tillWin1252(text) + "\r\n"); };
-    Kalltabell kallor(val.kallNv);
+    Kalltabell kallor;
     // The language's meal names: whole-day mode renames the document's meal 0 (and it stays so), which
     // is no name for the files read after a whole-day calculation.
     const Statistikrader skrivare(p.katalog, p.sprak.Maltidsnamn, p.sprak.HelaDagen);

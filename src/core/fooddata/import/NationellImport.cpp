@@ -169,8 +169,8 @@ QStringList Anmarkningssammanfattning(const QStringList& varningar)
 {
     enum Slag { Orimlig, Negativ, ForStor, InteTal, Ovrig, ANTAL };
     static const char16_t* const TEXT[ANTAL] = {
-        u"%n livsmedel har orimliga publicerade värden (över 100 g av ett ämne per 100 g); de importerades som "
-        u"publicerat och är märkta i livsmedelsinformationen",
+        (u"%n livsmedel har orimliga publicerade värden (över 100 g av ett ämne per 100 g); de importerades som "
+         u"publicerat och är märkta i livsmedelsinformationen"),
         u"%n negativa värden lämnades tomma",
         u"%n orimligt stora värden lämnades tomma",
         u"%n värden som inte är ändliga tal lämnades tomma",
