@@ -384,7 +384,9 @@ QStringList SkrivNormfil(const TNorm& norm)
     for (int i = 0; i < 10; ++i)
         ut.append(QStringLiteral("reserv"));
     ut.append(norm.Normtyp);
-    ut.append(norm.Rubrik);
+    // The reader takes 80 characters of the caption: a longer one (a ketogenic caption with a long age
+    // text) would be read back other than it was saved.
+    ut.append(norm.Rubrik.left(NORMNAMN_LANGD));
     for (float v : norm.Varden)
         ut.append(QString::number(v, 'f', 3));
     return ut;
@@ -397,7 +399,7 @@ int LasNormfil(const QStringList& rader, TNorm& norm)
     norm.Normtyp = rader.at(10);
     if (rader.size() < 12)
         return 0;
-    norm.Namn = rader.at(11).left(80);
+    norm.Namn = rader.at(11).left(NORMNAMN_LANGD);
     int orimliga = 0;
     for (int k = 0; k < ANTAL_NV && 12 + k < rader.size(); ++k) {
         const double varde = TextTillTal(rader.at(12 + k));

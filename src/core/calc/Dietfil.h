@@ -45,6 +45,9 @@ TDietlasning LasGammalDietfil(const TDietdokument& dokument, const QStringList& 
 // Reads a calculation file from disk in whichever layout its first line names (0: the old one).
 TDietlasning LasBerakningsfil(const TDietdokument& dokument, const QString& sokvag);
 
+// The ".norm" file: ten spare lines, the kind, the caption (at most NORMNAMN_LANGD characters, as
+// much as the reader takes) and the 72 requirements.
+inline constexpr int NORMNAMN_LANGD = 80;
 QStringList SkrivNormfil(const TNorm& norm);
 // Reads what is there; a short file leaves the rest of the norm as it was. A requirement beyond
 // any real one reads as 0 (no requirement); the result counts them.

@@ -554,6 +554,15 @@ void TstDietfil::normfil()
     QCOMPARE(f.p().AktivNorm.Normtyp, norm.Normtyp);
     QCOMPARE(f.p().AktivNorm.Rubrik, norm.Rubrik);
     QCOMPARE(f.p().AktivNorm.Varden[NV_ENERGI_KJ], 2180.0f);
+
+    // A caption longer than the reader takes (a ketogenic one with a long age text) is saved as it
+    // reads back: saved again, the file is the same.
+    f.p().AktivNorm.Rubrik = "Ketogen norm: 3 måltider/dag, Kvinna  " + QString(60, u'9') + " år, 1200.00 kcal/dag";
+    f.spara(f.f.fil("lang.diet"));
+    f.oppna(f.f.fil("lang.diet"));
+    QCOMPARE(f.p().AktivNorm.Rubrik.size(), NORMNAMN_LANGD);
+    f.spara(f.f.fil("igen.diet"));
+    QCOMPARE(f.f.lasFil("igen.norm"), f.f.lasFil("lang.norm"));
 }
 
 void TstDietfil::bytAlla()
