@@ -1,6 +1,8 @@
 #include "Programstart.h"
 
 #include "app/Program.h"
+#include "base/Frittminne.h"
+#include "fooddata/Tabellager.h"
 
 QTextStream& ut()
 {
@@ -24,5 +26,9 @@ bool StartaUtanFonster(Program& program)
     program.SkapaNormfonster();
     program.SkapaInstallningar();
     program.visningsval().LasStartval();
+    // The lists are built: what SQLite and the heap kept for building them goes back before the
+    // command's own work (a statistics run over a large folder stays small).
+    program.tabeller().lamnaTillbakaCache();
+    LamnaTillbakaFrittMinne();
     return true;
 }

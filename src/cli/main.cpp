@@ -6,6 +6,7 @@
 #include "app/Arbetsmapp.h"
 #include "app/Program.h"
 #include "app/Versionstext.h"
+#include "base/Frittminne.h"
 #include "base/TextFil.h"
 #include "base/TystaDialoger.h"
 #include "surveys/Statistik.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
@@ -147,10 +149,24 @@ int kallor(const QString& arbetsmapp)
 int statistik(const QString& mapp, const QString& arbetsmapp, const TStatistikval& val, bool allaNaringsamnen)
 {
     const QDir dir(mapp);
-    QStringList indata = Arbetsmappsfiler(arbetsmapp);
-    for (const QString& namn : dir.entryList({QStringLiteral("*.diet")}, QDir::Files | QDir::System | QDir::Hidden))
-        indata.append(dir.filePath(namn));
-    if (!UtfilArInteIndata(dir.filePath(QStringLiteral("statistik.skv")), indata))
+    const QString utfil = dir.filePath(QStringLiteral("statistik.skv"));
+    if (!UtfilArInteIndata(utfil, Arbetsmappsfiler(arbetsmapp)))
+        return 64;
+    // The folder's calculations are checked a few hundred at a time as they are listed: a sorted list of
+    // 10,000 names with their file information would cost megabytes for a check that needs no order.
+    QDirIterator listning(mapp, {QStringLiteral("*.diet")}, QDir::Files | QDir::System | QDir::Hidden);
+    QStringList omgang;
+    auto provaOmgang = [&] {
+        const bool ok = UtfilArInteIndata(utfil, omgang);
+        omgang.clear();
+        return ok;
+    };
+    while (listning.hasNext()) {
+        omgang.append(listning.next());
+        if (omgang.size() == 256 && !provaOmgang())
+            return 64;
+    }
+    if (!provaOmgang())
         return 64;
     TystaDialoger dialoger(true);
     Program program(arbetsmapp, dialoger);
@@ -182,6 +198,7 @@ int statistik(const QString& mapp, const QString& arbetsmapp, const TStatistikva
 
 int main(int argc, char* argv[])
 {
+    StoraBlockForSig();
     // The report draws text and pictures, which needs the GUI part of Qt; it never shows a window.
     const bool rapport = argc > 1 && qstrcmp(argv[1], "report") == 0;
     if (rapport && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
