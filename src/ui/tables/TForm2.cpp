@@ -40,7 +40,7 @@ TForm2::TForm2(Program& program, TFormEnhetsforslag& forslag, QWidget* parent)
     auto* spara2 = knapp(QStringLiteral("ButtonSpara2"), QStringLiteral("Spara"));
     auto* spara1 = knapp(QStringLiteral("ButtonSpara1"), QStringLiteral("Spara"));
     auto* forslagKnapp = knapp(QStringLiteral("ButtonForslag"), QStringLiteral("Förslag på hushållsmått..."));
-    auto* memo = new QLabel(QStringLiteral("Med denna funktion kan du kopiera och skapa standardvikter för llivsmedel.\n"
+    auto* memo = new QLabel(QStringLiteral("Med denna funktion kan du kopiera och skapa standardvikter för livsmedel.\n"
                                            "Kontakta Vindelmat för instruktioner innan du använder den första gången.\n"
                                            "Använd inte denna funktion om du inte vet hur det fungerar."),
                             this);
