@@ -3,6 +3,7 @@
 #include "fooddata/NvKatalog.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,13 +58,15 @@ void EnterTillNastaRad(QTableWidget* grid, int kolumn, int forsta, int sista)
                          if (hint == QAbstractItemDelegate::SubmitModelCache)
                              flytta();
                      });
-    // Enter on a cell that is not being edited.
+    // Enter on a cell that is not being edited. Enter in an open cell reaches the grid too, after the
+    // editor has let it pass: that one is the closing editor's, which moves once by itself.
     class Enterfilter : public QObject {
     public:
-        Enterfilter(QTableWidget* g, std::function<void()> f) : QObject(g), m_flytta(std::move(f)) {}
+        Enterfilter(QTableWidget* g, std::function<void()> f) : QObject(g), m_grid(g), m_flytta(std::move(f)) {}
         bool eventFilter(QObject*, QEvent* e) override
         {
-            if (e->type() != QEvent::KeyPress)
+            const QWidget* fokus = QApplication::focusWidget();
+            if (e->type() != QEvent::KeyPress || (fokus && fokus != m_grid && fokus->isVisible() && m_grid->isAncestorOf(fokus)))
                 return false;
             const int t = static_cast<QKeyEvent*>(e)->key();
             if (t != Qt::Key_Return && t != Qt::Key_Enter)
@@ -73,6 +76,7 @@ void EnterTillNastaRad(QTableWidget* grid, int kolumn, int forsta, int sista)
         }
 
     private:
+        QTableWidget* m_grid;
         std::function<void()> m_flytta;
     };
     grid->installEventFilter(new Enterfilter(grid, flytta));

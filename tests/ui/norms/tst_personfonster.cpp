@@ -214,11 +214,15 @@ void TstPersonfonster::franPersonnormenOchEnter()
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, QStringLiteral("41"));
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the editor closes after the key: one move, not two
     QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("41"));
     QCOMPARE(grid->currentRow(), 1);
     QCOMPARE(grid->currentColumn(), 1);
-    QTest::keyClick(grid, Qt::Key_Return); // on a cell that is not open
+    // The cell moved to opens for typing; Enter there moves on by one again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
     QCOMPARE(grid->currentRow(), 2);
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("70"));
     barn<QAbstractButton>(h, "ButtonAvbryt")->click();
 
     QWidget* a = i.visa<QWidget>("Aktiviteter1", "TFormAktiv");
