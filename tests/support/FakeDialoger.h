@@ -22,8 +22,10 @@ public:
     void visaMeddelande(const QString& text, Ikon) override { notera(text); }
     Svar fragaJaNej(const QString& text) override { return fraga(text); }
     Svar fragaJaNejAvbryt(const QString& text) override { return fraga(text); }
-    std::optional<QString> lasText(const QString&, const QString& ledtext, const QString&, bool) override
+    QStringList textrubriker; // the captions of the text prompts, in order
+    std::optional<QString> lasText(const QString& rubrik, const QString& ledtext, const QString&, bool) override
     {
+        textrubriker.append(rubrik);
         notera(ledtext);
         return inmatningar.isEmpty() ? std::nullopt : inmatningar.dequeue();
     }

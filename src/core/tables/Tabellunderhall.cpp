@@ -1,5 +1,6 @@
 #include "Tabellunderhall.h"
 
+#include "base/Losenordsfraga.h"
 #include "Talcell.h"
 #include "base/Teckenkontroll.h"
 #include "fooddata/NvIndex.h"
@@ -86,7 +87,7 @@ bool Tabellunderhall::LasUpp(Livsmedelstabell t)
     if (arOlast(t))
         return true;
     auto fragaLosenord = [this] {
-        return m_d.dialoger.lasText(QStringLiteral("Ange TALLRIK lösenord"), QStringLiteral("LÖSENORD"), {}, true);
+        return m_d.dialoger.lasText(QString::fromUtf8(LOSENORDSRUBRIK), QStringLiteral("LÖSENORD"), {}, true);
     };
     bool ok = false;
     if (t == Livsmedelstabell::Egna) {

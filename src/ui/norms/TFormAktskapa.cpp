@@ -1,5 +1,6 @@
 #include "TFormAktskapa.h"
 
+#include "base/Losenordsfraga.h"
 #include "norms/Personnormer.h"
 
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ void TFormAktskapa::lasUpp()
 {
     // The activity table is behind the maintenance password of the settings.
     const QString& losenord = m_program.installningar.Underhallslosenord;
-    const auto svar = m_program.dialoger().lasText(QStringLiteral("Ange TALLRIK lösenord"), QStringLiteral("LÖSENORD"),
+    const auto svar = m_program.dialoger().lasText(QString::fromUtf8(LOSENORDSRUBRIK), QStringLiteral("LÖSENORD"),
                                                    {}, true);
     if (!svar)
         return;

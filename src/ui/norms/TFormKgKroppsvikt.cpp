@@ -1,5 +1,6 @@
 #include "TFormKgKroppsvikt.h"
 
+#include "base/Losenordsfraga.h"
 #include "fooddata/TabellSchema.h"
 #include "norms/Personnormer.h"
 
@@ -224,7 +225,7 @@ void TFormKgKroppsvikt::valj()
 void TFormKgKroppsvikt::lasUpp()
 {
     // The per-kg table is behind the maintenance password of the settings.
-    const auto svar = m_program.dialoger().lasText(QStringLiteral("Ange TALLRIK lösenord"), QStringLiteral("LÖSENORD"),
+    const auto svar = m_program.dialoger().lasText(QString::fromUtf8(LOSENORDSRUBRIK), QStringLiteral("LÖSENORD"),
                                                    {}, true);
     if (!svar)
         return;

@@ -1,5 +1,6 @@
 #include "TFormNorm.h"
 
+#include "base/Losenordsfraga.h"
 #include "fooddata/TabellSchema.h"
 #include "norms/Personnormer.h"
 #include "norms/Standardnorm.h"
@@ -125,7 +126,7 @@ void TFormNorm::lasUpp()
 {
     const QString& losenord = m_program.installningar.Redigeringslosenord;
     if (BehoverLosenord(losenord)) {
-        const auto svar = m_program.dialoger().lasText(QStringLiteral("Ange TALLRIK lösenord"),
+        const auto svar = m_program.dialoger().lasText(QString::fromUtf8(LOSENORDSRUBRIK),
                                                        QStringLiteral("LÖSENORD"), {}, true);
         if (!svar)
             return;

@@ -93,6 +93,10 @@ void TstTabellunderhall::lasen()
     QCOMPARE(m.u->LasUpp(t), olast);
     QCOMPARE(m.u->modell(t).last(), !olast);
     QCOMPARE(m.dialoger.visade.size(), int(svar != u"-") + int(!meddelande.isEmpty()));
+    // The prompt's caption gives no password away.
+    for (const QString& rubrik : std::as_const(m.dialoger.textrubriker))
+        QVERIFY2(!rubrik.contains(redigering, Qt::CaseInsensitive) && !rubrik.contains(underhall, Qt::CaseInsensitive),
+                 qPrintable(rubrik));
 }
 
 void TstTabellunderhall::rutnatetsTal_data()
