@@ -226,6 +226,23 @@ QString SkvText(const QByteArray& bytes)
 
 namespace {
 
+// A cell as the file will hold it. A character Windows-1252 lacks becomes a substitute, and one that is
+// not seen (a byte-order mark or a zero-width space inside a UTF-8 file read) is left out; the cell is
+// shaped after that, so that blanks or a number it uncovers are written as they will read back.
+QString iFilen(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 && (c.unicode() < 0xA0 || c.unicode() > 0xFF))
+            return textfil::franWin1252(textfil::tillWin1252(text));
+    }
+    return text;
+}
+
+QString filcell(const Registreringstabell& tabell, int r, int k)
+{
+    return SkvCell(iFilen(tabell.cell(r, k)));
+}
+
 void filrad(const Registreringstabell& tabell, int r, QString& rad)
 {
     rad.clear();
@@ -233,18 +250,19 @@ void filrad(const Registreringstabell& tabell, int r, QString& rad)
         rad += QString::number(r);
     rad += u';';
     for (int k = 1; k < reg::KOLUMNER; ++k) {
-        rad += SkvCell(tabell.cell(r, k));
+        rad += filcell(tabell, r, k);
         rad += u';';
     }
     rad += u';';
 }
 
-// Whether the row holds a food as written: a name of blanks reads back as none.
+// Whether the row holds a food as written: a name of blanks (or of what the file cannot hold) reads
+// back as none.
 bool skrivsIBruk(const Registreringstabell& tabell, int r)
 {
     if (!tabell.iBruk(r))
         return false;
-    for (const QChar c : SkvCell(tabell.cell(r, reg::LIVSMEDEL)))
+    for (const QChar c : filcell(tabell, r, reg::LIVSMEDEL))
         if (c != u' ')
             return true;
     return false;

@@ -367,6 +367,13 @@ void TstRegistrering::radernaStarKvar_data()
     QTest::newRow("UTF-8 whose letters in Windows-1252 are UTF-8")
         << QByteArray("\xEF\xBB\xBF") + rubrik + "1;;;;;100;Banan;553;\r\n2;\xC3\x82\xC2\xA9;;;;50;Mj\xC3\x83\xC2\xB6lk;2;\r\n"
         << 0 << 0 << QStringList{"Banan", "MjÃ¶lk"} << true;
+    // Read from UTF-8, left out of the Windows-1252 file: what they stood before is shaped as written.
+    QTest::newRow("a mark before blanks, a zero-width space before a number")
+        << rubrik + "1;;;\xE2\x80\x8B" "1.5;\xEF\xBB\xBF  Lunch;100;Banan;553;\r\n" << 0 << 0
+        << QStringList{"Banan"} << false;
+    QTest::newRow("a name of a zero-width space last")
+        << rubrik + "1;;;;;100;Banan;553;\r\n2;;;;;10;\xE2\x80\x8B;;\r\n" << 0 << 0 << QStringList{"Banan"}
+        << false;
     QTest::newRow("Swedish letters") << QByteArray(";ID;Dagnr;Dag Id;M\xE5ltid;Gram;Livsmedel;Livskod;\r\n"
                                                    "1;;;;;100;Mj\xF6lk;2;\r\n")
                                      << 0 << 0 << QStringList{"Mjölk"} << false;
