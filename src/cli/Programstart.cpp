@@ -23,9 +23,7 @@ bool StartaUtanFonster(Program& program)
         fel() << meddelande << Qt::endl;
         return false;
     }
-    program.SkapaNormfonster();
-    program.SkapaInstallningar();
-    program.visningsval().LasStartval();
+    program.SkapaStartlage();
     // The lists are built: what SQLite and the heap kept for building them goes back before the
     // command's own work (a statistics run over a large folder stays small).
     program.tabeller().lamnaTillbakaCache();

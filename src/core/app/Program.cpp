@@ -265,6 +265,13 @@ void Program::SkapaNormfonster()
     m_standardnorm->InstalleraStartnorm();
 }
 
+void Program::SkapaStartlage()
+{
+    SkapaNormfonster();
+    m_visningsval->LasStartval();
+    SkapaInstallningar();
+}
+
 void Program::AvslutaStart()
 {
     installningar.Startar = false;

@@ -68,6 +68,10 @@ public:
     void SkapaInstallningar();
     // The norm window's creation: the start norm.
     void SkapaNormfonster();
+    // What the norm, nutrient-choice and settings windows' creation did for the whole program, in that
+    // order: the start norm, the nutrients chosen, the settings. The windows themselves are made when
+    // first opened, and a start without windows needs the same.
+    void SkapaStartlage();
     // The end of start-up, when the last window has been created.
     void AvslutaStart();
 

@@ -1,49 +1,49 @@
 #include "Exporttexter.h"
 
-#include "Sprakuppsattningar.h"
+#include "Fyrasprak.h"
 
 namespace {
 
-TExporttexter svenska()
-{
-    return {QStringLiteral("Exportera data"),
-            {QStringLiteral("Typ"), QStringLiteral("Dag"), QStringLiteral("Måltid"), QStringLiteral("Klockslag"),
-             QStringLiteral("Kod"), QStringLiteral("Livsmedel"), QStringLiteral("Gram")},
-            {QStringLiteral("Livsmedel"), QStringLiteral("Textrad"), QStringLiteral("Måltidssumma"),
-             QStringLiteral("Dagsumma"), QStringLiteral("Periodsumma (medel per dag)")}};
-}
+// clang-format off
+const TFyraSprak RUBRIK = {u8"Exportera data", u8"Eksportér data", u8"Export data", u8"Eksporter data"};
 
-TExporttexter engelska()
-{
-    return {QStringLiteral("Export data"),
-            {QStringLiteral("Kind"), QStringLiteral("Day"), QStringLiteral("Meal"), QStringLiteral("Time"),
-             QStringLiteral("Code"), QStringLiteral("Food"), QStringLiteral("Grams")},
-            {QStringLiteral("Food"), QStringLiteral("Text row"), QStringLiteral("Meal sum"), QStringLiteral("Day sum"),
-             QStringLiteral("Period sum (average per day)")}};
-}
+const TFyraSprak KOLUMNER[] = {
+    {u8"Typ", u8"Type", u8"Kind", u8"Type"},
+    {u8"Dag", u8"Dag", u8"Day", u8"Dag"},
+    {u8"Måltid", u8"Måltid", u8"Meal", u8"Måltid"},
+    {u8"Klockslag", u8"Klokkeslæt", u8"Time", u8"Klokkeslett"},
+    {u8"Kod", u8"Kode", u8"Code", u8"Kode"},
+    {u8"Livsmedel", u8"Levnedsmiddel", u8"Food", u8"Matvare"},
+    {u8"Gram", u8"Gram", u8"Grams", u8"Gram"},
+};
 
-TExporttexter danska()
-{
-    return {QStringLiteral("Eksportér data"),
-            {QStringLiteral("Type"), QStringLiteral("Dag"), QStringLiteral("Måltid"), QStringLiteral("Klokkeslæt"),
-             QStringLiteral("Kode"), QStringLiteral("Levnedsmiddel"), QStringLiteral("Gram")},
-            {QStringLiteral("Levnedsmiddel"), QStringLiteral("Tekstlinje"), QStringLiteral("Måltidssum"),
-             QStringLiteral("Dagssum"), QStringLiteral("Periodesum (gennemsnit pr. dag)")}};
-}
+const TFyraSprak SLAG[] = {
+    {u8"Livsmedel", u8"Levnedsmiddel", u8"Food", u8"Matvare"},
+    {u8"Textrad", u8"Tekstlinje", u8"Text row", u8"Tekstlinje"},
+    {u8"Måltidssumma", u8"Måltidssum", u8"Meal sum", u8"Måltidssum"},
+    {u8"Dagsumma", u8"Dagssum", u8"Day sum", u8"Dagssum"},
+    {u8"Periodsumma (medel per dag)", u8"Periodesum (gennemsnit pr. dag)", u8"Period sum (average per day)",
+     u8"Periodesum (gjennomsnitt per dag)"},
+};
+// clang-format on
 
-TExporttexter norska()
+TExporttexter texter(int sprak)
 {
-    return {QStringLiteral("Eksporter data"),
-            {QStringLiteral("Type"), QStringLiteral("Dag"), QStringLiteral("Måltid"), QStringLiteral("Klokkeslett"),
-             QStringLiteral("Kode"), QStringLiteral("Matvare"), QStringLiteral("Gram")},
-            {QStringLiteral("Matvare"), QStringLiteral("Tekstlinje"), QStringLiteral("Måltidssum"),
-             QStringLiteral("Dagssum"), QStringLiteral("Periodesum (gjennomsnitt per dag)")}};
+    TExporttexter t;
+    t.rubrik = RUBRIK.pa(sprak);
+    static_assert(std::size(KOLUMNER) == std::tuple_size_v<decltype(t.kolumner)>);
+    static_assert(std::size(SLAG) == std::tuple_size_v<decltype(t.slag)>);
+    for (std::size_t i = 0; i < t.kolumner.size(); ++i)
+        t.kolumner[i] = KOLUMNER[i].pa(sprak);
+    for (std::size_t i = 0; i < t.slag.size(); ++i)
+        t.slag[i] = SLAG[i].pa(sprak);
+    return t;
 }
 
 } // namespace
 
 const TExporttexter& Exporttexter(int sprak)
 {
-    static const TExporttexter sv = svenska(), en = engelska(), da = danska(), no = norska();
+    static const TExporttexter sv = texter(SVENSKA), en = texter(ENGELSKA), da = texter(DANSKA), no = texter(NORSKA);
     return sprak == ENGELSKA ? en : sprak == DANSKA ? da : sprak == NORSKA ? no : sv;
 }

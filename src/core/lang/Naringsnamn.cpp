@@ -1,22 +1,15 @@
 #include "Naringsnamn.h"
 
-#include "Sprakuppsattningar.h"
+#include "Fyrasprak.h"
 
 #include <QHash>
 
 namespace {
 
-struct Rad {
-    const char8_t* svenska;
-    const char8_t* dansk;
-    const char8_t* engelsk;
-    const char8_t* norsk;
-};
-
 // The names of the delivered nvnamn.txt; a name the languages share (Protein, Retinol, the
 // vitamins, fatty acids and amino acids) is left out.
 // clang-format off
-const Rad RADER[] = {
+const TFyraSprak RADER[] = {
     {u8"Energi kJ", u8"Energi kJ", u8"Energy kJ", u8"Energi kJ"},
     {u8"Energi kcal", u8"Energi kcal", u8"Energy kcal", u8"Energi kcal"},
     {u8"Vatten g", u8"Vand g", u8"Water g", u8"Vann g"},
@@ -48,11 +41,6 @@ const Rad RADER[] = {
 };
 // clang-format on
 
-QString utf8(const char8_t* t)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(t));
-}
-
 // The short name is the name up to its first blank, as nvnamn.txt gives it.
 QString kortnamn(const QString& namn)
 {
@@ -64,27 +52,19 @@ QString kortnamn(const QString& namn)
 
 QString OversattNaringsnamn(const QString& svenskt, int sprak)
 {
-    static const QHash<QString, const Rad*> index = [] {
-        QHash<QString, const Rad*> h;
-        for (const Rad& r : RADER) {
-            h.insert(utf8(r.svenska), &r);
+    static const QHash<QString, const TFyraSprak*> index = [] {
+        QHash<QString, const TFyraSprak*> h;
+        for (const TFyraSprak& r : RADER) {
+            h.insert(Utf8Text(r.svensk), &r);
             // The same name written with "ug" for µg, as older files have it.
-            h.insert(utf8(r.svenska).replace(QStringLiteral("µg"), QStringLiteral("ug")), &r);
+            h.insert(Utf8Text(r.svensk).replace(QStringLiteral("µg"), QStringLiteral("ug")), &r);
         }
         return h;
     }();
-    const Rad* r = index.value(svenskt);
-    if (!r)
+    const TFyraSprak* r = index.value(svenskt);
+    if (!r || (sprak != DANSKA && sprak != ENGELSKA && sprak != NORSKA))
         return {};
-    switch (sprak) {
-    case DANSKA:
-        return utf8(r->dansk);
-    case ENGELSKA:
-        return utf8(r->engelsk);
-    case NORSKA:
-        return utf8(r->norsk);
-    }
-    return {};
+    return UtlandskText(*r, sprak);
 }
 
 void Naringsnamn::BytSprak(TNvKatalog& katalog, int sprak)

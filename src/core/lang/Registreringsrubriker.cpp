@@ -1,21 +1,14 @@
 #include "Registreringsrubriker.h"
 
+#include "Fyrasprak.h"
 #include "Naringsnamn.h"
-#include "Sprakuppsattningar.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-struct Rubrik {
-    const char8_t* svensk;
-    const char8_t* dansk;
-    const char8_t* engelsk;
-    const char8_t* norsk;
-};
-
 // clang-format off
-const Rubrik RUBRIKER[] = {
+const TFyraSprak RUBRIKER[] = {
     {u8"ID", u8"ID", u8"ID", u8"ID"},
     {u8"Id", u8"Id", u8"ID", u8"Id"},
     {u8"Dagnr", u8"Dagnr", u8"Day no", u8"Dagnr"},
@@ -29,11 +22,6 @@ const Rubrik RUBRIKER[] = {
 };
 // clang-format on
 
-QString utf8(const char8_t* t)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(t));
-}
-
 } // namespace
 
 QString VisadRegistreringsrubrik(const QString& svensk, int sprak)
@@ -44,10 +32,10 @@ QString VisadRegistreringsrubrik(const QString& svensk, int sprak)
     static const QRegularExpression extra(QStringLiteral("^(Enhet|gram)([1-9])$"));
     const QRegularExpressionMatch m = extra.match(svensk);
     const QString stam = m.hasMatch() ? m.captured(1) : svensk;
-    for (const Rubrik& r : RUBRIKER) {
-        if (utf8(r.svensk) != stam)
+    for (const TFyraSprak& r : RUBRIKER) {
+        if (Utf8Text(r.svensk) != stam)
             continue;
-        const QString text = utf8(sprak == DANSKA ? r.dansk : sprak == ENGELSKA ? r.engelsk : r.norsk);
+        const QString text = r.pa(sprak);
         return m.hasMatch() ? text + m.captured(2) : text;
     }
     const QString naring = OversattNaringsnamn(svensk, sprak);

@@ -2,6 +2,7 @@
 // rules and the few Swedish texts a switch back to Swedish must set again.
 #include "Sprakuppsattningar.h"
 
+#include "Fyrasprak.h"
 #include "Sprakrader.h"
 
 namespace {
@@ -48,11 +49,6 @@ const Svensk SVENSKA_RADER[] = {
     {"TForm1", "StringGridMaltid", Malart::Cell, 4, 0, u8"klockan"},
 };
 
-QString utf8(const char8_t* text)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
-}
-
 TSprakpost post(const char* fonster, const char* mal, Malart art, int a, int b, const QString& text)
 {
     return {QString::fromLatin1(fonster), QString::fromLatin1(mal), art, a, b, text};
@@ -63,12 +59,11 @@ QVector<TSprakpost> bygg(int sprak)
     QVector<TSprakpost> poster;
     if (sprak == SVENSKA) {
         for (const Svensk& r : SVENSKA_RADER)
-            poster.append(post(r.fonster, r.mal, r.art, r.a, r.b, utf8(r.text)));
+            poster.append(post(r.fonster, r.mal, r.art, r.a, r.b, Utf8Text(r.text)));
     } else {
         for (const auto& rader : {SprakraderHuvud(), SprakraderFonster(), SprakraderOvriga()})
             for (const TSprakrad& r : rader)
-                poster.append(post(r.fonster, r.mal, r.art, r.a, r.b,
-                                   utf8(sprak == DANSKA ? r.dansk : sprak == ENGELSKA ? r.engelsk : r.norsk)));
+                poster.append(post(r.fonster, r.mal, r.art, r.a, r.b, UtlandskText(r, sprak)));
     }
     for (const Tillstand& t : TILLSTAND) {
         const char* varde = sprak == DANSKA ? t.dansk : sprak == ENGELSKA && t.engelsk ? t.engelsk : t.svenska;

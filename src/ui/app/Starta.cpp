@@ -85,9 +85,7 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
         return false;
     // What the norm, selection and settings windows' creation did for the whole program happens now;
     // the windows themselves are made when first opened and show the state they find.
-    program.SkapaNormfonster();
-    program.visningsval().LasStartval();
-    program.SkapaInstallningar();
+    program.SkapaStartlage();
     program.personnormer().egen.Berakna();
     TForm1* huvud = fonster.form1.get();
     // A window is shown in front when the main window asks for it, made the first time.
