@@ -59,6 +59,6 @@ QVector<TGruppstapel> Livsmedelsgrupper::VisaGruppgram(bool medelvarde)
     }
     QVector<TGruppstapel> staplar;
     for (int g = ANTAL_GRUPPER; g >= 1; --g)
-        staplar.append({(m_.texter ? m_.texter->Ravarugrupper[g - 1] : Gruppnamn()[g]) + u' ' + QString::number(v[g], 'f', 0) + QStringLiteral(" g"), v[g]});
+        staplar.append({texter().Ravarugrupper[g - 1] + u' ' + QString::number(v[g], 'f', 0) + QStringLiteral(" g"), v[g]});
     return staplar;
 }

@@ -45,6 +45,7 @@ public:
 
 private:
     void raknaDag(int dag);
+    const Spraktexter& texter() const { return m_.texter ? *m_.texter : SvenskaSpraktexter(); }
 
     Delar m_;
     // Code -> group of the national list, rebuilt when the list is replaced.

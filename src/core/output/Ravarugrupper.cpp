@@ -85,23 +85,6 @@ int PalaggsGrupp(const QString& namn)
 
 } // namespace
 
-const std::array<QString, ANTAL_GRUPPER + 1>& Gruppnamn()
-{
-    static const std::array<QString, ANTAL_GRUPPER + 1> namn{
-        QString(),
-        QStringLiteral("Mjölk, ost"),
-        QStringLiteral("Matfett"),
-        QStringLiteral("Potatis, rotfrukter"),
-        QStringLiteral("Grönsaker, baljväxter, nötter"),
-        QStringLiteral("Frukt, bär"),
-        QStringLiteral("Bröd, flingor, gryn, pasta"),
-        QStringLiteral("Kött, fågel, chark"),
-        QStringLiteral("Fisk, skaldjur"),
-        QStringLiteral("Ägg"),
-        QStringLiteral("okänt")};
-    return namn;
-}
-
 int Ravarugrupp(const QString& grupp1, const QString& namn)
 {
     static const QHash<QString, int> tabell = byggTabell();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
 // The raw-material groups of the food-group chart. The national tables group their foods each in
 // their own way (Livsmedelsverket about 30 groups, Matvaretabellen 16, Frida about 110); the chart
@@ -9,9 +8,6 @@
 // sweets, drinks, spices, own foods).
 inline constexpr int ANTAL_GRUPPER = 10;
 inline constexpr int GRUPP_OKANT = 10;
-
-// The names of groups 1-10 (index 0 unused).
-const std::array<QString, ANTAL_GRUPPER + 1>& Gruppnamn();
 
 // The raw-material group 1-10 of a food-group text as the import stores it in Grupp1 (a Swedish
 // group, or a Norwegian or Danish one ending in " /No" or " /Dk", cut to 30 characters). Livsmedelsverket's
