@@ -60,6 +60,14 @@ bool ArHushallsenhet(const TMaltidRad& rad)
     return rad.Portionsvikt > 0.01f && !enhet.isEmpty() && !gram.match(enhet).hasMatch();
 }
 
+bool ArHelaEnheter(const TMaltidRad& rad)
+{
+    if (!ArHushallsenhet(rad))
+        return false;
+    const double antal = double(rad.Gram) / rad.Portionsvikt;
+    return std::round(antal) >= 1.0 && std::abs(antal - std::round(antal)) < 0.01;
+}
+
 Mangdanpassning::Mangdanpassning(const Delar& delar, std::function<void()> omrakna)
     : m_(delar), m_omrakna(std::move(omrakna))
 {
@@ -78,7 +86,7 @@ QVector<TRadfrihet> Mangdanpassning::Standardrader(Anpassningsomfang omfang) con
             for (int r = 1; r < b.RaderIBruk(d, m); ++r) {
                 const TMaltidRad& rad = b.Rad(d, m, r);
                 if (arLivsmedelsrad(rad) && rad.Gram > 0.0f)
-                    ut.append({d, m, r, false, 50.0f, 200.0f, ArHushallsenhet(rad)});
+                    ut.append({d, m, r, false, 50.0f, 200.0f, ArHelaEnheter(rad)});
             }
         }
     }
@@ -145,12 +153,11 @@ TAnpassning Mangdanpassning::Berakna(const TAnpassningsval& val) const
             const double lag = g0 * std::max(0.0f, std::min(f.minProcent, f.maxProcent)) / 100.0;
             const double hog = g0 * std::max(f.minProcent, f.maxProcent) / 100.0;
             FriRad fri{&f, &rad, 1.0, false, 0};
-            if (f.helaEnheter && ArHushallsenhet(rad)) {
+            const double fran = std::ceil(lag / rad.Portionsvikt - 1e-6), till = std::floor(hog / rad.Portionsvikt + 1e-6);
+            // Whole pieces where the range holds one; a range narrower than a piece is kept in grams.
+            if (f.helaEnheter && ArHushallsenhet(rad) && fran <= till) {
                 fri.steg = rad.Portionsvikt;
                 fri.heltal = true;
-                double fran = std::ceil(lag / fri.steg - 1e-9), till = std::floor(hog / fri.steg + 1e-9);
-                if (fran > till) // no whole count lies in the range: the nearest one to the amount
-                    fran = till = std::max(1.0, std::round(g0 / fri.steg));
                 fri.kolumn = lp.laggTillKolumn(fran, till, 0.0, true);
             } else {
                 fri.kolumn = lp.laggTillKolumn(lag, hog, 0.0);

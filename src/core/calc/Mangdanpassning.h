@@ -73,6 +73,9 @@ struct TAnpassning {
 bool ArOvreGrans(NvIndex k);
 // The unit of a row counts in whole pieces when it is a household unit, not a number of grams.
 bool ArHushallsenhet(const TMaltidRad& rad);
+// A row counted in whole pieces of a household unit (2 skivor, 1 st): its fit keeps them whole. A row of
+// 0.2 dl or 1.5 dl is fitted in grams.
+bool ArHelaEnheter(const TMaltidRad& rad);
 
 class Mangdanpassning {
 public:
@@ -85,7 +88,7 @@ public:
     Mangdanpassning(const Delar& delar, std::function<void()> omrakna);
 
     // The rows the fit may touch in a scope, at the current day and meal, with the defaults: every food
-    // row free from 50 to 200 %, in whole units where the row has a household unit.
+    // row free from 50 to 200 %, in whole units where the row is counted in whole household units.
     QVector<TRadfrihet> Standardrader(Anpassningsomfang omfang) const;
     // Energy within 95-105 % of the norm, each shown nutrient with a requirement at least its norm, each
     // nutrient with an upper limit at most that.

@@ -99,15 +99,22 @@ void TstMangdanpassning::helaEnheterForblirHela()
     FyllRad(m.b.Rad(0, 0, 1), "brod", 80, {{NV_ENERGI_KCAL, 250}}, 40);
     m.b.Rad(0, 0, 1).Enhet.tilldela(QStringLiteral("skiva"));
     FyllRad(m.b.Rad(0, 0, 2), "mjolk", 200, {{NV_ENERGI_KCAL, 60}});
+    // 0.2 dl of jam: no whole dl lies within 50-200 % of 23 g, so it is fitted in grams even when asked.
+    FyllRad(m.b.Rad(0, 0, 3), "sylt", 23, {{NV_ENERGI_KCAL, 200}}, 115);
+    m.b.Rad(0, 0, 3).Enhet.tilldela(QStringLiteral("dl"));
     TAnpassningsval val = m.fit.Standardval(Anpassningsomfang::Maltid);
     QVERIFY(val.rader.at(0).helaEnheter);
     QVERIFY(!val.rader.at(1).helaEnheter);
-    val.mal = {{NV_ENERGI_KCAL, 1.0, 1.05}}; // the meal's share: 250 kcal; now 320
+    QVERIFY(!val.rader.at(2).helaEnheter);
+    val.rader[2].helaEnheter = true;
+    val.mal = {{NV_ENERGI_KCAL, 1.0, 1.05}}; // the meal's share: 250 kcal; now 366
     const TAnpassning a = m.fit.Berakna(val);
     QVERIFY(a.ok);
     QVERIFY(a.allaUppfyllda());
     const float brod = m.gramEfter(a, 0, 1, 80);
     QCOMPARE(std::fmod(brod, 40.0f), 0.0f);
+    const float sylt = m.gramEfter(a, 0, 3, 23);
+    QVERIFY(sylt >= 11.5f && sylt <= 46.0f);
     const TMalutfall& energi = m.utfall(a, NV_ENERGI_KCAL);
     QCOMPARE(energi.krav, 250.0);
     QVERIFY(energi.efter >= 250.0 - 0.25 && energi.efter <= 262.5 + 0.25);
