@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "calc/Mangdanpassning.h"
 #include "fooddata/Kallor.h"
 
 #include "calc/Omrakna.h"

@@ -9,7 +9,6 @@
 #include "calc/Aterstallning.h"
 #include "calc/Dokumenttexter.h"
 #include "calc/Maltidsredigering.h"
-#include "calc/Mangdanpassning.h"
 #include "calc/Picklistor.h"
 #include "calc/Resultat.h"
 #include "calc/Sokning.h"
@@ -35,6 +34,7 @@
 #include <array>
 #include <memory>
 
+class Mangdanpassning;
 class Personnormer;
 class Registrering;
 class Statistik;

@@ -52,6 +52,11 @@ bool ArOvreGrans(NvIndex k)
     return k == NV_NATRIUM || k == NV_MATTAT || k == NV_SACKAROS || k == NV_TILLSATT_SOCKER || k == NV_ALKOHOL;
 }
 
+bool ArEnergiandel(NvIndex k)
+{
+    return k == NV_FETT || k == NV_KOLHYDRAT || k == NV_ENKELOMATTAT || k == NV_FLEROMATTAT;
+}
+
 bool ArHushallsenhet(const TMaltidRad& rad)
 {
     static const QRegularExpression gram(QStringLiteral("^\\s*\\d*([.,]\\d+)?\\s*g\\s*$"),
@@ -104,7 +109,7 @@ QVector<TAnpassningsmal> Mangdanpassning::Standardmal() const
             continue;
         if (ArOvreGrans(k))
             ut.append({k, 0.0, 1.0});
-        else if (m_.katalog.Vald(k))
+        else if (m_.katalog.Vald(k) && !ArEnergiandel(k))
             ut.append({k, 1.0, std::numeric_limits<double>::infinity()});
     }
     return ut;

@@ -71,6 +71,9 @@ struct TAnpassning {
 
 // Nutrients whose norm value is an upper limit (at most so much), not an amount to reach.
 bool ArOvreGrans(NvIndex k);
+// Nutrients whose norm value is the middle of an energy share (fat, carbohydrate, mono- and
+// polyunsaturated fat): the energy target holds them, so they are no amount to reach by default.
+bool ArEnergiandel(NvIndex k);
 // The unit of a row counts in whole pieces when it is a household unit, not a number of grams.
 bool ArHushallsenhet(const TMaltidRad& rad);
 // A row counted in whole pieces of a household unit (2 skivor, 1 st): its fit keeps them whole. A row of
@@ -90,8 +93,8 @@ public:
     // The rows the fit may touch in a scope, at the current day and meal, with the defaults: every food
     // row free from 50 to 200 %, in whole units where the row is counted in whole household units.
     QVector<TRadfrihet> Standardrader(Anpassningsomfang omfang) const;
-    // Energy within 95-105 % of the norm, each shown nutrient with a requirement at least its norm, each
-    // nutrient with an upper limit at most that.
+    // Energy within 95-105 % of the norm, each shown nutrient with a requirement at least its norm (but
+    // the energy shares), each nutrient with an upper limit at most that.
     QVector<TAnpassningsmal> Standardmal() const;
     TAnpassningsval Standardval(Anpassningsomfang omfang) const;
 

@@ -13,6 +13,9 @@ const TFyraSprak ALLA_DAGAR = {u8"Alla dagar", u8"Alle dage", u8"All days", u8"A
 const TFyraSprak RADER = {u8"Livsmedel som får ändras", u8"Levnedsmidler der må ændres", u8"Foods that may change",
                           u8"Matvarer som kan endres"};
 const TFyraSprak MAL = {u8"Mål", u8"Mål", u8"Targets", u8"Mål"};
+const TFyraSprak ANDRINGAR = {u8"Ändrade mängder", u8"Ændrede mængder", u8"Changed amounts", u8"Endrede mengder"};
+const TFyraSprak UTFALL_RUBRIK = {u8"Målen före och efter", u8"Målene før og efter", u8"Targets before and after",
+                                  u8"Målene før og etter"};
 const TFyraSprak LAST = {u8"Låst", u8"Låst", u8"Locked", u8"Låst"};
 const TFyraSprak LIVSMEDEL = {u8"Livsmedel", u8"Levnedsmiddel", u8"Food", u8"Matvare"};
 const TFyraSprak MIN = {u8"Minst %", u8"Mindst %", u8"At least %", u8"Minst %"};
@@ -49,7 +52,7 @@ TAnpassningstexter texter(int sprak)
 {
     auto t = [sprak](const TFyraSprak& f) { return f.pa(sprak); };
     return {t(RUBRIK),      t(OMFANG),    t(MALTID),       t(DAG),         t(ALLA_DAGAR),  t(RADER),
-            t(MAL),         t(LAST),      t(LIVSMEDEL),    t(MIN),         t(MAX),         t(HELA),
+            t(MAL),         t(ANDRINGAR), t(UTFALL_RUBRIK), t(LAST),      t(LIVSMEDEL),    t(MIN),         t(MAX),         t(HELA),
             t(KOLUMN_MAL),  t(NARING),    t(KOLUMN_DAG),   t(KOLUMN_MALTID), t(FORE),      t(EFTER),
             t(UTFALL),      t(BERAKNA),   t(ANVAND),       t(AVBRYT),      t(UPPFYLLT),    t(SAKNAS),
             t(OVER),        t(INGA_ANDRINGAR), t(ALLA_NAS), t(INGA_RADER), t(INGEN_ANDEL), t(LOSARFEL)};

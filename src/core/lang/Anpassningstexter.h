@@ -7,7 +7,8 @@
 struct TAnpassningstexter {
     QString rubrik;                              // the window's caption and the menu item
     QString omfang, maltid, dag, allaDagar;      // what is fitted
-    QString raderRubrik, malRubrik;              // the two tables' headings
+    QString raderRubrik, malRubrik;              // the choices' headings
+    QString andringarRubrik, utfallRubrik;       // the preview's headings
     QString kolumnLast, kolumnLivsmedel, kolumnMin, kolumnMax, kolumnHelaEnheter; // the rows' choices
     QString kolumnMal, kolumnNaring, kolumnDag, kolumnMaltid, kolumnFore, kolumnEfter, kolumnUtfall;
     QString berakna, anvand, avbryt;

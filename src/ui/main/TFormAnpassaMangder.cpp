@@ -35,6 +35,7 @@ QTableWidgetItem* text(const QString& s)
 {
     auto* item = new QTableWidgetItem(s);
     item->setFlags(Qt::ItemIsEnabled);
+    item->setToolTip(s);
     return item;
 }
 
@@ -56,6 +57,16 @@ QCheckBox* kryss(bool pa, QWidget* forälder)
     return ruta;
 }
 
+// Long food names are cut with "…" (the full name is the cell's tip) so that the columns beside them stay in view.
+void begransaBredd(QTableWidget* t)
+{
+    t->resizeColumnsToContents();
+    for (int k = 0; k < t->columnCount(); ++k)
+        t->setColumnWidth(k, std::min(t->columnWidth(k), 260));
+    t->setWordWrap(false);
+    t->setTextElideMode(Qt::ElideRight);
+}
+
 void fyllTabell(QTableWidget* t, const QStringList& kolumner, const QVector<QStringList>& rader)
 {
     t->clear();
@@ -65,7 +76,7 @@ void fyllTabell(QTableWidget* t, const QStringList& kolumner, const QVector<QStr
     for (int r = 0; r < rader.size(); ++r)
         for (int k = 0; k < rader[r].size(); ++k)
             t->setItem(r, k, text(rader[r][k]));
-    t->resizeColumnsToContents();
+    begransaBredd(t);
 }
 
 } // namespace
@@ -99,8 +110,14 @@ TFormAnpassaMangder::TFormAnpassaMangder(Program& program, QWidget* parent) : QD
     auto* malgrupp = new QGroupBox(t.malRubrik, val);
     (new QVBoxLayout(malgrupp))->addWidget(m_maltabell = tabell(QStringLiteral("GridMal"), malgrupp));
     auto* resultat = new QSplitter(Qt::Horizontal, delning);
-    m_andringar = tabell(QStringLiteral("GridAndringar"), resultat);
-    m_utfall = tabell(QStringLiteral("GridUtfall"), resultat);
+    auto* andringsgrupp = new QGroupBox(t.andringarRubrik, resultat);
+    (new QVBoxLayout(andringsgrupp))->addWidget(m_andringar = tabell(QStringLiteral("GridAndringar"), andringsgrupp));
+    auto* utfallsgrupp = new QGroupBox(t.utfallRubrik, resultat);
+    (new QVBoxLayout(utfallsgrupp))->addWidget(m_utfall = tabell(QStringLiteral("GridUtfall"), utfallsgrupp));
+    m_maltabell->horizontalHeader()->setStretchLastSection(false);
+    // The foods and their changes need the room; the targets' columns are short.
+    for (QSplitter* sida : {val, resultat})
+        sida->setSizes({640, 500});
     lager->addWidget(delning, 1);
 
     m_status = new QLabel(this);
@@ -115,7 +132,7 @@ TFormAnpassaMangder::TFormAnpassaMangder(Program& program, QWidget* parent) : QD
     m_anvand->setObjectName(QStringLiteral("ButtonAnvand"));
     knappar->addButton(t.avbryt, QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("ButtonAvbryt"));
     lager->addWidget(knappar);
-    resize(980, 640);
+    resize(1180, 760);
 
     connect(m_omfangsknappar, &QButtonGroup::idClicked, this, [this](int id) { oppna(Anpassningsomfang(id)); });
     connect(beraknaKnapp, &QPushButton::clicked, this, &TFormAnpassaMangder::berakna);
@@ -150,6 +167,7 @@ void TFormAnpassaMangder::fyllRader()
         m_radtabell->setItem(i, 1, text(QString::number(f.dag + 1)));
         m_radtabell->setItem(i, 2, text(m_program.texter.Maltidsnamn[f.maltid]));
         m_radtabell->setItem(i, 3, text(rad.Namn.text()));
+        m_radtabell->item(i, 3)->setToolTip(rad.Namn.text());
         for (int k = 4; k <= 5; ++k) {
             auto* ruta = procentruta(int(k == 4 ? f.minProcent : f.maxProcent), false, m_radtabell);
             connect(ruta, &QSpinBox::valueChanged, this, &TFormAnpassaMangder::inaktueltResultat);
@@ -162,7 +180,7 @@ void TFormAnpassaMangder::fyllRader()
         connect(hela, &QCheckBox::toggled, this, &TFormAnpassaMangder::inaktueltResultat);
         m_radtabell->setCellWidget(i, 6, hela);
     }
-    m_radtabell->resizeColumnsToContents();
+    begransaBredd(m_radtabell);
 }
 
 void TFormAnpassaMangder::fyllMal()

@@ -160,8 +160,8 @@ void TstMangdanpassning::anvandSomForhandsvisningOchEnAngra()
     QCOMPARE(m.b.Rad(0, 1, 1).Gram, 100.0f);
 }
 
-// Energy as a band; a shown nutrient with a requirement at least its norm; sodium at most its norm,
-// shown or not; a nutrient without a requirement never.
+// Energy as a band; a shown nutrient with a requirement at least its norm, but not an energy share;
+// sodium at most its norm, shown or not; a nutrient without a requirement never.
 void TstMangdanpassning::standardmalFoljerNormOchUrval()
 {
     Anpassningsmiljo m;
@@ -171,6 +171,8 @@ void TstMangdanpassning::standardmalFoljerNormOchUrval()
     m.norm.Varden[NV_FIBRER] = 0;
     m.katalog.SattVald(NV_PROTEIN, true);
     m.katalog.SattVald(NV_FIBRER, true);
+    m.norm.Varden[NV_FETT] = 80; // the middle of fat's energy share: held by the energy target
+    m.katalog.SattVald(NV_FETT, true);
     const QVector<TAnpassningsmal> mal = m.fit.Standardmal();
     QCOMPARE(mal.size(), 3);
     QCOMPARE(mal.at(0).nv, NV_ENERGI_KCAL);
