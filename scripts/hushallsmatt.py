@@ -46,11 +46,11 @@ def tabeller():
     se = []
     for i, r in enumerate(xlsx_rader(os.path.join(DATA, 'livsmedelsverket-se', 'LivsmedelsDB_202602111823.xlsx'))):
         if i >= 3 and r.get('A'):
-            se.append((r['B'], r['A']))
+            se.append((r['B'].strip(), r['A'].strip()))
     no = []
     for i, r in enumerate(xlsx_rader(os.path.join(DATA, 'matvaretabellen-no', 'matvaretabellen2024.xlsx'))):
         if i and r.get('B'):
-            no.append((r['A'], r['B']))
+            no.append((r['A'].strip(), r['B'].strip()))
     dk = [('DK' + r['FoodID'], r['FødevareNavn'])
           for r in csv.DictReader(open(os.path.join(DATA, 'frida-dk', 'clean', 'frida_5.4_foods.csv'), encoding='utf-8'))]
     return {'se': se, 'no': no, 'dk': dk}
@@ -252,6 +252,8 @@ def main(utfil):
         w.writerow(['kod', 'livsmedel', 'enhet', 'gram', 'kalla', 'kallrad', 'kallnamn'])
         w.writerows(ut)
     print('%d rader, %d livsmedel' % (len(ut), len(set(r[0] for r in ut))))
+    per = collections.Counter('dk' if k.startswith('DK') else 'no' if '.' in k else 'se' for k in set(r[0] for r in ut))
+    print('livsmedel med hushållsmått: svenska %d, norska %d, danska %d' % (per['se'], per['no'], per['dk']))
 
 if __name__ == '__main__':
     main(sys.argv[1])
