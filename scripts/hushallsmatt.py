@@ -226,6 +226,9 @@ def main(utfil):
             kandidater = []
             for fid in f:
                 rader = [r for r in fineli[fid] if r['unit_code'] in FINELI_ENHET]
+                # A drink's "piece" (a dl weighs 100 g) is a cup or a bottle, no piece: the dl comes first.
+                if any(r['unit_code'] == 'DL' and float(r['grams']) == 100 for r in rader):
+                    rader = [r for r in rader if not r['unit_code'].startswith('KPL')]
                 kandidater.append([(FINELI_ENHET[r['unit_code']], r['grams'], r['grams'], 'Fineli 20',
                                     r['source_id'], r['source_food_name']) for r in rader])
             for k in n:
