@@ -212,9 +212,7 @@ Berakningsfiler::Oppning Berakningsfiler::HamtaBerakning()
             m_.dialoger.visaMeddelande(ForStorBerakningText(m_.sprak.BerakningForStor, diet, las.forStor),
                                        Dialoger::Ikon::Fel);
         else if (!las.ok)
-            m_.dialoger.visaMeddelande(QStringLiteral("Kan ej öppna beräkningen") +
-                                           (las.orsak.isEmpty() ? QString() : QStringLiteral(": ") + las.orsak),
-                                       Dialoger::Ikon::Fel);
+            m_.dialoger.visaMeddelande(QStringLiteral("Kan ej öppna beräkningen"), Dialoger::Ikon::Fel);
         for (const QString& meddelande : las.okandaKoder)
             m_.dialoger.visaMeddelande(meddelande);
         if (!las.orimligaMangder.isEmpty())

@@ -37,7 +37,7 @@ QString ForStorBerakningText(const QString& mall, const QString& fil, qint64 sto
 struct TDietlasning {
     bool ok = true;          // false: "Kan ej öppna beräkningen"
     qint64 forStor = 0;      // the size in bytes of a file refused as larger than StorstaBerakningsfil()
-    QString orsak;           // why a file could not be opened at all, when the system says (forStor aside)
+    QString orsak;           // why a file could not be opened at all (the system's words), for the statistics
     bool oppnad = true;      // false: the file could not be read or is no calculation at all
     bool gammal = false;     // the old layout (first line 0) was read
     bool forMycket = false;  // the file held more than the document can show; the excess was not read

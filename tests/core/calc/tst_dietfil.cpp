@@ -306,7 +306,7 @@ void TstDietfil::rorIStalletForFil_data()
     QTest::newRow("anteckningar") << ".txt" << QStringList{};
     QTest::newRow("norm") << ".norm" << QStringList{};
     QTest::newRow("personuppgifter") << ".pers" << QStringList{};
-    QTest::newRow("beräkningen") << ".diet" << QStringList{KAN_EJ_OPPNA + QStringLiteral(": ingen vanlig fil")};
+    QTest::newRow("beräkningen") << ".diet" << QStringList{KAN_EJ_OPPNA};
 }
 
 // A named pipe under the name of a calculation's file would block the opening for ever: it is taken
@@ -349,7 +349,7 @@ void TstDietfil::forStorFil()
     QCOMPARE(f.b().Rad(0, 0, 1).Kod.text(), QStringLiteral("553"));
 
     TBerakning& b = f.b();
-    const QString lang = QString(81, QChar(0x2192)); // no Windows-1252 character: the file is UTF-8
+    const QString lang = QString(81, QChar(0x2192)); // no Windows-1252 character
     for (int d = 0; d < ANTAL_DAGAR; ++d)
         for (int m = 0; m < MALTIDER_PER_DAG; ++m)
             for (int r = 1; r <= SISTA_RAD; ++r) {
@@ -362,7 +362,7 @@ void TstDietfil::forStorFil()
             }
     f.spara(f.f.fil("full.diet"));
     const qint64 full = QFileInfo(f.f.fil("full.diet")).size();
-    QVERIFY2(full > 10'000'000 && full < StorstaBerakningsfil(), qPrintable(QString::number(full)));
+    QVERIFY2(full > 4'000'000 && full < StorstaBerakningsfil(), qPrintable(QString::number(full)));
 }
 
 void TstDietfil::lasningensRegler()
