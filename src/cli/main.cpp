@@ -62,8 +62,10 @@ int importera(const QString& datamapp, const QString& arbetsmapp, const Importva
         ut() << "Nya källor: " << nya.join(QStringLiteral(", ")) << Qt::endl;
     }
     const NationellaFiler kallfiler = HittaNationellaFiler(datamapp);
-    if (!UtfilArInteIndata(QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db")),
-                           {kallfiler.slv, kallfiler.matvaretabellen, kallfiler.frida}))
+    // The table is the working folder's own file to write here; it must only not be one of the sources.
+    Utfilkontroll kontroll(QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db")));
+    kontroll.lases(kallfiler.slv).lases(kallfiler.matvaretabellen).lases(kallfiler.frida);
+    if (!UtfilTillaten(kontroll, false))
         return 64;
     QElapsedTimer tid;
     tid.start();
@@ -151,23 +153,14 @@ int statistik(const QString& mapp, const QString& arbetsmapp, const TStatistikva
 {
     const QDir dir(mapp);
     const QString utfil = dir.filePath(QStringLiteral("statistik.skv"));
-    if (!UtfilArInteIndata(utfil, Arbetsmappsfiler(arbetsmapp)))
-        return 64;
-    // The folder's calculations are checked a few hundred at a time as they are listed: a sorted list of
-    // 10,000 names with their file information would cost megabytes for a check that needs no order.
+    // The folder's calculations are checked as they are listed: a sorted list of 10,000 names with their
+    // file information would cost megabytes for a check that needs no order.
+    Utfilkontroll kontroll(utfil);
+    kontroll.arbetsmapp(arbetsmapp);
     QDirIterator listning(mapp, {QStringLiteral("*.diet")}, QDir::Files | QDir::System | QDir::Hidden);
-    QStringList omgang;
-    auto provaOmgang = [&] {
-        const bool ok = UtfilArInteIndata(utfil, omgang);
-        omgang.clear();
-        return ok;
-    };
-    while (listning.hasNext()) {
-        omgang.append(listning.next());
-        if (omgang.size() == 256 && !provaOmgang())
-            return 64;
-    }
-    if (!provaOmgang())
+    while (kontroll.ok() && listning.hasNext())
+        kontroll.lases(listning.next());
+    if (!UtfilTillaten(kontroll, false))
         return 64;
     TystaDialoger dialoger(true);
     Program program(arbetsmapp, dialoger);
@@ -177,8 +170,11 @@ int statistik(const QString& mapp, const QString& arbetsmapp, const TStatistikva
         program.NvKatalog.SattVald(k, true);
     QString skrivfel;
     const TStatistik s = program.statistik().SkrivStatistikfil(mapp, val, &skrivfel);
-    for (const QString& f : s.fel)
-        fel() << "Kan inte läsa filen: " << f << Qt::endl;
+    for (qsizetype i = 0; i < s.fel.size(); ++i) {
+        const QString orsak = s.felorsaker.value(i);
+        fel() << "Kan inte läsa filen: " << s.fel.at(i) << (orsak.isEmpty() ? QString() : QStringLiteral(": ") + orsak)
+              << Qt::endl;
+    }
     for (const QString& f : s.delvis)
         fel() << "Kan inte läsa hela filen, raderna före felet är med: " << f << Qt::endl;
     for (const QString& rad : s.utelamnade)
@@ -289,7 +285,7 @@ int main(int argc, char* argv[])
         return statistik(argument.at(1), arbetsmapp, val, tolk.isSet(alla));
     }
     if (argument.value(0) == u"summarize" && argument.size() == 2)
-        return Sammanfatta(argument.at(1), tolk.value(QStringLiteral("out"))); // --out of the report serves here too
+        return Sammanfatta(argument.at(1), tolk.value(QStringLiteral("out")), arbetsmapp); // --out as the report's
     if (argument.value(0) == u"export" && argument.size() == 2)
         return Exportera(argument.at(1), tolk.value(QStringLiteral("format")), tolk.value(QStringLiteral("out")),
                          arbetsmapp, tolk.isSet(alla));

@@ -140,7 +140,7 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_hushallsmatt = std::make_unique<Hushallsmatt>();
     m_personnormer = std::make_unique<Personnormer>(Normkoppling{
         AktivNorm, NormForslag, *m_tabeller, m_dialoger, installningar, installningsceller, NvKatalog, omrakna,
-        sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }});
+        sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }, &spraktexter});
     // The person norms' companion files; Personnormer picks the file by the active norm's kind.
     for (const auto& [typ, andelse] : {std::pair{normtyp::AKTIV, ".akt"}, std::pair{normtyp::EGEN, ".enorm"},
                                        std::pair{normtyp::HARRIS, ".harris"}, std::pair{normtyp::PERSON, ".pers"},
@@ -226,12 +226,16 @@ bool Program::SkapaHuvudfonster(QString* fel)
     // The food lists, from the table store (created empty where a table file is missing).
     if (!m_tabeller->arOppen() && !m_tabeller->oppna(fel))
         return false;
-    if (!OppnaNormtabell(*m_tabeller, fel))
+    // A damaged row of a delivered table is left out (or read as no value) and named, once, here.
+    QStringList tabellvarningar;
+    if (!OppnaNormtabell(*m_tabeller, fel, &tabellvarningar))
         return false;
     if (!ByggLivsmedelslistor(*m_tabeller, listor, fel))
         return false;
     // A synonym file the user broke loses only its broken lines; the search works without them.
-    listor.synonymer = LasSynonymer(m_arbetsmapp);
+    listor.synonymer = LasSynonymer(m_arbetsmapp, &tabellvarningar);
+    if (!tabellvarningar.isEmpty())
+        m_dialoger.visaMeddelande(TabellraderText(spraktexter, tabellvarningar), Dialoger::Ikon::Varning);
     if (!m_recept->ByggReceptlistor(fel))
         return false;
 

@@ -40,7 +40,7 @@ bool skrivRad(QSqlDatabase db, const QString& tabell, const TNormrad& r, QString
     return false;
 }
 
-bool skapa(Tabellager& tabeller, QString* fel)
+bool skapa(Tabellager& tabeller, QString* fel, QStringList* varningar)
 {
     QSqlDatabase db = tabeller.db();
     QSqlQuery q(db);
@@ -51,7 +51,7 @@ bool skapa(Tabellager& tabeller, QString* fel)
     }
     QList<TNormrad> rader;
     const QString fil = QDir(tabeller.arbetsmapp()).filePath(QStringLiteral("normer.csv"));
-    if (QFile::exists(fil) && !LasNormtabellfil(fil, rader, fel))
+    if (QFile::exists(fil) && !LasNormtabellfil(fil, rader, fel, varningar))
         return false;
     for (const TNormrad& r : rader) {
         if (!skrivRad(db, QStringLiteral("normer"), r, fel)) {
@@ -77,7 +77,7 @@ std::optional<TNormrad> lasRad(QSqlQuery& q)
 
 } // namespace
 
-bool OppnaNormtabell(Tabellager& tabeller, QString* fel)
+bool OppnaNormtabell(Tabellager& tabeller, QString* fel, QStringList* varningar)
 {
     bool finns = false;
     if (!tabeller.bifoga(QStringLiteral("normer"), finns, fel))
@@ -86,7 +86,7 @@ bool OppnaNormtabell(Tabellager& tabeller, QString* fel)
         return true;
     QSqlDatabase db = tabeller.db();
     db.transaction();
-    if (!skapa(tabeller, fel)) {
+    if (!skapa(tabeller, fel, varningar)) {
         db.rollback();
         return false;
     }
@@ -108,7 +108,7 @@ std::optional<TNormrad> ForstaNormrad(Tabellager& tabeller)
     return lasRad(q);
 }
 
-bool LasNormtabellfil(const QString& sokvag, QList<TNormrad>& rader, QString* fel)
+bool LasNormtabellfil(const QString& sokvag, QList<TNormrad>& rader, QString* fel, QStringList* varningar)
 {
     const auto text = textfil::lasRader(sokvag);
     if (!text) {
@@ -116,6 +116,11 @@ bool LasNormtabellfil(const QString& sokvag, QList<TNormrad>& rader, QString* fe
             *fel = QStringLiteral("Kan inte läsa %1").arg(sokvag);
         return false;
     }
+    auto varna = [&](int radnummer, const QString& vad) {
+        if (varningar)
+            varningar->append(QStringLiteral("%1, rad %2: %3").arg(QDir::toNativeSeparators(sokvag)).arg(radnummer).arg(vad));
+    };
+    const QStringList namn = NvKolumnnamn();
     bool rubrik = false;
     int radnummer = 0;
     for (const QString& rad : *text) {
@@ -125,7 +130,7 @@ bool LasNormtabellfil(const QString& sokvag, QList<TNormrad>& rader, QString* fe
         const QStringList falt = rad.split(u';');
         if (!rubrik) {
             rubrik = true;
-            if (falt.size() != 2 + ANTAL_NV || falt.mid(2) != NvKolumnnamn()) {
+            if (falt.size() != 2 + ANTAL_NV || falt.mid(2) != namn) {
                 if (fel)
                     *fel = QStringLiteral("%1, rad %2: rubrikraden har inte de 72 näringsämnena i tabellens ordning")
                                .arg(sokvag)
@@ -134,17 +139,26 @@ bool LasNormtabellfil(const QString& sokvag, QList<TNormrad>& rader, QString* fe
             }
             continue;
         }
+        // A damaged row is left out and named; the other norms are read.
         bool ok = false;
         TNormrad r;
         r.Nr = falt.value(0).toInt(&ok);
         if (!ok || falt.size() != 2 + ANTAL_NV) {
-            if (fel)
-                *fel = QStringLiteral("%1, rad %2: ogiltig normrad").arg(sokvag).arg(radnummer);
-            return false;
+            varna(radnummer, QStringLiteral("ogiltig normrad; raden lämnades"));
+            continue;
         }
         r.Norm = falt.at(1).left(100);
-        for (int k = 0; k < ANTAL_NV; ++k)
-            r.Varden[k] = float(Begransad(TextTillTal(falt.at(2 + k)), MAX_VARDE, 0.0));
+        for (int k = 0; k < ANTAL_NV; ++k) {
+            // An empty cell or 0 is no requirement; a requirement is otherwise a positive number.
+            const QString cell = falt.at(2 + k).trimmed();
+            const std::optional<double> v = cell.isEmpty() ? std::optional(0.0) : TolkaTal(cell);
+            if (v && *v >= 0 && *v <= MAX_VARDE) {
+                r.Varden[k] = float(*v);
+            } else {
+                varna(radnummer, QStringLiteral("%1 = %2 är inget behov; räknas som inget behov").arg(namn.at(k), cell));
+                r.Varden[k] = 0;
+            }
+        }
         rader.append(r);
     }
     return true;
