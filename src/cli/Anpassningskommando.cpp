@@ -81,9 +81,8 @@ int Anpassa(const QString& diet, const QString& dagText, const QString& maltidTe
     }
     // The fitted calculation is saved with its notes and norm beside it: none of them may replace a file
     // the command reads.
-    const QStringList indata = Berakningsfamilj(in.absoluteFilePath()) + Arbetsmappsfiler(arbetsmapp);
     for (const QString& ut : Berakningsfamilj(QFileInfo(utfil).absoluteFilePath()))
-        if (!UtfilArInteIndata(ut, indata))
+        if (!UtfilTillaten(Utfilkontroll(ut).lasesBerakning(diet).arbetsmapp(arbetsmapp)))
             return 64;
 
     TystaDialoger dialoger(true);
