@@ -125,6 +125,15 @@ void TstKommandorad::kommandon_data()
                                          << QStringList{"stats", "@s"} << 64 << QStringList{"livdb100.db"} << ""
                                          << "arbetsmappens egna";
 
+    // The fitted calculation is written with its notes and norm beside it: none may replace what is read.
+    QTest::newRow("fit över beräkningen") << QStringList{} << QStringList{"fit", "@gröt.diet", "--out", "@gröt.diet"}
+                                          << 64 << QStringList{"gröt.diet"} << "" << "Skriver inte";
+    QTest::newRow("fit vars anteckningar är katalogen") << QStringList{}
+                                                        << QStringList{"fit", "@gröt.diet", "--out", "@nvnamn.diet"} << 64
+                                                        << QStringList{"nvnamn.txt", "nvnamn.diet"} << "" << "nvnamn.txt";
+    QTest::newRow("fit med mål som inte nås") << QStringList{} << QStringList{"fit", "@gröt.diet", "--out", "@f.diet"}
+                                              << 1 << QStringList{"gröt.diet"} << "f.diet" << "Energi";
+
     // A summary with rows left out is written, but is no success.
     const QStringList summarize{"summarize", "@reg.skv", "--out", "@s.skv"};
     QTest::newRow("summarize hel") << QStringList{"reg reg.skv 2 100 3,4"} << summarize << 0 << QStringList{"reg.skv"}
