@@ -164,7 +164,7 @@ void TstKetogen::grupper()
 void TstKetogen::forslagOchInstallation()
 {
     Miljo m;
-    m.indata({"10", "20", "75", "1,5", "4", "4"});
+    m.indata({"12", "20", "75", "1,5", "4", "4"});
     QVERIFY(m.keto.BeraknaKetogen());
     QCOMPARE(m.fragadeGrupper, QList<int>{11});
     // Energy through selenium from the norm row, the computed five over them.
@@ -180,7 +180,7 @@ void TstKetogen::forslagOchInstallation()
     m.keto.Forslag[7] = QStringLiteral("400,5");
     m.keto.InstalleraKetogen();
     QCOMPARE(m.norm.Normtyp, normtyp::KETOGEN);
-    QCOMPARE(m.norm.Rubrik, QStringLiteral("Ketogen norm: 4 måltider/dag, Kvinna  10 år, 1500.00 kcal/dag"));
+    QCOMPARE(m.norm.Rubrik, QStringLiteral("Ketogen norm: 4 måltider/dag, Kvinna  12 år, 1500.00 kcal/dag"));
     QCOMPARE(m.rubrik, m.norm.Rubrik);
     QCOMPARE(m.norm.Varden[7], 400.5f);
     QCOMPARE(m.norm.Varden[NV_PROTEIN], 30.0f);
@@ -300,7 +300,7 @@ void TstKetogen::aldreOchSkadadFil()
     QVERIFY(!kort.keto.Indata.Man);
     QCOMPARE(kort.keto.Indata.Celler[KETO_VIKT], QStringLiteral("18"));
     QCOMPARE(kort.keto.Indata.Celler[KETO_RATIO], QStringLiteral("4")); // start value kept
-    QCOMPARE(kort.fragadeGrupper, QList<int>{25}); // a girl of 9: the row of children aged 6-9
+    QCOMPARE(kort.fragadeGrupper, QList<int>{25}); // a girl of 9: the row of children aged 7-10
 
     // An empty file is none: nothing read, nothing computed.
     Miljo tom;
