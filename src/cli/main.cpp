@@ -30,36 +30,24 @@
 
 namespace {
 
-// MATLUND_DATA, or a shared/data folder beside one of the folders above the program or the current folder.
 QString standardDatamapp()
 {
-    const QString miljo = qEnvironmentVariable("MATLUND_DATA");
-    if (!miljo.isEmpty())
-        return miljo;
-    for (const QString& start : {QCoreApplication::applicationDirPath(), QDir::currentPath()}) {
-        QDir d(start);
-        for (int i = 0; i < 6; ++i) {
-            for (const QString& kandidat : {d.filePath(QStringLiteral("../shared/data")), d.filePath(QStringLiteral("shared/data"))}) {
-                if (QFileInfo(kandidat).isDir())
-                    return QDir(kandidat).absolutePath();
-            }
-            if (!d.cdUp())
-                break;
-        }
-    }
-    return QDir::current().filePath(QStringLiteral("../shared/data"));
+    return StandardDatamapp(QCoreApplication::applicationDirPath());
 }
-
 
 int importera(const QString& datamapp, const QString& arbetsmapp, const Importval& val, bool omNodvandigt)
 {
     if (omNodvandigt) {
         const QStringList nya = NyaKallor(datamapp, arbetsmapp);
-        if (nya.isEmpty()) {
+        const bool aldre = AldreDefinitioner(arbetsmapp);
+        if (nya.isEmpty() && !aldre) {
             ut() << "Livsmedelstabellen har redan alla källor som finns i " << datamapp << Qt::endl;
             return 0;
         }
-        ut() << "Nya källor: " << nya.join(QStringLiteral(", ")) << Qt::endl;
+        if (!nya.isEmpty())
+            ut() << "Nya källor: " << nya.join(QStringLiteral(", ")) << Qt::endl;
+        if (aldre)
+            ut() << "Livsmedelstabellen följer äldre definitioner av näringsämnena; den läses in på nytt" << Qt::endl;
     }
     const NationellaFiler kallfiler = HittaNationellaFiler(datamapp);
     // The table is the working folder's own file to write here; it must only not be one of the sources.
@@ -78,6 +66,12 @@ int importera(const QString& datamapp, const QString& arbetsmapp, const Importva
         ut() << k.antal << " livsmedel från " << k.fil << " (" << k.attribution << ")" << Qt::endl;
     if (r.egnaAndringar > 0)
         ut() << r.egnaAndringar << " egna ändringar i livsmedelstabellen behölls (egna.db)" << Qt::endl;
+    // Under new definitions: which nutrients changed, per country, with the largest change.
+    for (const Vardeandring& a : r.andradeVarden)
+        ut() << "Ändrat: " << NvKolumnnamn().at(a.nv) << ' ' << a.land << ' ' << a.antal << " livsmedel"
+             << (a.kod.isEmpty() ? QString()
+                                 : QStringLiteral(", störst %1: %2 -> %3").arg(a.kod).arg(a.fran).arg(a.till))
+             << Qt::endl;
     ut() << r.antal << " livsmedel i " << QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db")) << " ("
          << tid.elapsed() << " ms)" << Qt::endl;
     // The remarks last, where they are read: one line per kind, and where the whole list is.
@@ -225,7 +219,8 @@ int main(int argc, char* argv[])
                              QStringLiteral("import: build the table from the downloads found even when the current "
                                             "table holds a source that is missing now."));
     QCommandLineOption behov(QStringLiteral("if-needed"),
-                             QStringLiteral("import: only when the data folder holds a source the table lacks."));
+                             QStringLiteral("import: only when the data folder holds a source the table lacks, or the table "
+                                            "follows older definitions of the nutrients."));
     tolk.addOption(alla);
     QCommandLineOption naring(QStringLiteral("nutrient"),
                               QStringLiteral("stats --kind 3: the nutrient's index 0-71, or \"vikt\" for the grams."),

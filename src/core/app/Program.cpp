@@ -1,5 +1,6 @@
 #include "Program.h"
 #include "calc/Mangdanpassning.h"
+#include "fooddata/import/Definitioner.h"
 #include "fooddata/Kallor.h"
 
 #include "calc/Omrakna.h"
@@ -135,6 +136,13 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         Tabellunderhall::Delar{*m_tabeller, *m_uppslag, listor, installningar, NvKatalog, m_dialoger, &spraktexter});
     m_naringsinfo = std::make_unique<Naringsinfo>(*m_uppslag, NvKatalog, installningar, m_dialoger);
     m_naringsinfo->anmarkning = [this](const QString& kod) { return Importanmarkning(*m_tabeller, kod); };
+    m_naringsinfo->harledningar = [this](const QString& kod) {
+        QVector<std::pair<NvIndex, QString>> texter;
+        for (const auto& [nv, regel] : Harledningar(*m_tabeller, kod))
+            if (ArHarledning(regel))
+                texter.append({nv, Harledningstext(Harledning(regel), AktuelltSprak)});
+        return texter;
+    };
     m_topplista = std::make_unique<Topplista>(*m_tabeller, NvKatalog, m_dialoger);
     m_standardvikter = std::make_unique<Standardvikter>(*m_tabeller, m_dialoger);
     m_hushallsmatt = std::make_unique<Hushallsmatt>();

@@ -1,6 +1,7 @@
 #include "Normtabell.h"
 
 #include "base/Granser.h"
+#include "base/Skrivskydd.h"
 #include "base/TextFil.h"
 #include "base/TextTillTal.h"
 #include "fooddata/TabellSchema.h"
@@ -75,6 +76,46 @@ std::optional<TNormrad> lasRad(QSqlQuery& q)
     return r;
 }
 
+// The delivered rows were once named after other age bands than their values came from; a table made
+// from that file gets the names that say the source's band. A row the user renamed keeps its name.
+void fornyaLevereradeNamn(QSqlDatabase db)
+{
+    static const std::pair<int, const char16_t*> NAMN[][2] = {
+        {{1, u"Män 10-13 år, medelaktiv"}, {1, u"Män 11-14 år, medelaktiv"}},
+        {{2, u"Män 14-17 år, medelaktiv"}, {2, u"Män 15-17 år, medelaktiv"}},
+        {{3, u"Män 18-30 år, PAL 1,6"}, {3, u"Män 18-24 år, PAL 1,6"}},
+        {{4, u"Män 31-60 år, PAL 1,6"}, {4, u"Män 25-50 år, PAL 1,6"}},
+        {{5, u"Män 61-74 år, PAL 1,6"}, {5, u"Män 51-70 år, PAL 1,6"}},
+        {{6, u"Män 75 år och äldre, PAL 1,6"}, {6, u"Män över 70 år, PAL 1,6"}},
+        {{7, u"Män 18-30 år, PAL 1,8"}, {7, u"Män 18-24 år, PAL 1,8"}},
+        {{8, u"Män 31-60 år, PAL 1,8"}, {8, u"Män 25-50 år, PAL 1,8"}},
+        {{9, u"Män 61-74 år, PAL 1,8"}, {9, u"Män 51-70 år, PAL 1,8"}},
+        {{10, u"Män 75 år och äldre, PAL 1,8"}, {10, u"Män över 70 år, PAL 1,8"}},
+        {{11, u"Kvinnor 10-13 år, medelaktiv"}, {11, u"Kvinnor 11-14 år, medelaktiv"}},
+        {{12, u"Kvinnor 14-17 år, medelaktiv"}, {12, u"Kvinnor 15-17 år, medelaktiv"}},
+        {{13, u"Kvinnor 18-30 år, PAL 1,6"}, {13, u"Kvinnor 18-24 år, PAL 1,6"}},
+        {{14, u"Kvinnor 31-60 år, PAL 1,6"}, {14, u"Kvinnor 25-50 år, PAL 1,6"}},
+        {{15, u"Kvinnor 61-74 år, PAL 1,6"}, {15, u"Kvinnor 51-70 år, PAL 1,6"}},
+        {{16, u"Kvinnor 75 år och äldre, PAL 1,6"}, {16, u"Kvinnor över 70 år, PAL 1,6"}},
+        {{17, u"Kvinnor 18-30 år, PAL 1,8"}, {17, u"Kvinnor 18-24 år, PAL 1,8"}},
+        {{18, u"Kvinnor och män 31-60 år, PAL 1,6"}, {18, u"Kvinnor och män 25-70 år (medel), PAL 1,6"}},
+        {{19, u"Kvinnor 31-60 år, PAL 1,8"}, {19, u"Kvinnor 25-50 år, PAL 1,8"}},
+        {{20, u"Kvinnor 61-74 år, PAL 1,8"}, {20, u"Kvinnor 51-70 år, PAL 1,8"}},
+        {{21, u"Kvinnor 75 år och äldre, PAL 1,8"}, {21, u"Kvinnor över 70 år, PAL 1,8"}},
+        {{22, u"Kvinnor och män 31-60 år, PAL 1,8"}, {22, u"Kvinnor och män 25-70 år (medel), PAL 1,8"}},
+        {{24, u"Barn 2-5 år, medelaktiva"}, {24, u"Barn 1-6 år (medel av 1-3 och 4-6 år), medelaktiva"}},
+        {{25, u"Barn 6-9 år, medelaktiva"}, {25, u"Barn 7-10 år, medelaktiva"}},
+    };
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE normer.normer SET Norm = ? WHERE Nr = ? AND Norm = ?"));
+    for (const auto& [gammalt, nytt] : NAMN) {
+        q.addBindValue(QString::fromUtf16(nytt.second));
+        q.addBindValue(gammalt.first);
+        q.addBindValue(QString::fromUtf16(gammalt.second));
+        q.exec(); // a read-only store keeps the old names
+    }
+}
+
 } // namespace
 
 bool OppnaNormtabell(Tabellager& tabeller, QString* fel, QStringList* varningar)
@@ -82,8 +123,11 @@ bool OppnaNormtabell(Tabellager& tabeller, QString* fel, QStringList* varningar)
     bool finns = false;
     if (!tabeller.bifoga(QStringLiteral("normer"), finns, fel))
         return false;
-    if (finns)
+    if (finns) {
+        if (!textfil::skrivskyddat()) // another program holds the folder: nothing is written
+            fornyaLevereradeNamn(tabeller.db());
         return true;
+    }
     QSqlDatabase db = tabeller.db();
     db.transaction();
     if (!skapa(tabeller, fel, varningar)) {
