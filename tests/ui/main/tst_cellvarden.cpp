@@ -65,22 +65,23 @@ QString visad(QTableView* vy, const QModelIndex& cell)
     return delegat->displayText(cell.data(Qt::DisplayRole), vy->locale());
 }
 
-// A click on the cell, its editor opened with F2 when asked (it opens with the text it must), then the
-// key pressed in whatever has the focus.
-void tryck(QTableView* vy, const QModelIndex& cell, bool oppna, int tangent, const QString& redigeras)
+// A click on the cell, its editor opened with F2 when asked, then the key pressed in whatever has the
+// focus. The text the editor opened with (the cell's own when none was opened).
+QString tryck(QTableView* vy, const QModelIndex& cell, bool oppna, int tangent)
 {
     vy->scrollTo(cell);
     vy->setFocus();
     QTest::mouseClick(vy->viewport(), Qt::LeftButton, {}, vy->visualRect(cell).center());
     QApplication::processEvents();
+    QString oppnad = visad(vy, cell);
     if (oppna) {
         QTest::keyClick(vy, Qt::Key_F2);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY2(editor, "no editor opened");
-        QCOMPARE(editor->text(), redigeras);
+        oppnad = editor ? editor->text() : QStringLiteral("(ingen redigering)");
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(tangent));
     QApplication::processEvents();
+    return oppnad;
 }
 
 // The stored value of a table cell, read anew from the table after the row was left.
@@ -125,7 +126,7 @@ void TstCellvarden::ofarandradCell_data()
             const QString lokal = lokaler.at(n % 3);
             const bool oppna = (n / 2) % 2;
             const int tangent = n % 2 ? Qt::Key_Down : Qt::Key_Return;
-            QTest::addRow("%s %s %s %s %s", grid, v.visas, qPrintable(lokal), oppna ? "öppnad" : "klickad",
+            QTest::addRow("%s %s %s %s %s", grid, qPrintable(QString::number(v.v)), qPrintable(lokal), oppna ? "öppnad" : "klickad",
                           tangent == Qt::Key_Down ? "ned" : "Enter")
                 << grid << v.v << lokal << v.visas << (v.redigeras ? v.redigeras : v.visas) << oppna << tangent;
             ++n;
@@ -164,6 +165,7 @@ void TstCellvarden::ofarandradCell()
     Fonstren fx;
     Program& p = *fx.program;
     const float gram = float(varde);
+    QString visadForst, oppnad;
 
     if (grid.startsWith(u"måltid") || grid.startsWith(u"kokbok")) {
         QTableView* vy = nullptr;
@@ -180,8 +182,8 @@ void TstCellvarden::ofarandradCell()
         p.Omrakna();
         qobject_cast<MaltidsModell*>(vy->model())->fyll();
         const QModelIndex cell = vy->model()->index(0, grid.endsWith(u"antal") ? 1 : 3);
-        QCOMPARE(visad(vy, cell), visas);
-        tryck(vy, cell, oppna, tangent, redigeras);
+        visadForst = visad(vy, cell);
+        oppnad = tryck(vy, cell, oppna, tangent);
         QCOMPARE(p.berakning.Rad(0, 0, 1).Gram, gram);
         QVERIFY(!p.berakning.Andrad);
         QVERIFY(!p.recept().ReceptAndrat);
@@ -195,8 +197,8 @@ void TstCellvarden::ofarandradCell()
         reg.SkrivCell(2, reg::GRAM, QStringLiteral("50"));
         reg.RegistreringAndrad = false;
         const QModelIndex cell = vy->model()->index(0, reg::GRAM - 1);
-        QCOMPARE(visad(vy, cell), visas);
-        tryck(vy, cell, oppna, tangent, redigeras);
+        visadForst = visad(vy, cell);
+        oppnad = tryck(vy, cell, oppna, tangent);
         QCOMPARE(reg.tabell().cell(1, reg::GRAM), typad); // the file keeps what was typed
         QVERIFY(!reg.RegistreringAndrad);
     } else if (grid == u"Harris vikt") {
@@ -209,8 +211,8 @@ void TstCellvarden::ofarandradCell()
         }
         QSignalSpy andrad(vy, &QTableWidget::itemChanged);
         const QModelIndex cell = vy->model()->index(1, 1);
-        QCOMPARE(visad(vy, cell), visas);
-        tryck(vy, cell, oppna, tangent, redigeras);
+        visadForst = visad(vy, cell);
+        oppnad = tryck(vy, cell, oppna, tangent);
         QCOMPARE(vy->item(1, 1)->text(), typad);
         QCOMPARE(andrad.count(), 0);
     } else {
@@ -243,12 +245,15 @@ void TstCellvarden::ofarandradCell()
         QTest::mouseClick(vy->viewport(), Qt::LeftButton, {}, vy->visualRect(cell).center());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         vy->setCurrentIndex(modell->index(0, kolumn));
-        QCOMPARE(visad(vy, cell), visas);
-        tryck(vy, cell, oppna, tangent, redigeras);
+        visadForst = visad(vy, cell);
+        oppnad = tryck(vy, cell, oppna, tangent);
         // The store's own text of the value, read by the decimal rule: the value to the last decimal.
         const QVariant v = lagrat(vy, modell, cell);
         QCOMPARE(TolkaTal(v.toString()).value_or(-1), varde);
     }
+    // What the cell showed and its editor opened with, once the key is pressed.
+    QCOMPARE(visadForst, visas);
+    QCOMPARE(oppnad, oppna ? redigeras : visas);
     QVERIFY(fx.dialoger.visade.isEmpty());
 }
 
