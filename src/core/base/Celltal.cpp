@@ -15,8 +15,14 @@ QString Celltal(double v, int minDecimaler, int maxDecimaler)
     if (maxDecimaler >= 0) {
         t = talformat::fast(v, std::max(minDecimaler, maxDecimaler));
     } else {
+        // A value that is a single-precision number (the program keeps amounts, norms and nutrients
+        // so) is written as the shortest text that reads back as that number: 82.2, not the
+        // 82.19999694824219 the same bits give in double precision.
         char buf[400];
-        const auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        const float f = float(v);
+        const auto [slut, fel] = std::isfinite(f) && double(f) == v
+                                     ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed)
+                                     : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
         t = fel == std::errc() ? QString::fromLatin1(buf, slut - buf) : QString();
     }
     qsizetype punkt = t.indexOf(u'.');

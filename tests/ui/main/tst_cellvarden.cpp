@@ -144,7 +144,9 @@ void TstCellvarden::ofarandradCell_data()
                          {0.4, "0.4", nullptr},
                          {37.46, "37.46", nullptr},
                          {37.5, "37.5", nullptr},
-                         {37.456, "37.456", nullptr}});
+                         {37.456, "37.456", nullptr},
+                         // As the delivered table holds it: a single-precision value in a double column.
+                         {double(82.2f), "82.2", nullptr}});
     rader("per kg", varden);
     // The own foods' protein column shows one decimal; its editor the value whole.
     rader("egna protein",
