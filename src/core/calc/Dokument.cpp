@@ -1,10 +1,10 @@
 // The document operations: reset, undo, clipboards, whole-day mode, grid.
 #include "Dokument.h"
 
+#include "base/Celltal.h"
 #include "base/Teckenkontroll.h"
 #include "lang/Fyrasprak.h"
 
-#include <QLocale>
 #include <utility>
 
 Dokument::Dokument(const Delar& delar, std::function<void()> omrakna,
@@ -144,16 +144,17 @@ void Dokument::SattHeldagsLage()
 
 TGridrad Gridrad(const TMaltidRad& rad)
 {
-    const QLocale lokal;
     TGridrad celler;
     celler[0] = rad.Namn.text();
+    // Count and grams open for editing as they show: in the form the decimal rule reads back, with the
+    // decimals the row holds (up to a milligram), so that what the user sees is what is stored.
     const float antal = rad.Antal();
-    celler[1] = rad.Portionsvikt <= 0.01f || antal <= 0.01f ? QStringLiteral("-") : lokal.toString(antal, 'f', 1);
+    celler[1] = rad.Portionsvikt <= 0.01f || antal <= 0.01f ? QStringLiteral("-") : Celltal(antal, 1, 3);
     celler[2] = rad.Enhet.text();
     if (rad.Gram <= 0.01f)
         celler[3] = QStringLiteral("-");
     else
-        celler[3] = lokal.toString(rad.Gram, 'f', rad.Gram <= 9.9f ? 1 : 0);
+        celler[3] = Celltal(rad.Gram, rad.Gram <= 9.9f ? 1 : 0, 3);
     celler[4] = rad.Klockslag.text();
     return celler;
 }

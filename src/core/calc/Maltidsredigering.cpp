@@ -3,6 +3,7 @@
 #include "Maltidsredigering.h"
 
 #include "Berakningsfiler.h"
+#include "Dokument.h"
 #include "Mangdkontroll.h"
 #include "TidTillKvart.h"
 #include "base/Granser.h"
@@ -145,8 +146,9 @@ void Maltidsredigering::LaggTillTextrad(const QString& text)
     m_omrakna();
 }
 
-void Maltidsredigering::BekraftaCell(const QString& text, bool medAngraKopia)
+bool Maltidsredigering::BekraftaCell(const QString& text, bool enter)
 {
+    bool andrad = false;
     const int r = m_.berakning.AktuellRad;
     const int kolumn = m_.berakning.AktuellKolumn;
     if (kolumn == 0 || kolumn == 2 || r < 1 || r > SISTA_RAD) {
@@ -155,40 +157,46 @@ void Maltidsredigering::BekraftaCell(const QString& text, bool medAngraKopia)
     } else {
         const int dag = m_.berakning.AktuellDag, maltid = m_.berakning.AktuellMaltid;
         TMaltidRad& rad = m_.berakning.Rad(dag, maltid, r);
-        bool andrad = true;
-        if (kolumn == 1 || kolumn == 3) {
-            const std::optional<double> tal = TolkaMangd(text);
-            const float t = float(tal.value_or(0.0));
-            const float gram = kolumn == 3 ? t : rad.Portionsvikt > 0.01f ? t * rad.Portionsvikt : 0.0f;
-            // Text that is no number, a negative count or amount, or an absurd one, is refused and the
-            // row keeps its amount.
-            if (!tal)
-                m_.dialoger.visaMeddelande(InteEnGiltigMangd(text), Dialoger::Ikon::Varning);
-            andrad = tal && GodkannMangd(t < 0 ? t : gram, m_.dialoger);
-            if (andrad) {
-                if (medAngraKopia)
+        // A cell committed as it shows (clicked, then Enter or an arrow) changes nothing: the rows below
+        // keep their times and the amount keeps every decimal it holds.
+        const QString visad = rad.ArTom() ? QString() : Gridrad(rad)[kolumn];
+        if (text != visad) {
+            if (kolumn == 1 || kolumn == 3) {
+                const std::optional<double> tal = TolkaMangd(text);
+                const float t = float(tal.value_or(0.0));
+                const float gram = kolumn == 3 ? t : rad.Portionsvikt > 0.01f ? t * rad.Portionsvikt : 0.0f;
+                // Text that is no number, a negative count or amount, or an absurd one, is refused and the
+                // row keeps its amount.
+                if (!tal)
+                    m_.dialoger.visaMeddelande(InteEnGiltigMangd(text), Dialoger::Ikon::Varning);
+                if (tal && GodkannMangd(t < 0 ? t : gram, m_.dialoger)) {
                     m_.berakning.TaAngraKopia();
-                rad.Gram = gram;
-            }
-        } else {
-            // A time applies to its row and to every row below it.
-            FastText<5> klockslag;
-            klockslag.tilldela(text);
-            const int kvart = TidTillKvart(text.left(5));
-            for (int i = r; i <= SISTA_RAD; ++i) {
-                m_.berakning.Rad(dag, maltid, i).Klockslag = klockslag;
-                m_.berakning.Rad(dag, maltid, i).Kvart = kvart;
+                    rad.Gram = gram;
+                    andrad = true;
+                }
+            } else {
+                // A time applies to its row and to every row below it.
+                m_.berakning.TaAngraKopia();
+                FastText<5> klockslag;
+                klockslag.tilldela(text);
+                const int kvart = TidTillKvart(text.left(5));
+                for (int i = r; i <= SISTA_RAD; ++i) {
+                    m_.berakning.Rad(dag, maltid, i).Klockslag = klockslag;
+                    m_.berakning.Rad(dag, maltid, i).Kvart = kvart;
+                }
+                andrad = true;
             }
         }
-        if (andrad)
-            m_.berakning.Andrad = true;
     }
+    if (andrad)
+        m_.berakning.Andrad = true;
     m_omrakna();
-    if (medAngraKopia) {
+    if (enter) {
         m_.berakning.AktuellKolumn = 4;
         emit gridPosition(r, 4);
         emit fokusBegard(Fokus::Sokruta);
     }
+    return andrad;
 }
 
 void Maltidsredigering::OkaGram()

@@ -150,9 +150,9 @@ void Registrering::SkrivCell(int rad, int kolumn, const QString& text)
         emit radAndrad(rad);
         return;
     }
-    RegistreringAndrad = true;
     if (m_tabell.cell(rad, kolumn) == text)
         return;
+    RegistreringAndrad = true;
     m_tabell.sattCell(rad, kolumn, text);
     emit radAndrad(rad);
 }
