@@ -1,8 +1,11 @@
+#include "FakeDialoger.h"
 #include "Fixtur.h"
 #include "Importfixtur.h"
+#include "tables/Naringsinfo.h"
 #include "fooddata/Kallor.h"
 #include "fooddata/import/Definitioner.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,6 +204,28 @@ void TstDefinitioner::harledningarSags()
     for (int sprak : {SVENSKA, ENGELSKA, DANSKA, NORSKA})
         for (int regel = 1; ArHarledning(regel); ++regel)
             QVERIFY2(!Harledningstext(Harledning(regel), sprak).isEmpty(), qPrintable(QString::number(regel)));
+
+    // The food's information marks the derived value and says under the values how it was derived.
+    TNvKatalog katalog;
+    QVERIFY(LasNvKatalog(QDir(DataKalla()).filePath("nvnamn.txt"), katalog).ok);
+    Livsmedelsuppslag uppslag(tabeller);
+    Installningar installningar;
+    FakeDialoger dialoger;
+    Naringsinfo info(uppslag, katalog, installningar, dialoger);
+    info.visaAlla = true;
+    info.harledningar = [&tabeller](const QString& kod) {
+        QVector<std::pair<NvIndex, QString>> texter;
+        for (const auto& [nv, regel] : Harledningar(tabeller, kod))
+            texter.append({nv, Harledningstext(Harledning(regel), DANSKA)});
+        return texter;
+    };
+    QVERIFY(info.VisaLivsmedelsinfo("DK1230"));
+    const QString a = katalog.Namn(NV_VITAMIN_A).trimmed();
+    QVERIFY2(info.vanster().contains(HARLEDD_MARKE + u' ' + a + QString::fromUtf8(": RAE = retinol + β-caroten/12, Frida")),
+             qPrintable(info.vanster().join(u'\n')));
+    QCOMPARE(info.vanster().filter(QRegularExpression("^" + QRegularExpression::escape(a) + ".* \\*$")).size(), 1);
+    QVERIFY(info.VisaLivsmedelsinfo("1226"));
+    QVERIFY(info.vanster().filter(HARLEDD_MARKE + u' ').isEmpty());
 }
 
 // A table written under the older definitions (RE, Frida's NE) is imported again; the user's own value
