@@ -26,10 +26,14 @@ public:
 } // namespace
 
 int Exportera(const QString& diet, const QString& format, const QString& utfil, const QString& arbetsmapp,
-              bool allaNaringsamnen)
+              bool allaNaringsamnen, const QString& decimal)
 {
     if (format != u"csv" && format != u"xlsx") {
         fel() << "--format must be csv or xlsx" << Qt::endl;
+        return 64;
+    }
+    if (!decimal.isNull() && decimal != u"point" && decimal != u"comma") {
+        fel() << "--decimal must be point or comma" << Qt::endl;
         return 64;
     }
     if (utfil.isEmpty()) {
@@ -65,7 +69,9 @@ int Exportera(const QString& diet, const QString& format, const QString& utfil, 
                               program.NvKatalog,   program.installningar.Maltidsandel,
                               program.installningar.IdealEnergi, program.texter.Maltidsnamn,
                               program.texter.Anteckningar};
-    if (!SkrivExport(utfil, format == u"xlsx", ByggExport(data), &orsak)) {
+    const TCsvform form =
+        decimal.isNull() ? CsvformForSprak(program.AktuelltSprak) : CsvformForDecimal(decimal == u"comma");
+    if (!SkrivExport(utfil, format == u"xlsx", ByggExport(data, Exporttexter(program.AktuelltSprak)), &orsak, form)) {
         fel() << rapport::KanInteSkriva(utfil, orsak) << Qt::endl;
         return 2;
     }

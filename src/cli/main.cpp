@@ -243,6 +243,12 @@ int main(int argc, char* argv[])
     tolk.addOption(lander);
     tolk.addOption(farre);
     tolk.addOption(behov);
+    QCommandLineOption decimal(QStringLiteral("decimal"),
+                               QStringLiteral("export --format csv: \"comma\" (cells split by ;) or \"point\" (cells "
+                                              "split by ,), for scripts (default: as a spreadsheet in the working "
+                                              "folder's language opens it)."),
+                               QStringLiteral("point|comma"));
+    tolk.addOption(decimal);
     LaggTillRapportval(tolk);
     tolk.process(*app);
 
@@ -286,7 +292,7 @@ int main(int argc, char* argv[])
         return Sammanfatta(argument.at(1), tolk.value(QStringLiteral("out"))); // --out of the report serves here too
     if (argument.value(0) == u"export" && argument.size() == 2)
         return Exportera(argument.at(1), tolk.value(QStringLiteral("format")), tolk.value(QStringLiteral("out")),
-                         arbetsmapp, tolk.isSet(alla));
+                         arbetsmapp, tolk.isSet(alla), tolk.isSet(decimal) ? tolk.value(decimal) : QString());
     if (rapport && argument.size() == 2)
         return Rapport(tolk, argument.at(1), arbetsmapp);
     if (argument.value(0) == u"sources" && argument.size() == 1)
