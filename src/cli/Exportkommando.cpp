@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 #include "base/TystaDialoger.h"
+#include "lang/Sprakuppsattningar.h"
 #include "output/Dataexport.h"
 #include "output/Rapportfil.h"
 
@@ -69,9 +70,10 @@ int Exportera(const QString& diet, const QString& format, const QString& utfil, 
                               program.NvKatalog,   program.installningar.Maltidsandel,
                               program.installningar.IdealEnergi, program.texter.Maltidsnamn,
                               program.texter.Anteckningar};
-    const TCsvform form =
-        decimal.isNull() ? CsvformForSprak(program.AktuelltSprak) : CsvformForDecimal(decimal == u"comma");
-    if (!SkrivExport(utfil, format == u"xlsx", ByggExport(data, Exporttexter(program.AktuelltSprak)), &orsak, form)) {
+    // The language the program starts in on this working folder.
+    const int sprak = SprakForLandskod(program.installningar.Landskod);
+    const TCsvform form = decimal.isNull() ? CsvformForSprak(sprak) : CsvformForDecimal(decimal == u"comma");
+    if (!SkrivExport(utfil, format == u"xlsx", ByggExport(data, Exporttexter(sprak)), &orsak, form)) {
         fel() << rapport::KanInteSkriva(utfil, orsak) << Qt::endl;
         return 2;
     }
