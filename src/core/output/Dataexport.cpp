@@ -157,7 +157,7 @@ QByteArray ExportCsv(const TExport& e, const TCsvform& form)
         return form.decimal == u'.' ? t : t.replace(u'.', QChar(form.decimal));
     };
     // Codes and clock times ("7.30" would be 7.3 in English) keep their text.
-    auto kod = [&](const QString& k) {
+    auto behallText = [&](const QString& k) {
         return form.koderSomText && andrasAvKalkylblad(k) ? QChar(0x2060) + k : SomText(k);
     };
     QString t;
@@ -167,7 +167,7 @@ QByteArray ExportCsv(const TExport& e, const TCsvform& form)
     t += rubriker.join(falt) + QStringLiteral("\r\n");
     for (const TExportrad& r : e.rader) {
         QStringList f{csvFalt(e.slagord.value(qsizetype(r.slag)), falt), r.dag > 0 ? QString::number(r.dag) : QString(),
-                      csvFalt(SomText(r.maltid), falt), csvFalt(kod(r.klockslag), falt), csvFalt(kod(r.kod), falt),
+                      csvFalt(SomText(r.maltid), falt), csvFalt(behallText(r.klockslag), falt), csvFalt(behallText(r.kod), falt),
                       csvFalt(SomText(r.namn), falt), r.harGram ? tal(r.gram, 1) : QString()};
         for (qsizetype k = 0; k < r.varden.size(); ++k)
             f.append(std::isnan(r.varden[k]) ? QString() : tal(r.varden[k], e.decimaler[k]));
