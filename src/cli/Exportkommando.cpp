@@ -2,8 +2,8 @@
 #include "Programstart.h"
 
 #include "app/Program.h"
+#include "base/Installningsfiler.h"
 #include "base/TystaDialoger.h"
-#include "lang/Sprakuppsattningar.h"
 #include "output/Dataexport.h"
 #include "output/Rapportfil.h"
 

@@ -106,11 +106,6 @@ QString Sprakord(int sprak)
     return {};
 }
 
-int SprakForLandskod(const QString& land)
-{
-    return land == u"N" ? NORSKA : land == u"D" ? DANSKA : land == u"E" ? ENGELSKA : SVENSKA;
-}
-
 int SprakNummer(const QString& sprakord)
 {
     for (int s = SVENSKA; s <= NORSKA; ++s)

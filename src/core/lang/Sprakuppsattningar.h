@@ -35,9 +35,6 @@ struct TSprakpost {
 // The key word of a language ("svenska", "engelska", "danska", "norska"); 0 for an unknown number.
 QString Sprakord(int sprak);
 int SprakNummer(const QString& sprakord);
-// The first language of a working folder's country letter (country.txt): N Norwegian, D Danish, E English,
-// anything else Swedish.
-int SprakForLandskod(const QString& land);
 
 // The built-in set of a language: the window texts and the visibility rules.
 const QVector<TSprakpost>& InbyggdaPoster(int sprak);
