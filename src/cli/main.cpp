@@ -3,6 +3,7 @@
 #include "Programstart.h"
 #include "Rapportkommando.h"
 #include "Exportkommando.h"
+#include "Anpassningskommando.h"
 #include "app/Arbetsmapp.h"
 #include "app/Program.h"
 #include "app/Versionstext.h"
@@ -214,7 +215,7 @@ int main(int argc, char* argv[])
     QCommandLineOption version(QStringLiteral("version"), QStringLiteral("The version and the imported tables."));
     tolk.addOption(version);
     tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE | search WORDS | sources | stats DIR | report CALC.diet | "
-                                                            "export CALC.diet | summarize REG.skv"));
+                                                            "export CALC.diet | summarize REG.skv | fit CALC.diet"));
     QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the official downloads."), QStringLiteral("DIR"));
     QCommandLineOption into(QStringLiteral("into"), QStringLiteral("Working folder (default: the program's folder)."),
                             QStringLiteral("WORKDIR"));
@@ -249,6 +250,11 @@ int main(int argc, char* argv[])
                                               "folder's language opens it)."),
                                QStringLiteral("point|comma"));
     tolk.addOption(decimal);
+    QCommandLineOption mal(QStringLiteral("targets"),
+                           QStringLiteral("fit: the targets, e.g. energy,protein,sodium (default: energy, the shown "
+                                          "nutrients and the upper limits)."),
+                           QStringLiteral("LIST"));
+    tolk.addOption(mal);
     LaggTillRapportval(tolk);
     tolk.process(*app);
 
@@ -293,6 +299,9 @@ int main(int argc, char* argv[])
     if (argument.value(0) == u"export" && argument.size() == 2)
         return Exportera(argument.at(1), tolk.value(QStringLiteral("format")), tolk.value(QStringLiteral("out")),
                          arbetsmapp, tolk.isSet(alla), tolk.isSet(decimal) ? tolk.value(decimal) : QString());
+    if (argument.value(0) == u"fit" && argument.size() == 2)
+        return Anpassa(argument.at(1), tolk.value(QStringLiteral("day")), tolk.value(QStringLiteral("meal")),
+                       tolk.value(mal), tolk.value(QStringLiteral("out")), arbetsmapp); // --day, --meal, --out of the report
     if (rapport && argument.size() == 2)
         return Rapport(tolk, argument.at(1), arbetsmapp);
     if (argument.value(0) == u"sources" && argument.size() == 1)

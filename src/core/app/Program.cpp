@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "calc/Mangdanpassning.h"
 #include "fooddata/Kallor.h"
 
 #include "calc/Omrakna.h"
@@ -52,6 +53,8 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         Maltidsredigering::Delar{berakning, picklistor, *m_uppslag, *m_berakningsfiler, AktuelltSprak, m_dialoger,
                                  spraktexter},
         omrakna);
+    m_mangdanpassning = std::make_unique<Mangdanpassning>(
+        Mangdanpassning::Delar{berakning, AktivNorm, NvKatalog, installningar.Maltidsandel}, omrakna);
     m_visningsval =
         std::make_unique<Visningsval>(Visningsval::Delar{berakning, NvKatalog, installningar, m_arbetsmapp}, omrakna);
     m_standardnorm = std::make_unique<Standardnorm>(
@@ -186,6 +189,7 @@ Program::~Program()
     m_registrering.reset();
     m_standardnorm.reset();
     m_visningsval.reset();
+    m_mangdanpassning.reset();
     m_redigering.reset();
     m_berakningsfiler.reset();
     m_sokning.reset();
