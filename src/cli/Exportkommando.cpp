@@ -3,6 +3,7 @@
 #include "Programstart.h"
 
 #include "app/Program.h"
+#include "base/Installningsfiler.h"
 #include "base/TystaDialoger.h"
 #include "output/Dataexport.h"
 #include "output/Rapportfil.h"
@@ -11,10 +12,14 @@
 #include <QTextStream>
 
 int Exportera(const QString& diet, const QString& format, const QString& utfil, const QString& arbetsmapp,
-              bool allaNaringsamnen)
+              bool allaNaringsamnen, const QString& decimal)
 {
     if (format != u"csv" && format != u"xlsx") {
         fel() << "--format must be csv or xlsx" << Qt::endl;
+        return 64;
+    }
+    if (!decimal.isNull() && decimal != u"point" && decimal != u"comma") {
+        fel() << "--decimal must be point or comma" << Qt::endl;
         return 64;
     }
     if (utfil.isEmpty()) {
@@ -47,7 +52,10 @@ int Exportera(const QString& diet, const QString& format, const QString& utfil, 
                               program.NvKatalog,   program.installningar.Maltidsandel,
                               program.installningar.IdealEnergi, program.texter.Maltidsnamn,
                               program.texter.Anteckningar};
-    if (!SkrivExport(utfil, format == u"xlsx", ByggExport(data), &orsak)) {
+    // The language the program starts in on this working folder.
+    const int sprak = SprakForLandskod(program.installningar.Landskod);
+    const TCsvform form = decimal.isNull() ? CsvformForSprak(sprak) : CsvformForDecimal(decimal == u"comma");
+    if (!SkrivExport(utfil, format == u"xlsx", ByggExport(data, Exporttexter(sprak)), &orsak, form)) {
         fel() << rapport::KanInteSkriva(utfil, orsak) << Qt::endl;
         return 2;
     }

@@ -235,6 +235,12 @@ int main(int argc, char* argv[])
     tolk.addOption(lander);
     tolk.addOption(farre);
     tolk.addOption(behov);
+    QCommandLineOption decimal(QStringLiteral("decimal"),
+                               QStringLiteral("export --format csv: \"comma\" (cells split by ;) or \"point\" (cells "
+                                              "split by ,), for scripts (default: as a spreadsheet in the working "
+                                              "folder's language opens it)."),
+                               QStringLiteral("point|comma"));
+    tolk.addOption(decimal);
     QCommandLineOption mal(QStringLiteral("targets"),
                            QStringLiteral("fit: the targets, e.g. energy,protein,sodium (default: energy, the shown "
                                           "nutrients and the upper limits)."),
@@ -283,7 +289,7 @@ int main(int argc, char* argv[])
         return Sammanfatta(argument.at(1), tolk.value(QStringLiteral("out")), arbetsmapp); // --out as the report's
     if (argument.value(0) == u"export" && argument.size() == 2)
         return Exportera(argument.at(1), tolk.value(QStringLiteral("format")), tolk.value(QStringLiteral("out")),
-                         arbetsmapp, tolk.isSet(alla));
+                         arbetsmapp, tolk.isSet(alla), tolk.isSet(decimal) ? tolk.value(decimal) : QString());
     if (argument.value(0) == u"fit" && argument.size() == 2)
         return Anpassa(argument.at(1), tolk.value(QStringLiteral("day")), tolk.value(QStringLiteral("meal")),
                        tolk.value(mal), tolk.value(QStringLiteral("out")), arbetsmapp); // --day, --meal, --out of the report

@@ -5,9 +5,11 @@
 #include <memory>
 
 // One program per working folder: the first start holds the folder's lock file and listens on a local
-// socket named after the user and the folder; a later start of the same user on the same folder hands
-// its calculation file to it and ends. A start that finds the lock held but nobody answering (the
-// first program hangs, or runs on another machine that shares the folder) must not write the folder.
+// socket named after the user and the folder, in a folder only the user can create files in; a later
+// start of the same user on the same folder hands its calculation file to it and ends. Both ends check
+// that the other runs as the same user before anything is handed over. A start that finds the lock held
+// but nobody answering (the first program hangs, or runs on another machine that shares the folder) must
+// not write the folder; nor one that finds something else than a file where the lock belongs.
 class Ensamstart : public QObject {
     Q_OBJECT
 public:
@@ -15,6 +17,7 @@ public:
         Forst,      // this program holds the folder
         Overlamnad, // another program of this user took over the file; this start ends
         Upptagen,   // another program holds the folder and cannot be reached
+        Ogiltig,    // the lock's place holds a folder, a link or another thing that is no file (lasfel says which)
     };
 
     explicit Ensamstart(const QString& arbetsmapp, QObject* parent = nullptr);
@@ -26,8 +29,12 @@ public:
 
     // The socket name: the same for one user and one folder, whatever path leads to the folder.
     static QString servernamn(const QString& anvandare, const QString& arbetsmapp);
+    // The socket's full path in the user's own socket folder; empty when there is no safe folder.
+    QString socket() const;
     QString lasfil() const;
     bool haller() const;
+    // Ogiltig: what lies in the lock's place, as a question whether to open read-only, in the language.
+    QString lasfel(int sprak) const;
 
 signals:
     // A later start handed over a file (empty: it only wants the program in front).
@@ -42,7 +49,9 @@ private:
     struct Delar;
     std::unique_ptr<Delar> m_d;
     QString m_arbetsmapp;
-    QString m_namn;
+    QString m_socket;
+    int m_ogiltigtLas = 0; // what lies in the lock's place when it is no file (see Ensamstart.cpp)
+    QString m_lanken;      // where a link in the lock's place points
 };
 
 inline const QString UPPTAGEN_FRAGA = QStringLiteral(

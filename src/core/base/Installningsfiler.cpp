@@ -18,6 +18,11 @@ void SattFrukostnamn(Installningar& inst)
     // "N" and other letters: the language switch at the end of start-up names the meals.
 }
 
+int SprakForLandskod(const QString& land)
+{
+    return land == u"E" ? 2 : land == u"D" ? 3 : land == u"N" ? 4 : 1;
+}
+
 void LasLandskod(const QString& sokvag, Installningar& inst)
 {
     const auto rader = textfil::lasRader(sokvag);

@@ -12,6 +12,9 @@
 
 // country.txt: line 1, upper-cased, is the country letter; it chooses the breakfast names.
 void LasLandskod(const QString& sokvag, Installningar& inst);
+// The language a working folder's country letter starts the program in, by its number (2 English for
+// "E", 3 Danish for "D", 4 Norwegian for "N", otherwise 1 Swedish).
+int SprakForLandskod(const QString& land);
 void SattFrukostnamn(Installningar& inst);
 
 // initdir.txt: BerakningsMapp is "." unless line 1 of the file can be read.

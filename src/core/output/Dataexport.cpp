@@ -5,10 +5,12 @@
 #include "base/Talformat.h"
 #include "Xlsxbibliotek.h"
 #include "base/TextFil.h"
+#include "lang/Sprakuppsattningar.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
@@ -23,13 +25,26 @@ double avrundat(double v, int decimaler)
     return talformat::fast(v, decimaler).toDouble();
 }
 
-QString csvFalt(const QString& t)
+QString csvFalt(const QString& t, QChar falt)
 {
-    if (!t.contains(u',') && !t.contains(u'"') && !t.contains(u'\n') && !t.contains(u'\r'))
+    if (!t.contains(falt) && !t.contains(u'"') && !t.contains(u'\n') && !t.contains(u'\r'))
         return t;
     QString q = t;
     q.replace(u'"', QStringLiteral("\"\""));
     return u'"' + q + u'"';
+}
+
+// A code that a spreadsheet would change by reading it as a number, a date or a time: digits with
+// separators ("05.342", "12/3") or a leading zero ("0553"). "553" reads as the number it shows.
+bool andrasAvKalkylblad(const QString& kod)
+{
+    static const QRegularExpression tal(QStringLiteral("^[0-9][0-9 .,:/-]*$"));
+    if (!tal.match(kod).hasMatch())
+        return false;
+    bool baraSiffror = true;
+    for (QChar c : kod)
+        baraSiffror = baraSiffror && c.isDigit();
+    return !baraSiffror || (kod.size() > 1 && kod.front() == u'0') || kod.size() > 15;
 }
 
 } // namespace
@@ -124,20 +139,39 @@ TExport ByggExport(const TUtskriftsdata& data, const TExporttexter& texter)
     return e;
 }
 
-QByteArray ExportCsv(const TExport& e)
+TCsvform CsvformForSprak(int sprak)
 {
+    return sprak == ENGELSKA ? TCsvform{u',', u'.', true} : TCsvform{u';', u',', true};
+}
+
+TCsvform CsvformForDecimal(bool komma)
+{
+    return komma ? TCsvform{u';', u',', false} : TCsvform{u',', u'.', false};
+}
+
+QByteArray ExportCsv(const TExport& e, const TCsvform& form)
+{
+    const QChar falt(form.falt);
+    auto tal = [&](double v, int decimaler) {
+        QString t = talformat::fast(v, decimaler);
+        return form.decimal == u'.' ? t : t.replace(u'.', QChar(form.decimal));
+    };
+    // Codes and clock times ("7.30" would be 7.3 in English) keep their text.
+    auto behallText = [&](const QString& k) {
+        return form.koderSomText && andrasAvKalkylblad(k) ? QChar(0x2060) + k : SomText(k);
+    };
     QString t;
     QStringList rubriker;
     for (const QString& r : e.rubriker)
-        rubriker.append(csvFalt(r));
-    t += rubriker.join(u',') + QStringLiteral("\r\n");
+        rubriker.append(csvFalt(r, falt));
+    t += rubriker.join(falt) + QStringLiteral("\r\n");
     for (const TExportrad& r : e.rader) {
-        QStringList f{csvFalt(e.slagord.value(qsizetype(r.slag))), r.dag > 0 ? QString::number(r.dag) : QString(),
-                      csvFalt(SomText(r.maltid)), csvFalt(SomText(r.klockslag)), csvFalt(SomText(r.kod)),
-                      csvFalt(SomText(r.namn)), r.harGram ? talformat::fast(r.gram, 1) : QString()};
+        QStringList f{csvFalt(e.slagord.value(qsizetype(r.slag)), falt), r.dag > 0 ? QString::number(r.dag) : QString(),
+                      csvFalt(SomText(r.maltid), falt), csvFalt(behallText(r.klockslag), falt), csvFalt(behallText(r.kod), falt),
+                      csvFalt(SomText(r.namn), falt), r.harGram ? tal(r.gram, 1) : QString()};
         for (qsizetype k = 0; k < r.varden.size(); ++k)
-            f.append(std::isnan(r.varden[k]) ? QString() : talformat::fast(r.varden[k], e.decimaler[k]));
-        t += f.join(u',') + QStringLiteral("\r\n");
+            f.append(std::isnan(r.varden[k]) ? QString() : tal(r.varden[k], e.decimaler[k]));
+        t += f.join(falt) + QStringLiteral("\r\n");
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + t.toUtf8();
 }
@@ -215,9 +249,9 @@ bool skrivXlsx(const QString& fil, const TExport& e, QString* fel)
 
 } // namespace
 
-bool SkrivExport(const QString& fil, bool xlsx, const TExport& e, QString* fel)
+bool SkrivExport(const QString& fil, bool xlsx, const TExport& e, QString* fel, const TCsvform& form)
 {
-    return xlsx ? skrivXlsx(fil, e, fel) : textfil::skrivAtomiskt(fil, ExportCsv(e), fel);
+    return xlsx ? skrivXlsx(fil, e, fel) : textfil::skrivAtomiskt(fil, ExportCsv(e, form), fel);
 }
 
 bool Dataexport::Exportera()
@@ -234,7 +268,7 @@ bool Dataexport::Exportera()
         fil += QStringLiteral(".csv");
     QString fel;
     if (!SkrivExport(fil, QFileInfo(fil).suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0, ByggExport(m_data, m_texter),
-                     &fel)) {
+                     &fel, m_csvform)) {
         m_dialoger.visaMeddelande(rapport::KanInteSkriva(fil, fel), Dialoger::Ikon::Fel);
         return false;
     }

@@ -42,19 +42,37 @@ TExport ByggExport(const TUtskriftsdata& data, const TExporttexter& texter = Exp
 // The kind's word in the first column.
 QString Exportslag(Exportrad slag, const TExporttexter& texter = Exporttexter(1));
 
-// Comma-separated, UTF-8 with a byte-order mark, a header row, "." as decimal separator, numbers with the
-// shown decimals; fields with separators or quotes are quoted.
-QByteArray ExportCsv(const TExport& e);
-// Writes the export atomically as csv or xlsx (number cells rounded to the shown decimals); false with the
-// reason when it cannot be written.
-bool SkrivExport(const QString& fil, bool xlsx, const TExport& e, QString* fel);
+// How a csv separates its cells and the decimals of its numbers.
+struct TCsvform {
+    char16_t falt = u',';
+    char16_t decimal = u'.';
+    // Codes and clock times a spreadsheet would change by reading them as a number or a date ("05.342",
+    // "0553", "12/3", "7.30") begin with an invisible word joiner (U+2060), so that they open as the text
+    // they are.
+    bool koderSomText = false;
+};
+
+// The csv a spreadsheet in the language opens as it stands by a double-click: ";" between cells and a
+// decimal comma in Swedish, Danish and Norwegian, "," and a decimal point in English; codes as text.
+TCsvform CsvformForSprak(int sprak);
+// For scripts (--decimal): a decimal comma with ";" between cells, or a decimal point with ","; every
+// code exactly as it is.
+TCsvform CsvformForDecimal(bool komma);
+
+// UTF-8 with a byte-order mark, a header row, numbers with the shown decimals; fields holding the cell
+// separator, quotes or line breaks are quoted.
+QByteArray ExportCsv(const TExport& e, const TCsvform& form = {});
+// Writes the export atomically as csv (in the form given) or xlsx (number cells rounded to the shown
+// decimals); false with the reason when it cannot be written.
+bool SkrivExport(const QString& fil, bool xlsx, const TExport& e, QString* fel, const TCsvform& form = {});
 
 // "Arkiv → Exportera data…": asks for the file (csv or xlsx by its ending) and writes it.
 class Dataexport {
 public:
-    Dataexport(const TUtskriftsdata& data, const Installningar& installningar, Dialoger& dialoger,
-               const TExporttexter& texter = Exporttexter(1))
-        : m_data(data), m_installningar(installningar), m_dialoger(dialoger), m_texter(texter)
+    // sprak: the language of the headings and of the csv's convention (see CsvformForSprak).
+    Dataexport(const TUtskriftsdata& data, const Installningar& installningar, Dialoger& dialoger, int sprak = 1)
+        : m_data(data), m_installningar(installningar), m_dialoger(dialoger), m_texter(Exporttexter(sprak)),
+          m_csvform(CsvformForSprak(sprak))
     {
     }
     // False when cancelled or not written (then with a message).
@@ -65,4 +83,5 @@ private:
     const Installningar& m_installningar;
     Dialoger& m_dialoger;
     const TExporttexter& m_texter;
+    TCsvform m_csvform;
 };

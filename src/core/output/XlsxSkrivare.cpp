@@ -2,9 +2,12 @@
 // amount, sum and percentage a number cell, headings and units in cells of their own.
 //
 // libxlsxwriter writes its zip through the system's minizip, and QuaZip (which reads the national
-// tables' workbooks) exports minizip's function names too. Linked into one process, one of them would
-// call the other's zip functions. So the library is not linked: it is loaded here with its own symbol
-// scope first (RTLD_DEEPBIND), which binds it to its own minizip whatever else the process holds.
+// tables' workbooks) exports minizip's function names too, with other arguments. Linked into one process,
+// one of them would call the other's zip functions. So the library is not linked: it is loaded here into
+// a link namespace of its own (dlmopen), where it and its minizip see nothing of the process's libraries.
+// A private symbol scope inside the process's namespace (RTLD_DEEPBIND) would do as much, but the address
+// sanitizer refuses such libraries; a namespace of its own works the same in every build, so the
+// sanitizer build checks the same code the program runs.
 #include "Rapport.h"
 #include "Rapportfil.h"
 #include "Xlsxbibliotek.h"
@@ -21,14 +24,9 @@ const Xlsxwriter& Xlsxwriter::instans()
 {
     static const Xlsxwriter x = [] {
         Xlsxwriter x;
-#if defined(__SANITIZE_ADDRESS__)
-        // The address sanitizer cannot load a library with its own symbol scope.
-        x.fel = QStringLiteral("Excel-filer kan inte skrivas i en bygge med AddressSanitizer");
-        return x;
-#else
         void* lib = nullptr;
         for (const char* namn : {"libxlsxwriter.so.4", "libxlsxwriter.so.5", "libxlsxwriter.so"}) {
-            lib = dlopen(namn, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+            lib = dlmopen(LM_ID_NEWLM, namn, RTLD_NOW | RTLD_LOCAL);
             if (lib)
                 break;
         }
@@ -58,7 +56,6 @@ const Xlsxwriter& Xlsxwriter::instans()
         if (!ok)
             x.fel = QStringLiteral("Biblioteket libxlsxwriter saknar funktioner");
         return x;
-#endif
     }();
     return x;
 }

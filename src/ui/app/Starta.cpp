@@ -422,12 +422,18 @@ int Starta(QApplication& app)
     }
     QDir::setCurrent(val.mapp);
     Ensamstart ensam(val.mapp);
-    switch (ensam.starta(lage.fil)) {
+    const Ensamstart::Lage ensamlage = ensam.starta(lage.fil);
+    switch (ensamlage) {
     case Ensamstart::Lage::Overlamnad:
         return 0;
     case Ensamstart::Lage::Upptagen:
-        if (dialoger.fragaJaNej(UPPTAGEN_FRAGA.arg(QDir::toNativeSeparators(val.mapp),
-                                                   QDir::toNativeSeparators(ensam.lasfil()))) != Dialoger::Svar::Ja)
+    case Ensamstart::Lage::Ogiltig:
+        // Asked in Swedish, as everything before the settings name the user's language.
+        if (dialoger.fragaJaNej(ensamlage == Ensamstart::Lage::Ogiltig
+                                    ? ensam.lasfel(SVENSKA)
+                                    : UPPTAGEN_FRAGA.arg(QDir::toNativeSeparators(val.mapp),
+                                                         QDir::toNativeSeparators(ensam.lasfil()))) !=
+            Dialoger::Svar::Ja)
             return 0;
         lage.skrivskyddad = true;
         QApplication::setApplicationDisplayName(QStringLiteral("Matlund (skrivskyddad)"));

@@ -63,7 +63,7 @@ void TForm1::byggMenyer()
                                           p->NvKatalog,   p->installningar.Maltidsandel,
                                           p->installningar.IdealEnergi, p->texter.Maltidsnamn,
                                           p->texter.Anteckningar};
-                Dataexport(data, p->installningar, p->dialoger(), Exporttexter(p->AktuelltSprak)).Exportera();
+                Dataexport(data, p->installningar, p->dialoger(), p->AktuelltSprak).Exportera();
             });
     // Recipes are printed from the cookbook; the item is kept hidden as the target of sprak.skv's entry 26.
     post(arkiv, QStringLiteral("Utskriftrecept1"), QStringLiteral("Utskrift recept"))->setVisible(false);

@@ -4,6 +4,7 @@
 #include "fooddata/import/XlsxBok.h"
 #include "output/Dataexport.h"
 #include "base/Talformat.h"
+#include "lang/Sprakuppsattningar.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,7 +18,10 @@ class TstDataexport : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void csvLasesTillbakaSomSummorna_data();
     void csvLasesTillbakaSomSummorna();
+    void csvKoderOchFalt_data();
+    void csvKoderOchFalt();
     void xlsxHallerTalcellerMedSummorna();
     void kommandoraden_data();
     void kommandoraden();
@@ -126,34 +130,114 @@ void TstDataexport::init()
     QVERIFY(m_pf->p().summor().DagSumma[1][NV_ENERGI_KJ] > 0);
 }
 
+void TstDataexport::csvLasesTillbakaSomSummorna_data()
+{
+    QTest::addColumn<int>("sprak"); // 0: --decimal
+    QTest::addColumn<bool>("komma");
+    // A spreadsheet in the language opens it by a double-click: the Nordic ";" and decimal comma, the
+    // English "," and decimal point; a script chooses either with --decimal.
+    QTest::newRow("svenska") << int(SVENSKA) << true;
+    QTest::newRow("danska") << int(DANSKA) << true;
+    QTest::newRow("norska") << int(NORSKA) << true;
+    QTest::newRow("engelska") << int(ENGELSKA) << false;
+    QTest::newRow("--decimal comma") << 0 << true;
+    QTest::newRow("--decimal point") << 0 << false;
+}
+
 void TstDataexport::csvLasesTillbakaSomSummorna()
 {
+    QFETCH(int, sprak);
+    QFETCH(bool, komma);
+    const TCsvform form = sprak ? CsvformForSprak(sprak) : CsvformForDecimal(komma);
+    const QChar avgransare = komma ? u';' : u',';
+    const QChar decimal = komma ? u',' : u'.';
+    QCOMPARE(QChar(form.falt), avgransare);
+    QCOMPARE(QChar(form.decimal), decimal);
     const TExport e = ByggExport(exportdata(m_pf->p()));
     QTemporaryDir dir;
     const QString fil = dir.filePath(QStringLiteral("export.csv"));
     QString fel;
-    QVERIFY2(SkrivExport(fil, false, e, &fel), qPrintable(fel));
+    QVERIFY2(SkrivExport(fil, false, e, &fel, form), qPrintable(fel));
     QFile f(fil);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     QVector<QStringList> rader;
-    QVERIFY(DelaCsv(QString::fromUtf8(bytes.mid(3)), rader));
+    QVERIFY(DelaCsv(QString::fromUtf8(bytes.mid(3)), rader, avgransare));
     QCOMPARE(rader.value(0).mid(0, 7), (QStringList{"Typ", "Dag", QString::fromUtf8("Måltid"), "Klockslag", "Kod",
                                                      "Livsmedel", "Gram"}));
     QCOMPARE(rader.value(0).size(), TExport::FASTA_KOLUMNER + VALDA.size());
     QVERIFY2(rader.value(0).value(TExport::FASTA_KOLUMNER).contains(QStringLiteral("(kJ)")),
              qPrintable(rader.value(0).join(u'|')));
-    for (const QStringList& r : rader)
+    // Every number has the form's decimal sign and never the other; read back it equals the totals.
+    const QChar annat = komma ? u'.' : u',';
+    for (QStringList& r : rader) {
         QCOMPARE(r.size(), rader.value(0).size());
+        for (qsizetype k = TExport::FASTA_KOLUMNER - 1; k < r.size() && &r != &rader[0]; ++k) {
+            QVERIFY2(!r[k].contains(annat), qPrintable(r.join(u'|')));
+            r[k].replace(decimal, u'.');
+        }
+    }
+    QVERIFY(bytes.contains(komma ? ";37,5;" : ",37.5,"));
+    // The clock time opens as text in a spreadsheet (behind a word joiner); a script gets it as it is.
+    QCOMPARE(bytes.contains("\xE2\x81\xA0" "18.00"), sprak != 0);
+    for (QStringList& r : rader)
+        for (QString& cell : r)
+            cell.remove(QChar(0x2060));
     jamforMedSummor(rader, m_pf->p());
+}
+
+void TstDataexport::csvKoderOchFalt_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("namn");
+    QTest::addColumn<QString>("dubbelklick"); // the code and name cells as written for a spreadsheet
+    QTest::addColumn<QString>("skript");      // ... and for a script (--decimal comma)
+    const QString wj(QChar(0x2060));
+    // Codes a spreadsheet would turn into a number or a date keep their text; plain ones stay as they are.
+    QTest::newRow("norsk kod") << "05.342" << "Gröt" << wj + "05.342;Gröt" << "05.342;Gröt";
+    QTest::newRow("inledande nolla") << "0553" << "Mjölk" << wj + "0553;Mjölk" << "0553;Mjölk";
+    QTest::newRow("som datum") << "12/3" << "Ost" << wj + "12/3;Ost" << "12/3;Ost";
+    QTest::newRow("vanligt tal") << "553" << "Mjölk" << "553;Mjölk" << "553;Mjölk";
+    QTest::newRow("bokstäver") << "A12" << "Ägg" << "A12;Ägg" << "A12;Ägg";
+    // A separator inside a name is quoted; a formula-like start is written as text.
+    QTest::newRow("semikolon i namnet") << "7" << "Salt; jodberikat" << "7;\"Salt; jodberikat\""
+                                         << "7;\"Salt; jodberikat\"";
+    QTest::newRow("formelstart") << "-5" << "=1+1" << "'-5;'=1+1" << "'-5;'=1+1";
+}
+
+void TstDataexport::csvKoderOchFalt()
+{
+    QFETCH(QString, kod);
+    QFETCH(QString, namn);
+    QFETCH(QString, dubbelklick);
+    QFETCH(QString, skript);
+    TExport e;
+    e.rubriker = QStringList{"Typ", "Dag", "Måltid", "Klockslag", "Kod", "Livsmedel", "Gram", "Energi (kJ)"};
+    e.slagord = QStringList{"Livsmedel", "Text", "Måltid", "Dag", "Period"};
+    e.decimaler = {1};
+    TExportrad r;
+    r.dag = 1;
+    r.kod = kod;
+    r.namn = namn;
+    r.gram = 7.4;
+    r.varden = {1234.56};
+    e.rader = {r};
+    for (const auto& [form, vantat] : {std::pair{CsvformForSprak(NORSKA), dubbelklick},
+                                       std::pair{CsvformForDecimal(true), skript}}) {
+        const QString text = QString::fromUtf8(ExportCsv(e, form).mid(3));
+        const QString rad = text.split(QStringLiteral("\r\n")).value(1);
+        QCOMPARE(rad, QStringLiteral("Livsmedel;1;;;") + vantat + QStringLiteral(";7,4;1234,6"));
+    }
+    // The English form: "," between cells, a decimal point, and the code as text too.
+    const QString engelsk = QString::fromUtf8(ExportCsv(e, CsvformForSprak(ENGELSKA)).mid(3));
+    QVERIFY2(engelsk.contains(u',' + (dubbelklick.section(u';', 0, 0)) + u',') &&
+                 engelsk.contains(QStringLiteral(",7.4,1234.6")),
+             qPrintable(engelsk));
 }
 
 void TstDataexport::xlsxHallerTalcellerMedSummorna()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the Excel writer is not loaded in a build with AddressSanitizer");
-#endif
     const TExport e = ByggExport(exportdata(m_pf->p()));
     QTemporaryDir dir;
     const QString fil = dir.filePath(QStringLiteral("export.xlsx"));
@@ -182,16 +266,22 @@ void TstDataexport::kommandoraden_data()
 {
     QTest::addColumn<QStringList>("argument");
     QTest::addColumn<int>("kod");
-    QTest::newRow("csv") << QStringList{"--format", "csv"} << 0;
-    QTest::newRow("xlsx") << QStringList{"--format", "xlsx"} << 0;
-    QTest::newRow("pdf") << QStringList{"--format", "pdf"} << 64;
-    QTest::newRow("ingen fil") << QStringList{"--format", "csv", "--out", ""} << 64;
+    QTest::addColumn<QString>("avgransare"); // of the csv written
+    // Without --decimal as a spreadsheet in the working folder's language (Swedish) opens it.
+    QTest::newRow("csv") << QStringList{"--format", "csv"} << 0 << ";";
+    QTest::newRow("csv --decimal point") << QStringList{"--format", "csv", "--decimal", "point"} << 0 << ",";
+    QTest::newRow("csv --decimal comma") << QStringList{"--format", "csv", "--decimal", "comma"} << 0 << ";";
+    QTest::newRow("--decimal okänt") << QStringList{"--format", "csv", "--decimal", "komma"} << 64 << "";
+    QTest::newRow("xlsx") << QStringList{"--format", "xlsx"} << 0 << "";
+    QTest::newRow("pdf") << QStringList{"--format", "pdf"} << 64 << "";
+    QTest::newRow("ingen fil") << QStringList{"--format", "csv", "--out", ""} << 64 << "";
 }
 
 void TstDataexport::kommandoraden()
 {
     QFETCH(QStringList, argument);
     QFETCH(int, kod);
+    QFETCH(QString, avgransare);
     const QString ut = m_pf->f.fil(QStringLiteral("ut.fil"));
     QStringList alla{"export", m_diet, "--into", m_pf->f.mapp(), "--all-nutrients"};
     if (!argument.contains("--out"))
@@ -206,9 +296,11 @@ void TstDataexport::kommandoraden()
     QFile f(ut);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVector<QStringList> rader;
-    QVERIFY(DelaCsv(QString::fromUtf8(f.readAll().mid(3)), rader));
+    QVERIFY(DelaCsv(QString::fromUtf8(f.readAll().mid(3)), rader, avgransare.front()));
     QCOMPARE(rader.value(0).size(), TExport::FASTA_KOLUMNER + ANTAL_NV);
     QCOMPARE(rader.size(), 1 + 5 + 3 + 2 + 1);
+    const QStringList mjolk = hitta(rader, Exportslag(Exportrad::Livsmedel), "1", m_pf->p().texter.Maltidsnamn[2]);
+    QCOMPARE(mjolk.value(TExport::FASTA_KOLUMNER - 1), avgransare == u";" ? "37,5" : "37.5");
 }
 
 QTEST_MAIN(TstDataexport)

@@ -129,9 +129,6 @@ void TstRapportfiler::pdfHarSidorOchText()
 
 void TstRapportfiler::xlsxHallerTalOchLasesIgenISammaProcess()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the Excel writer is not loaded in a build with AddressSanitizer");
-#endif
     Rapportmiljo m;
     QTemporaryDir dir;
     const QString fil = dir.filePath("rapport.xlsx");

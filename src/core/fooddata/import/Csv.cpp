@@ -1,6 +1,6 @@
 #include "Csv.h"
 
-bool DelaCsv(QStringView text, QVector<QStringList>& rader)
+bool DelaCsv(QStringView text, QVector<QStringList>& rader, QChar avgransare)
 {
     rader.clear();
     QStringList rad;
@@ -26,7 +26,7 @@ bool DelaCsv(QStringView text, QVector<QStringList>& rader)
         if (c == u'"') {
             citerat = true;
             radBorjad = true;
-        } else if (c == u',') {
+        } else if (c == avgransare) {
             rad.append(falt);
             falt.clear();
             radBorjad = true;
