@@ -1,5 +1,6 @@
 // The cookbook window's parts and their layout.
 #include "TFormKokbok.h"
+#include "ui/widgets/Dialogtangenter.h"
 
 #include "ui/widgets/Maltidsgrid.h"
 #include "ui/widgets/MaltidsModell.h"
@@ -37,6 +38,8 @@ TFormKokbok::TFormKokbok(Program& program, QWidget* huvudfonster, QWidget* paren
     setObjectName(QStringLiteral("TFormKokbok"));
     setWindowTitle(QStringLiteral("Kokbok"));
     resize(1180, 760);
+    // Esc closes the cookbook as it closes a dialog (the close asks about an unsaved recipe first).
+    KopplaDialogtangenter(*this, nullptr, nullptr);
 
     auto* ovre = new QSplitter(Qt::Horizontal, this);
     ovre->addWidget(byggSokdel());

@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <cmath>
 #include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -75,6 +77,8 @@ private slots:
     void menytangentOppnarEnheter_data();
     void menytangentOppnarEnheter();
     void kontrastRaderOchStaplar();
+    void sidofonsterSomDialoger_data();
+    void sidofonsterSomDialoger();
 };
 
 void TstTillganglighet::allaKontrollerHarNamn_data()
@@ -233,6 +237,62 @@ void TstTillganglighet::kontrastRaderOchStaplar()
                 fel.append(QStringLiteral("stapel %1 %2 på %3: %4").arg(s + 1).arg(stapel.name(), bakgrund.name()).arg(wcag(stapel, bakgrund)));
     }
     QVERIFY2(fel.isEmpty(), qPrintable(fel.join(u"; ")));
+}
+
+void TstTillganglighet::sidofonsterSomDialoger_data()
+{
+    QTest::addColumn<QString>("meny");
+    QTest::addColumn<QString>("fonster");
+    QTest::addColumn<QString>("standard"); // the button Enter presses; none in the cookbook
+    QTest::newRow("personlig norm") << "Personlignorm1" << "TFormPerson" << "ButtonOK";
+    // Enter there prints (its default button is "Skriv"): only Esc is pressed here.
+    QTest::newRow("utskrift") << "Utskrift21" << "TFormUtskriftsval2" << QString();
+    QTest::newRow("kokbok") << "Kokbok2" << "TFormKokbok" << QString();
+}
+
+// The side windows answer Enter and Esc as dialogs do, from a text box with the focus.
+void TstTillganglighet::sidofonsterSomDialoger()
+{
+    QFETCH(QString, meny);
+    QFETCH(QString, fonster);
+    QFETCH(QString, standard);
+    Fonsterfixtur fx;
+    fx.dialoger.tillatMeddelanden = true;
+    fx.starta();
+    TForm1* f = fx.form1();
+    f->show();
+    auto oppna = [&] {
+        f->menyPost(meny)->trigger();
+        QApplication::processEvents();
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == fonster && t->isVisible())
+                w = t;
+        return w;
+    };
+    QWidget* w = oppna();
+    QVERIFY(w);
+    // A text box or, without one, any control that takes the focus.
+    QWidget* fokus = w->findChild<QLineEdit*>();
+    if (!fokus || !fokus->isVisible())
+        fokus = w->findChild<QPushButton*>();
+    fokus->setFocus();
+    QTest::keyClick(fokus, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    if (standard.isEmpty())
+        return;
+    w = oppna();
+    QVERIFY(w);
+    auto* knapp = w->findChild<QPushButton*>(standard);
+    QVERIFY(knapp->isDefault());
+    QSignalSpy tryckt(knapp, &QPushButton::clicked);
+    QLineEdit* text = nullptr;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (!text && e->isVisible() && !e->isReadOnly())
+            text = e;
+    QWidget* mal = text ? static_cast<QWidget*>(text) : static_cast<QWidget*>(w);
+    QTest::keyClick(mal, Qt::Key_Return);
+    QCOMPARE(tryckt.count(), 1);
 }
 
 QTEST_MAIN(TstTillganglighet)
