@@ -157,6 +157,18 @@ void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool ax
         m_kategorier->setCategories(kategorier);
     }
     m_varden->setLabelsVisible(axeltal);
+    // What a screen reader says for the chart: its title, then each shown bar's label (the nutrient
+    // and its amount) and the length of its bar (percent of the norm where the chart measures against one).
+    QStringList text{data.rubrik};
+    for (int i = forsta; i < slut; ++i) {
+        double summa = 0;
+        for (const auto& serie : data.serier)
+            if (i < int(serie.size()) && std::isfinite(serie[i]))
+                summa += serie[i];
+        text.append(data.etiketter.at(i).simplified() + QStringLiteral(": ") + QString::number(qRound(summa)) +
+                    (m_normlinje ? QStringLiteral(" %") : QString()));
+    }
+    setAccessibleDescription(text.join(QStringLiteral("\n")));
 }
 
 QStringList Stapeldiagram::etiketter() const

@@ -79,6 +79,7 @@ private slots:
     void kontrastRaderOchStaplar();
     void sidofonsterSomDialoger_data();
     void sidofonsterSomDialoger();
+    void diagrammetHarTextalternativ();
 };
 
 void TstTillganglighet::allaKontrollerHarNamn_data()
@@ -293,6 +294,25 @@ void TstTillganglighet::sidofonsterSomDialoger()
     QWidget* mal = text ? static_cast<QWidget*>(text) : static_cast<QWidget*>(w);
     QTest::keyClick(mal, Qt::Key_Return);
     QCOMPARE(tryckt.count(), 1);
+}
+
+// The result chart tells a screen reader each nutrient with its amount and percent of the norm.
+void TstTillganglighet::diagrammetHarTextalternativ()
+{
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* f = fx.form1();
+    f->show();
+    auto* diagram = f->findChild<Stapeldiagram*>(QStringLiteral("ChartStapel"));
+    TStapeldata data;
+    data.rubrik = QStringLiteral("Näring i % av behovet");
+    data.etiketter = {QStringLiteral("Energi   2000 kcal"), QStringLiteral("Protein   80 g")};
+    data.serier = {{40.0f, 60.0f}, {55.5f, 30.0f}};
+    diagram->visa(data, 0, 2, true);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(diagram);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Näringsinnehåll mot normen"));
+    QCOMPARE(a->text(QAccessible::Description),
+             QStringLiteral("Näring i % av behovet\nEnergi 2000 kcal: 96 %\nProtein 80 g: 90 %"));
 }
 
 QTEST_MAIN(TstTillganglighet)
