@@ -1,4 +1,6 @@
 #include "Program.h"
+#include "calc/Mangdanpassning.h"
+#include "fooddata/import/Definitioner.h"
 #include "fooddata/Kallor.h"
 
 #include "calc/Omrakna.h"
@@ -52,6 +54,8 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         Maltidsredigering::Delar{berakning, picklistor, *m_uppslag, *m_berakningsfiler, AktuelltSprak, m_dialoger,
                                  spraktexter},
         omrakna);
+    m_mangdanpassning = std::make_unique<Mangdanpassning>(
+        Mangdanpassning::Delar{berakning, AktivNorm, NvKatalog, installningar.Maltidsandel}, omrakna);
     m_visningsval =
         std::make_unique<Visningsval>(Visningsval::Delar{berakning, NvKatalog, installningar, m_arbetsmapp}, omrakna);
     m_standardnorm = std::make_unique<Standardnorm>(
@@ -132,12 +136,19 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         Tabellunderhall::Delar{*m_tabeller, *m_uppslag, listor, installningar, NvKatalog, m_dialoger, &spraktexter});
     m_naringsinfo = std::make_unique<Naringsinfo>(*m_uppslag, NvKatalog, installningar, m_dialoger);
     m_naringsinfo->anmarkning = [this](const QString& kod) { return Importanmarkning(*m_tabeller, kod); };
+    m_naringsinfo->harledningar = [this](const QString& kod) {
+        QVector<std::pair<NvIndex, QString>> texter;
+        for (const auto& [nv, regel] : Harledningar(*m_tabeller, kod))
+            if (ArHarledning(regel))
+                texter.append({nv, Harledningstext(Harledning(regel), AktuelltSprak)});
+        return texter;
+    };
     m_topplista = std::make_unique<Topplista>(*m_tabeller, NvKatalog, m_dialoger);
     m_standardvikter = std::make_unique<Standardvikter>(*m_tabeller, m_dialoger);
     m_hushallsmatt = std::make_unique<Hushallsmatt>();
     m_personnormer = std::make_unique<Personnormer>(Normkoppling{
         AktivNorm, NormForslag, *m_tabeller, m_dialoger, installningar, installningsceller, NvKatalog, omrakna,
-        sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }});
+        sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }, &spraktexter});
     // The person norms' companion files; Personnormer picks the file by the active norm's kind.
     for (const auto& [typ, andelse] : {std::pair{normtyp::AKTIV, ".akt"}, std::pair{normtyp::EGEN, ".enorm"},
                                        std::pair{normtyp::HARRIS, ".harris"}, std::pair{normtyp::PERSON, ".pers"},
@@ -186,6 +197,7 @@ Program::~Program()
     m_registrering.reset();
     m_standardnorm.reset();
     m_visningsval.reset();
+    m_mangdanpassning.reset();
     m_redigering.reset();
     m_berakningsfiler.reset();
     m_sokning.reset();
@@ -222,12 +234,16 @@ bool Program::SkapaHuvudfonster(QString* fel)
     // The food lists, from the table store (created empty where a table file is missing).
     if (!m_tabeller->arOppen() && !m_tabeller->oppna(fel))
         return false;
-    if (!OppnaNormtabell(*m_tabeller, fel))
+    // A damaged row of a delivered table is left out (or read as no value) and named, once, here.
+    QStringList tabellvarningar;
+    if (!OppnaNormtabell(*m_tabeller, fel, &tabellvarningar))
         return false;
     if (!ByggLivsmedelslistor(*m_tabeller, listor, fel))
         return false;
     // A synonym file the user broke loses only its broken lines; the search works without them.
-    listor.synonymer = LasSynonymer(m_arbetsmapp);
+    listor.synonymer = LasSynonymer(m_arbetsmapp, &tabellvarningar);
+    if (!tabellvarningar.isEmpty())
+        m_dialoger.visaMeddelande(TabellraderText(spraktexter, tabellvarningar), Dialoger::Ikon::Varning);
     if (!m_recept->ByggReceptlistor(fel))
         return false;
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -83,6 +84,7 @@ private slots:
     void tidigareFilerLasesSomForut();
     void rorIStalletForFil_data();
     void rorIStalletForFil();
+    void forStorFil();
     void lasningensRegler();
     void glukosUtanSnedstreck();
     void gammalLayout();
@@ -325,6 +327,42 @@ void TstDietfil::rorIStalletForFil()
     f.oppna(f.f.fil("r.diet"));
     QCOMPARE(f.dialoger.visade, meddelanden);
     QCOMPARE(f.b().Rad(0, 0, 1).ArTom(), andelse == u".diet");
+}
+
+// A file far larger than a calculation can be (2 GB, sparse here) is refused by its size with the
+// reason, before anything is read: the calculation on the screen stays as it was. The bound holds the
+// largest calculation the program writes: every row in use with the longest code, unit and time.
+void TstDietfil::forStorFil()
+{
+    Filer f;
+    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
+    f.spara(f.f.fil("r.diet"));
+    QFile stor(f.f.fil("stor.diet"));
+    QVERIFY(stor.open(QIODevice::WriteOnly) && stor.write("199\r\n") == 5 && stor.resize(qint64(2) << 30));
+    stor.close();
+    const QString text =
+        ForStorBerakningText(f.p().spraktexter.BerakningForStor, f.f.fil("stor.diet"), qint64(2) << 30);
+    QVERIFY2(text.contains(QStringLiteral("filen är 2048 MB")), qPrintable(text));
+    f.dialoger.forvanta(text);
+    f.oppna(f.f.fil("stor.diet"));
+    QCOMPARE(f.dialoger.visade, QStringList{text});
+    QCOMPARE(f.b().Rad(0, 0, 1).Kod.text(), QStringLiteral("553"));
+
+    TBerakning& b = f.b();
+    const QString lang = QString(81, QChar(0x2192)); // no Windows-1252 character
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            for (int r = 1; r <= SISTA_RAD; ++r) {
+                TMaltidRad& rad = b.Rad(d, m, r);
+                rad.Kod.tilldela(QStringLiteral("*") + lang);
+                rad.Enhet.tilldela(lang);
+                rad.Klockslag.tilldela(lang);
+                rad.Gram = 0.000123456f;
+                rad.Portionsvikt = 999999.9f;
+            }
+    f.spara(f.f.fil("full.diet"));
+    const qint64 full = QFileInfo(f.f.fil("full.diet")).size();
+    QVERIFY2(full > 4'000'000 && full < StorstaBerakningsfil(), qPrintable(QString::number(full)));
 }
 
 void TstDietfil::lasningensRegler()
