@@ -39,6 +39,8 @@ public:
     const QVector<TSprakpost>& poster() const { return m_poster; }
     // How many switches have reached the windows: a window that took fewer is behind.
     int byten() const { return m_byten; }
+    // The current language by its number (SVENSKA, ENGELSKA, DANSKA, NORSKA).
+    int sprak() const { return m_.AktuelltSprak; }
 
 signals:
     // The windows restore their Swedish texts and apply poster().

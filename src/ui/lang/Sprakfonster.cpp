@@ -1,5 +1,6 @@
 #include "Sprakfonster.h"
 
+#include "Tillgangligafonster.h"
 #include "lang/Sprakbyte.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,8 @@ constexpr const char* URSPRUNG = "matlundSprakUrsprung";
 // Which switch a window has taken (Sprakbyte::byten), so that a window made after a switch is
 // found when it is first shown.
 constexpr const char* BYTE = "matlundSprakByte";
+// Whether a window shown before any switch has had its accessible names.
+constexpr const char* NAMNGIVET = "matlundNamngivet";
 
 QString nyckel(const TSprakpost& p)
 {
@@ -488,6 +491,8 @@ void TillampaSprak(QWidget& fonster, const Sprakbyte& sprak)
     }
     fonster.setProperty(URSPRUNG, ursprung);
     fonster.setProperty(BYTE, sprak.byten());
+    SattTillgangligaNamn(fonster, sprak.sprak());
+    SattMnemonics(fonster);
 }
 
 void TillampaSprakAllaFonster(const Sprakbyte& sprak)
@@ -508,10 +513,17 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* handelse) override
     {
-        if (handelse->type() == QEvent::Show && m_sprak.byten() > 0) {
+        if (handelse->type() == QEvent::Show) {
             auto* w = qobject_cast<QWidget*>(objekt);
-            if (w && w->isWindow() && !w->objectName().isEmpty() && w->property(BYTE).toInt() != m_sprak.byten())
+            if (!w || !w->isWindow() || w->objectName().isEmpty())
+                return false;
+            if (w->property(BYTE).toInt() != m_sprak.byten())
                 TillampaSprak(*w, m_sprak);
+            else if (!w->property(NAMNGIVET).toBool()) {
+                SattTillgangligaNamn(*w, m_sprak.sprak());
+                SattMnemonics(*w);
+            }
+            w->setProperty(NAMNGIVET, true);
         }
         return false;
     }

@@ -121,6 +121,13 @@ void TForm1::koppla()
     });
     connect(m_grid, &Maltidsgrid::escape, this, [this] { sattFokus(Fokus::Sokruta); });
     connect(m_grid, &Maltidsgrid::hogerklick, this, &TForm1::visaEnhetspanel);
+    connect(m_grid, &Maltidsgrid::enhetsmenyTangent, this, [this](int rad, const QPoint& plats) {
+        visaEnhetspanel(rad, plats);
+        if (m_vikter->isHidden() || m_vikter->count() == 0)
+            return;
+        m_vikter->setCurrentRow(m_vikter->count() > 1 ? 1 : 0); // the first unit, under the food's name
+        m_vikter->setFocus();
+    });
     connect(m_grid, &Maltidsgrid::klickad, this, [this] {
         m_vikter->hide();
         // A click on the cell that is already current selects it again.
@@ -132,6 +139,7 @@ void TForm1::koppla()
     });
     connect(m_grid, &Maltidsgrid::droppad, this,
             [this](int rad) { m_program.redigering().LaggTillLivsmedel(rad, true); });
+    m_vikter->installEventFilter(this);
     connect(m_vikter, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (item->data(Qt::UserRole).toBool()) {
             m_vikter->hide();
@@ -174,6 +182,16 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event)
                 return true;
             }
             return false;
+        }
+        // The unit panel opened by keys: Enter chooses as a click does, Esc closes; the grid gets the focus back.
+        if (objekt == m_vikter && (tangent == Qt::Key_Escape || enter)) {
+            if (enter && m_vikter->currentItem())
+                emit m_vikter->itemClicked(m_vikter->currentItem());
+            if (tangent == Qt::Key_Escape)
+                m_vikter->hide();
+            if (m_vikter->isHidden())
+                m_grid->setFocus();
+            return true;
         }
         if (objekt == m_livs) {
             if (enter) {

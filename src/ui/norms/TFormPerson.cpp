@@ -1,4 +1,5 @@
 #include "TFormPerson.h"
+#include "ui/widgets/Dialogtangenter.h"
 
 #include "BmiSkala.h"
 #include "base/TextTillTal.h"
@@ -150,6 +151,7 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
             hide();
     });
     connect(avbryt, &QPushButton::clicked, this, &QWidget::hide);
+    KopplaDialogtangenter(*this, ok, avbryt);
     connect(&program.personnormer(), &Personnormer::indataLasta, this, [this](const QString& typ) {
         if (typ == normtyp::PERSON)
             visaIndata();

@@ -1,4 +1,5 @@
 #include "TFormUtskriftsval2.h"
+#include "ui/widgets/Dialogtangenter.h"
 
 #include "output/Rapport.h"
 
@@ -93,6 +94,7 @@ TFormUtskriftsval2::TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent)
     auto* stang = new QPushButton(QStringLiteral("Stäng"), this);
     stang->setObjectName(QStringLiteral("ButtonStang"));
     connect(stang, &QPushButton::clicked, this, &QWidget::hide);
+    KopplaDialogtangenter(*this, skrivKnapp, stang);
 
     auto* tillval = new QVBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(m_diagram), static_cast<QWidget*>(m_fett),

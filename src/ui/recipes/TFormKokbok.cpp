@@ -1,5 +1,6 @@
 // The cookbook window's parts and their layout.
 #include "TFormKokbok.h"
+#include "ui/widgets/Dialogtangenter.h"
 
 #include "ui/widgets/Maltidsgrid.h"
 #include "ui/widgets/MaltidsModell.h"
@@ -37,6 +38,8 @@ TFormKokbok::TFormKokbok(Program& program, QWidget* huvudfonster, QWidget* paren
     setObjectName(QStringLiteral("TFormKokbok"));
     setWindowTitle(QStringLiteral("Kokbok"));
     resize(1180, 760);
+    // Esc closes the cookbook as it closes a dialog (the close asks about an unsaved recipe first).
+    KopplaDialogtangenter(*this, nullptr, nullptr);
 
     auto* ovre = new QSplitter(Qt::Horizontal, this);
     ovre->addWidget(byggSokdel());
@@ -192,10 +195,15 @@ QWidget* TFormKokbok::byggFaltdel()
     grupp2->setObjectName(QStringLiteral("Label5"));
     grupper->addWidget(grupp2);
     grupper->addWidget(m_grupp2);
+    grupp2->setBuddy(m_grupp2);
     form->addRow(QStringLiteral("Grupp1"), grupper);
+    // A label in front of a row of fields names only its first field; the screen reader reads it.
+    if (auto* etikett = qobject_cast<QLabel*>(form->itemAt(form->rowCount() - 1, QFormLayout::LabelRole)->widget()))
+        etikett->setBuddy(m_grupp1);
     form->addRow(QStringLiteral("Port"), m_port);
     m_extra1Rubrik = new QLabel(QStringLiteral("Extra info"), del);
     form->addRow(m_extra1Rubrik, m_extra1);
+    m_extra1Rubrik->setBuddy(m_extra1);
     layout->addLayout(form);
 
     m_label6 = new QLabel(QStringLiteral("Arbetsgång:"), del);
@@ -212,6 +220,7 @@ QWidget* TFormKokbok::byggFaltdel()
         m_kokbok.falt.Arbetsgang = m_arbetsgang->toPlainText();
         m_kokbok.recept().ReceptAndrat = true;
     });
+    m_label6->setBuddy(m_arbetsgang);
     layout->addWidget(m_arbetsgang, 1);
     m_naring = new QTableWidget(100, 3, del);
     m_naring->setObjectName(QStringLiteral("StringGrid1"));

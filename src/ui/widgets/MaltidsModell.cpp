@@ -31,11 +31,11 @@ QVariant MaltidsModell::data(const QModelIndex& index, int role) const
     case Qt::EditRole: return m_celler.at(index.row()).at(index.column());
     case Qt::ForegroundRole:
         if (m_program.berakning.visning == Visning::Maltid) {
-            // Row r in colour (r - 1) mod 9; lime and aqua darkened enough to read on the grid.
+            // Row r in colour (r - 1) mod 9, darkened enough to read on white and on the alternate rows.
             static const std::array<QColor, 9> farger = [] {
                 std::array<QColor, 9> f;
                 for (int i = 0; i < 9; ++i)
-                    f[i] = LasbarFarg(TillQColor(MaltidsFarg(i)), Qt::white);
+                    f[i] = MaltidsTextfarg(i);
                 return f;
             }();
             return farger[index.row() % 9];

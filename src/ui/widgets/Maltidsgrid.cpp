@@ -1,6 +1,8 @@
 #include "Maltidsgrid.h"
+#include "Stapeldiagram.h"
 
 #include <QAbstractItemModel>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,6 +24,10 @@ Maltidsgrid::Maltidsgrid(QWidget* parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(21);
     verticalHeader()->setMinimumWidth(28);
     setAlternatingRowColors(true);
+    // The row colours are chosen to read on this grey (see MaltidsTextfarg).
+    QPalette p = palette();
+    p.setColor(QPalette::AlternateBase, RADBAKGRUND_ALTERNATIV);
+    setPalette(p);
 }
 
 int Maltidsgrid::aktuellRad() const
@@ -67,6 +73,10 @@ void Maltidsgrid::keyPressEvent(QKeyEvent* event)
     const int tangent = event->key();
     const QString text = event->text();
     if (state() != QAbstractItemView::EditingState) {
+        if (tangent == Qt::Key_Menu || (tangent == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+            oppnaEnhetsmeny();
+            return;
+        }
         if (tangent == Qt::Key_Return || tangent == Qt::Key_Enter || tangent == Qt::Key_Up || tangent == Qt::Key_Down) {
             bekraftaFranEditor(currentIndex().data().toString(), tangent);
             return;
@@ -96,6 +106,24 @@ void Maltidsgrid::mousePressEvent(QMouseEvent* event)
     }
     QTableView::mousePressEvent(event);
     emit klickad();
+}
+
+void Maltidsgrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The right button is handled on its press; the context-menu key where the platform sends it so.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        oppnaEnhetsmeny();
+    event->accept();
+}
+
+void Maltidsgrid::oppnaEnhetsmeny()
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid())
+        return;
+    scrollTo(index);
+    // Below the current cell, as the right button puts it below the pointer.
+    emit enhetsmenyTangent(index.row() + 1, viewport()->mapToGlobal(visualRect(index).topLeft()));
 }
 
 void Maltidsgrid::dragEnterEvent(QDragEnterEvent* event)

@@ -22,6 +22,8 @@ signals:
     void bokstav(const QString& text);
     void escape();
     void hogerklick(int rad, const QPoint& globalPosition);
+    // The context-menu key or Shift+F10 on a cell: the unit panel for its row, chosen by keys.
+    void enhetsmenyTangent(int rad, const QPoint& globalPosition);
     void klickad();
     void droppad(int rad);
     void cellVald(int rad, int kolumn);
@@ -29,6 +31,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -36,6 +39,7 @@ protected:
 
 private:
     friend class MaltidsDelegat;
+    void oppnaEnhetsmeny();
     // A commit from the cell editor: its text, and the key that ended it.
     void bekraftaFranEditor(const QString& text, int tangent);
     void flytta(int tangent);

@@ -26,21 +26,41 @@ double luminans(const QColor& c)
     return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
 }
 
-double kontrast(const QColor& a, const QColor& b)
+} // namespace
+
+double Kontrast(const QColor& a, const QColor& b)
 {
     const double la = luminans(a), lb = luminans(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-} // namespace
+QColor MorkareTills(const QColor& farg, std::initializer_list<QColor> bakgrunder, double minsta)
+{
+    auto racker = [&](const QColor& c) {
+        for (const QColor& b : bakgrunder)
+            if (Kontrast(c, b) < minsta)
+                return false;
+        return true;
+    };
+    QColor c = farg;
+    for (int steg = 0; steg < 80 && !racker(c); ++steg)
+        c = QColor::fromRgbF(c.redF() * 0.95f, c.greenF() * 0.95f, c.blueF() * 0.95f);
+    return c;
+}
 
 QColor LasbarFarg(const QColor& farg, const QColor& bakgrund)
 {
-    constexpr double MINSTA_KONTRAST = 3.0;
-    QColor c = farg;
-    for (int steg = 0; steg < 40 && kontrast(c, bakgrund) < MINSTA_KONTRAST; ++steg)
-        c = QColor::fromRgbF(c.redF() * 0.95f, c.greenF() * 0.95f, c.blueF() * 0.95f);
-    return c;
+    return MorkareTills(farg, {bakgrund}, TEXTKONTRAST);
+}
+
+QColor MaltidsTextfarg(int maltid)
+{
+    return MorkareTills(TillQColor(MaltidsFarg(maltid)), {QColor(Qt::white), RADBAKGRUND_ALTERNATIV}, TEXTKONTRAST);
+}
+
+QColor Stapelfarg(int serie)
+{
+    return MorkareTills(TillQColor(SerieFarg(serie)), {QColor(Qt::white), RADBAKGRUND_ALTERNATIV}, STAPELKONTRAST);
 }
 
 // The view is made with its chart: a view made without one makes a default chart of its own, which
@@ -97,9 +117,10 @@ void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool ax
     while (m_antalSet < serier) {
         const int i = m_antalSet++;
         m_set[i] = new QBarSet(QString::number(i + 1));
-        const QColor farg = TillQColor(SerieFarg(i));
-        m_set[i]->setColor(farg);
-        m_set[i]->setBorderColor(farg.darker(115));
+        // Each segment stands out from the white ground, and a white edge parts neighbouring segments
+        // whose colours lie close (red and green, blue and green).
+        m_set[i]->setColor(Stapelfarg(i));
+        m_set[i]->setBorderColor(Qt::white);
         m_serier->append(m_set[i]);
     }
     for (int s = 0; s < m_antalSet; ++s) {
@@ -136,6 +157,18 @@ void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool ax
         m_kategorier->setCategories(kategorier);
     }
     m_varden->setLabelsVisible(axeltal);
+    // What a screen reader says for the chart: its title, then each shown bar's label (the nutrient
+    // and its amount) and the length of its bar (percent of the norm where the chart measures against one).
+    QStringList text{data.rubrik};
+    for (int i = forsta; i < slut; ++i) {
+        double summa = 0;
+        for (const auto& serie : data.serier)
+            if (i < int(serie.size()) && std::isfinite(serie[i]))
+                summa += serie[i];
+        text.append(data.etiketter.at(i).simplified() + QStringLiteral(": ") + QString::number(qRound(summa)) +
+                    (m_normlinje ? QStringLiteral(" %") : QString()));
+    }
+    setAccessibleDescription(text.join(QStringLiteral("\n")));
 }
 
 QStringList Stapeldiagram::etiketter() const

@@ -4,6 +4,7 @@
 
 #include <QtCharts/QChartView>
 #include <array>
+#include <initializer_list>
 
 class QBarSet;
 class QBarCategoryAxis;
@@ -68,9 +69,23 @@ public:
 };
 
 QColor TillQColor(const TFarg& farg);
-// farg itself when text in it reads well on bakgrund (contrast at least 3:1), otherwise farg darkened
-// just enough: lime, aqua and silver captions stay recognisable and become readable.
+
+// Contrast as readers of text need it: 4.5:1 for text, 3:1 for bars and other marks.
+constexpr double TEXTKONTRAST = 4.5;
+constexpr double STAPELKONTRAST = 3.0;
+// The background of every other grid row (the palette's alternate base, a light grey).
+inline const QColor RADBAKGRUND_ALTERNATIV{0xf7, 0xf7, 0xf7};
+// The contrast ratio of two colours, 1 to 21.
+double Kontrast(const QColor& a, const QColor& b);
+// farg itself when it has the contrast minsta against every background, otherwise farg darkened
+// just enough: lime, aqua and silver stay recognisable.
+QColor MorkareTills(const QColor& farg, std::initializer_list<QColor> bakgrunder, double minsta);
+// A text colour readable on bakgrund (at least 4.5:1).
 QColor LasbarFarg(const QColor& farg, const QColor& bakgrund);
+// The text colour of a meal grid row in colour maltid: 4.5:1 against white and the alternate rows.
+QColor MaltidsTextfarg(int maltid);
+// The colour of bar series serie: 3:1 against white and the alternate row background.
+QColor Stapelfarg(int serie);
 
 // Bars of their own colour each (the colour cycle of the series), one label and value per bar, in
 // the order given (the first on top).

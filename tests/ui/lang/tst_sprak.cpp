@@ -94,7 +94,7 @@ void TstSprak::danskaDoljerOchSvenskaVisar()
         QVERIFY2(!f->menyPost(QLatin1String(meny))->isVisible(), meny);
     QVERIFY(!f->findChild<QCheckBox*>("CheckBoxDabas")->isVisible());
     QCOMPARE(knapptext(f, "SpeedButton1"), QStringLiteral("M-mad"));
-    QCOMPARE(f->menyPost("Kokbok2")->text(), QStringLiteral("Kogebog"));
+    QCOMPARE(f->menyPost("Kokbok2")->text().remove(u'&'), QStringLiteral("Kogebog"));
     QCOMPARE(fx.fonster.formKokbok->windowTitle(), QStringLiteral("Kogebog"));
     QCOMPARE(fx.program->spraktexter.Arbetsgang, QStringLiteral("Fremgangsmåde:"));
     QCOMPARE(fx.program->texter.Maltidsnamn[2], QStringLiteral("Aftensmad"));
@@ -112,7 +112,7 @@ void TstSprak::danskaDoljerOchSvenskaVisar()
         QVERIFY2(f->menyPost(QLatin1String(meny))->isVisible(), meny);
     QVERIFY(f->findChild<QCheckBox*>("CheckBoxDabas")->isVisible());
     QCOMPARE(knapptext(f, "SpeedButton1"), QStringLiteral("Frukost"));
-    QCOMPARE(f->menyPost("Kokbok2")->text(), QStringLiteral("Kokbok"));
+    QCOMPARE(f->menyPost("Kokbok2")->text().remove(u'&'), QStringLiteral("Kokbok"));
     QCOMPARE(fx.fonster.formKokbok->windowTitle(), QStringLiteral("Kokbok"));
     QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Livsmedel"));
     QCOMPARE(fx.program->texter.Maltidsnamn[2], QStringLiteral("Middag"));
@@ -141,7 +141,7 @@ void TstSprak::engelskaEfterDanska()
     QVERIFY(!f->menyPost("Aktiviteter1")->isVisible());
     QVERIFY(f->menyPost("Perkgkroppsvikt1")->isVisible());
     QCOMPARE(knapptext(f, "SpeedButton1"), QStringLiteral("Br-fast"));
-    QCOMPARE(f->menyPost("Kopieradag1")->text(), QStringLiteral("Copy day"));
+    QCOMPARE(f->menyPost("Kopieradag1")->text().remove(u'&'), QStringLiteral("Copy day"));
     QCOMPARE(fx.fonster.formUtskriftsval->windowTitle(), QStringLiteral("Choose type of printout"));
     QCOMPARE(fx.fonster.formDagFarger->windowTitle(), QStringLiteral("Days in the period"));
     QCOMPARE(fx.program->spraktexter.Arbetsgang, QStringLiteral("How to do"));
@@ -183,9 +183,9 @@ void TstSprak::norskaHarNorskaTexter()
     QCOMPARE(fx.program->Sprakord, QStringLiteral("norska"));
     QCOMPARE(knapptext(f, "SpeedButton1"), QStringLiteral("Frokost"));
     QCOMPARE(knapptext(f, "SpeedButton2"), QStringLiteral("Lunsj"));
-    QCOMPARE(f->menyPost("SparaBerkning1")->text(), QStringLiteral("Lagre"));
-    QCOMPARE(f->menyPost("Kokbok2")->text(), QStringLiteral("Kokebok"));
-    QCOMPARE(f->menyPost("Naringsamnen1")->text(), QStringLiteral("Næringsstoffer"));
+    QCOMPARE(f->menyPost("SparaBerkning1")->text().remove(u'&'), QStringLiteral("Lagre"));
+    QCOMPARE(f->menyPost("Kokbok2")->text().remove(u'&'), QStringLiteral("Kokebok"));
+    QCOMPARE(f->menyPost("Naringsamnen1")->text().remove(u'&'), QStringLiteral("Næringsstoffer"));
     QCOMPARE(fx.fonster.formKokbok->windowTitle(), QStringLiteral("Kokebok"));
     QVERIFY(f->menyPost("Dabas1")->isVisible());
     QVERIFY(f->menyPost("Aktiviteter1")->isVisible());
@@ -199,7 +199,7 @@ void TstSprak::norskaHarNorskaTexter()
     valj(f, "Svenska1");
     QCOMPARE(fx.program->NvKatalog.post(jarn).Namn, QStringLiteral("Järn mg"));
     QCOMPARE(fx.program->NvKatalog.post(jarn).Kortnamn, QStringLiteral("Järn"));
-    QCOMPARE(f->menyPost("Naringsamnen1")->text(), QStringLiteral("Näringsämnen"));
+    QCOMPARE(f->menyPost("Naringsamnen1")->text().remove(u'&'), QStringLiteral("Näringsämnen"));
 }
 
 void TstSprak::post22BaraSvenskaOchEngelska()
@@ -210,12 +210,12 @@ void TstSprak::post22BaraSvenskaOchEngelska()
     fx.starta();
     TForm1* f = fx.form1();
     QAction* spara = f->menyPost("SparaBerkning1");
-    QCOMPARE(spara->text(), QStringLiteral("Spara nu"));
+    QCOMPARE(spara->text().remove(u'&'), QStringLiteral("Spara nu"));
     valj(f, "Engelska1");
-    QCOMPARE(spara->text(), QStringLiteral("Save now"));
+    QCOMPARE(spara->text().remove(u'&'), QStringLiteral("Save now"));
     for (const char* sprak : {"Danska1", "Norska1"}) {
         valj(f, sprak);
-        QCOMPARE(spara->text(), QStringLiteral("Spara"));
+        QCOMPARE(spara->text().remove(u'&'), QStringLiteral("Spara"));
     }
     // Entry 1 never survives: the built-in set sets the first meal button after the file.
     for (auto [sprak, text] : {std::pair{"Svenska1", "Frukost"}, std::pair{"Engelska1", "Br-fast"},
@@ -237,7 +237,7 @@ void TstSprak::landEStartarPaEngelska()
     QCOMPARE(fx.program->Sprakord, QStringLiteral("engelska"));
     QCOMPARE(f->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("Find"));
     QVERIFY(f->findChild<QCheckBox*>("CheckBoxSvensk")->isChecked());
-    QCOMPARE(f->menyPost("Kopieradag1")->text(), QStringLiteral("Copy day"));
+    QCOMPARE(f->menyPost("Kopieradag1")->text().remove(u'&'), QStringLiteral("Copy day"));
     auto* livs = f->findChild<QListWidget*>("ListBoxLivs");
     QStringList rader;
     for (int i = 0; i < livs->count(); ++i)
@@ -298,12 +298,12 @@ void TstSprak::trasigSprakfilLamnarSvenska()
     fx.dialoger.visade.clear();
     valj(f, "Danska1");
     QCOMPARE(!fx.dialoger.visade.isEmpty(), meddelande);
-    QTEST(f->menyPost("SparaBerkning1")->text(), "spara");
+    QTEST(f->menyPost("SparaBerkning1")->text().remove(u'&'), "spara");
     QCOMPARE(fx.program->AktuelltSprak, meddelande ? 1 : 3);
-    QCOMPARE(f->menyPost("Kokbok2")->text(), meddelande ? QStringLiteral("Kokbok") : QStringLiteral("Kogebog"));
+    QCOMPARE(f->menyPost("Kokbok2")->text().remove(u'&'), meddelande ? QStringLiteral("Kokbok") : QStringLiteral("Kogebog"));
     // Still usable: a new calculation and Swedish again.
     valj(f, "Svenska1");
-    QCOMPARE(f->menyPost("Kokbok2")->text(), QStringLiteral("Kokbok"));
+    QCOMPARE(f->menyPost("Kokbok2")->text().remove(u'&'), QStringLiteral("Kokbok"));
 }
 
 QTEST_MAIN(TstSprak)

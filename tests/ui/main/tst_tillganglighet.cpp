@@ -1,0 +1,319 @@
+#include "Fonsterfixtur.h"
+#include "Tangenter.h"
+#include "ui/lang/Tillgangligafonster.h"
+#include "ui/widgets/Stapeldiagram.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <cmath>
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+// The focusable, visible controls of a window whose accessible name says nothing: empty, or no
+// letter at all ("+", "%", "--->").
+QStringList namnlosa(QWidget* fonster)
+{
+    QStringList fel;
+    for (QWidget* w : fonster->findChildren<QWidget*>()) {
+        if (w->window() != fonster || w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(fonster) || !w->isEnabled())
+            continue;
+        if (w->focusProxy())
+            continue; // the proxy carries the name
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        const QString namn = a ? a->text(QAccessible::Name) : QString();
+        bool bokstav = false;
+        for (QChar c : namn)
+            bokstav = bokstav || c.isLetter();
+        if (!bokstav)
+            fel.append(QStringLiteral("%1 (%2) '%3'").arg(w->objectName(), QLatin1String(w->metaObject()->className()), namn));
+    }
+    return fel;
+}
+
+// The mnemonic letter of a caption, lower case; a null QChar when it has none.
+QChar mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&' && text[i + 1] == u'&')
+            ++i;
+        else if (text[i] == u'&')
+            return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// The WCAG 2.1 contrast ratio, computed here from its definition.
+double wcag(const QColor& a, const QColor& b)
+{
+    auto l = [](const QColor& c) {
+        auto k = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * k(c.redF()) + 0.7152 * k(c.greenF()) + 0.0722 * k(c.blueF());
+    };
+    const double x = l(a), y = l(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+} // namespace
+
+class TstTillganglighet : public QObject {
+    Q_OBJECT
+private slots:
+    void allaKontrollerHarNamn_data();
+    void allaKontrollerHarNamn();
+    void namnFoljerSpraket();
+    void menyerHarMnemonics_data();
+    void menyerHarMnemonics();
+    void menytangentOppnarEnheter_data();
+    void menytangentOppnarEnheter();
+    void kontrastRaderOchStaplar();
+    void sidofonsterSomDialoger_data();
+    void sidofonsterSomDialoger();
+    void diagrammetHarTextalternativ();
+};
+
+void TstTillganglighet::allaKontrollerHarNamn_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::newRow("svenska") << QString();
+    QTest::newRow("engelska") << QStringLiteral("Engelska1");
+    QTest::newRow("danska") << QStringLiteral("Danska1");
+    QTest::newRow("norska") << QStringLiteral("Norska1");
+}
+
+// Every control a keyboard reaches in the main window and the cookbook tells a screen reader what it is.
+void TstTillganglighet::allaKontrollerHarNamn()
+{
+    QFETCH(QString, sprak);
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* f = fx.form1();
+    f->show();
+    if (!sprak.isEmpty())
+        f->menyPost(sprak)->trigger();
+    fx.fonster.formKokbok->show();
+    QApplication::processEvents();
+    QStringList fel;
+    for (QWidget* fonster : {static_cast<QWidget*>(f), static_cast<QWidget*>(fx.fonster.formKokbok.get())})
+        for (const QString& s : namnlosa(fonster))
+            fel.append(fonster->objectName() + u'/' + s);
+    QVERIFY2(fel.isEmpty(), qPrintable(fel.join(u", ")));
+}
+
+// A name is in the language the user chose, and goes back to Swedish with the switch back.
+void TstTillganglighet::namnFoljerSpraket()
+{
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* f = fx.form1();
+    f->show();
+    auto* sok = f->findChild<QWidget*>(QStringLiteral("Edit1"));
+    QCOMPARE(sok->accessibleName(), QStringLiteral("Sök livsmedel"));
+    f->menyPost(QStringLiteral("Engelska1"))->trigger();
+    QCOMPARE(sok->accessibleName(), QStringLiteral("Search foods"));
+    f->menyPost(QStringLiteral("Danska1"))->trigger();
+    QCOMPARE(sok->accessibleName(), QStringLiteral("Søg fødevarer"));
+    f->menyPost(QStringLiteral("Svenska1"))->trigger();
+    QCOMPARE(sok->accessibleName(), QStringLiteral("Sök livsmedel"));
+}
+
+void TstTillganglighet::menyerHarMnemonics_data()
+{
+    allaKontrollerHarNamn_data();
+}
+
+// Alt and a letter reach every menu and entry in every language: one letter each, none twice in a menu.
+void TstTillganglighet::menyerHarMnemonics()
+{
+    QFETCH(QString, sprak);
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* f = fx.form1();
+    f->show();
+    if (!sprak.isEmpty())
+        f->menyPost(sprak)->trigger();
+    QApplication::processEvents();
+    QList<QList<QAction*>> menyer{f->menuBar()->actions()};
+    for (QAction* a : f->menuBar()->actions())
+        if (a->menu())
+            menyer.append(a->menu()->actions());
+    QCOMPARE(menyer.size(), f->menuBar()->actions().size() + 1);
+    for (const QList<QAction*>& poster : std::as_const(menyer)) {
+        QSet<QChar> tagna;
+        for (QAction* a : poster) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QChar c = mnemonic(a->text());
+            QVERIFY2(!c.isNull(), qPrintable(a->text()));
+            QVERIFY2(!tagna.contains(c), qPrintable(a->text()));
+            tagna.insert(c);
+        }
+    }
+    // The captions themselves are the language's.
+    QCOMPARE(UtanMnemonic(f->menyPost(QStringLiteral("Kokbok2"))->text()),
+             sprak == u"Danska1" ? QStringLiteral("Kogebog") : sprak == u"Norska1" ? QStringLiteral("Kokebok")
+             : sprak == u"Engelska1" ? QStringLiteral("Cookbook") : QStringLiteral("Kokbok"));
+    QCOMPARE(UtanMnemonic(QStringLiteral("R&&D &x")), QStringLiteral("R&D x"));
+}
+
+void TstTillganglighet::menytangentOppnarEnheter_data()
+{
+    QTest::addColumn<int>("tangent");
+    QTest::addColumn<int>("lage");
+    QTest::newRow("menytangenten") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+// The unit panel opens at the current cell without a mouse; arrows and Enter choose, Esc closes.
+void TstTillganglighet::menytangentOppnarEnheter()
+{
+    QFETCH(int, tangent);
+    QFETCH(int, lage);
+    Fonsterfixtur fx;
+    fx.f.laggTill(Livsmedelstabell::Livdb100, {{"100", "Mjölk 3%", "Mejeri", {{NV_ENERGI_KJ, 250}}, {}, 100, "dl"}});
+    fx.starta();
+    TForm1* f = fx.form1();
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    auto* sok = f->findChild<QLineEdit*>("Edit1");
+    auto* livs = f->findChild<QListWidget*>("ListBoxLivs");
+    auto* grid = f->findChild<QTableView*>("StringGridMaltid");
+    auto* enheter = f->findChild<QListWidget*>("ListBoxVikter");
+    sok->setFocus();
+    QTest::keyClick(sok, Qt::Key_A, Qt::ControlModifier);
+    Skriv(sok, "mjölk");
+    QTRY_COMPARE(livs->count() > 0, true);
+    QTest::keyClick(sok, Qt::Key_Return);
+    QTest::keyClick(livs, Qt::Key_Return);
+    QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("dl"));
+    QVERIFY(!enheter->isVisible());
+
+    auto oppna = [&] {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QTest::keyClick(grid, Qt::Key(tangent), Qt::KeyboardModifiers(lage));
+    };
+    oppna();
+    QVERIFY(enheter->isVisible());
+    QVERIFY(enheter->hasFocus());
+    QCOMPARE(enheter->item(0)->text(), QStringLiteral("Mjölk 3%"));
+    QCOMPARE(enheter->currentRow(), 1); // the first line under the food's name
+    QTest::keyClick(enheter, Qt::Key_Escape);
+    QVERIFY(!enheter->isVisible());
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("dl"));
+}
+
+// Food rows read as text (4.5:1) and bar segments stand out as marks (3:1) on white and on the grey of
+// every other row.
+void TstTillganglighet::kontrastRaderOchStaplar()
+{
+    Fonsterfixtur fx;
+    fx.starta();
+    auto* grid = fx.form1()->findChild<QTableView*>("StringGridMaltid");
+    const QColor vit(Qt::white), gra = grid->palette().color(QPalette::AlternateBase);
+    QCOMPARE(grid->palette().color(QPalette::Base), vit);
+    QStringList fel;
+    for (int r = 0; r < 9; ++r) {
+        const QColor text = grid->model()->index(r, 0).data(Qt::ForegroundRole).value<QColor>();
+        for (const QColor& bakgrund : {vit, gra})
+            if (wcag(text, bakgrund) < 4.5)
+                fel.append(QStringLiteral("rad %1 %2 på %3: %4").arg(r + 1).arg(text.name(), bakgrund.name()).arg(wcag(text, bakgrund)));
+    }
+    for (int s = 0; s < 9; ++s) {
+        const QColor stapel = Stapelfarg(s);
+        for (const QColor& bakgrund : {vit, gra})
+            if (wcag(stapel, bakgrund) < 3.0)
+                fel.append(QStringLiteral("stapel %1 %2 på %3: %4").arg(s + 1).arg(stapel.name(), bakgrund.name()).arg(wcag(stapel, bakgrund)));
+    }
+    QVERIFY2(fel.isEmpty(), qPrintable(fel.join(u"; ")));
+}
+
+void TstTillganglighet::sidofonsterSomDialoger_data()
+{
+    QTest::addColumn<QString>("meny");
+    QTest::addColumn<QString>("fonster");
+    QTest::addColumn<QString>("standard"); // the button Enter presses; none in the cookbook
+    QTest::newRow("personlig norm") << "Personlignorm1" << "TFormPerson" << "ButtonOK";
+    // Enter there prints (its default button is "Skriv"): only Esc is pressed here.
+    QTest::newRow("utskrift") << "Utskrift21" << "TFormUtskriftsval2" << QString();
+    QTest::newRow("kokbok") << "Kokbok2" << "TFormKokbok" << QString();
+}
+
+// The side windows answer Enter and Esc as dialogs do, from a text box with the focus.
+void TstTillganglighet::sidofonsterSomDialoger()
+{
+    QFETCH(QString, meny);
+    QFETCH(QString, fonster);
+    QFETCH(QString, standard);
+    Fonsterfixtur fx;
+    fx.dialoger.tillatMeddelanden = true;
+    fx.starta();
+    TForm1* f = fx.form1();
+    f->show();
+    auto oppna = [&] {
+        f->menyPost(meny)->trigger();
+        QApplication::processEvents();
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == fonster && t->isVisible())
+                w = t;
+        return w;
+    };
+    QWidget* w = oppna();
+    QVERIFY(w);
+    // A text box or, without one, any control that takes the focus.
+    QWidget* fokus = w->findChild<QLineEdit*>();
+    if (!fokus || !fokus->isVisible())
+        fokus = w->findChild<QPushButton*>();
+    fokus->setFocus();
+    QTest::keyClick(fokus, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    if (standard.isEmpty())
+        return;
+    w = oppna();
+    QVERIFY(w);
+    auto* knapp = w->findChild<QPushButton*>(standard);
+    QVERIFY(knapp->isDefault());
+    QSignalSpy tryckt(knapp, &QPushButton::clicked);
+    QLineEdit* text = nullptr;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (!text && e->isVisible() && !e->isReadOnly())
+            text = e;
+    QWidget* mal = text ? static_cast<QWidget*>(text) : static_cast<QWidget*>(w);
+    QTest::keyClick(mal, Qt::Key_Return);
+    QCOMPARE(tryckt.count(), 1);
+}
+
+// The result chart tells a screen reader each nutrient with its amount and percent of the norm.
+void TstTillganglighet::diagrammetHarTextalternativ()
+{
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* f = fx.form1();
+    f->show();
+    auto* diagram = f->findChild<Stapeldiagram*>(QStringLiteral("ChartStapel"));
+    TStapeldata data;
+    data.rubrik = QStringLiteral("Näring i % av behovet");
+    data.etiketter = {QStringLiteral("Energi   2000 kcal"), QStringLiteral("Protein   80 g")};
+    data.serier = {{40.0f, 60.0f}, {55.5f, 30.0f}};
+    diagram->visa(data, 0, 2, true);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(diagram);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Näringsinnehåll mot normen"));
+    QCOMPARE(a->text(QAccessible::Description),
+             QStringLiteral("Näring i % av behovet\nEnergi 2000 kcal: 96 %\nProtein 80 g: 90 %"));
+}
+
+QTEST_MAIN(TstTillganglighet)
+#include "tst_tillganglighet.moc"
