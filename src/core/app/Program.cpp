@@ -201,6 +201,16 @@ QString Program::iStartmapp(const QString& filnamn) const
 
 bool Program::SkapaHuvudfonster(QString* fel)
 {
+    return skapaStart(fel, true);
+}
+
+bool Program::SkapaUtanListor(QString* fel)
+{
+    return skapaStart(fel, false);
+}
+
+bool Program::skapaStart(QString* fel, bool medListor)
+{
     Installningar& inst = installningar;
     inst.Startar = true;
     m_berakningsfiler->berakningsfil.clear();
@@ -218,21 +228,27 @@ bool Program::SkapaHuvudfonster(QString* fel)
         return false;
     if (!OppnaNormtabell(*m_tabeller, fel))
         return false;
-    if (!ByggLivsmedelslistor(*m_tabeller, listor, fel))
-        return false;
-    // A synonym file the user broke loses only its broken lines; the search works without them.
-    listor.synonymer = LasSynonymer(m_arbetsmapp);
-    if (!m_recept->ByggReceptlistor(fel))
-        return false;
+    if (medListor) {
+        if (!ByggLivsmedelslistor(*m_tabeller, listor, fel))
+            return false;
+        // A synonym file the user broke loses only its broken lines; the search works without them.
+        listor.synonymer = LasSynonymer(m_arbetsmapp);
+        if (!m_recept->ByggReceptlistor(fel))
+            return false;
+    }
 
     AktivNorm.Varden.fill(100.0f);
 
-    if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("favoriter.txt"))))
-        picklistor.favoriter = Sorterad(*lista);
+    if (medListor) {
+        if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("favoriter.txt"))))
+            picklistor.favoriter = Sorterad(*lista);
+    }
     inst.Startmapp = m_arbetsmapp;
-    LasSenasteFiler(iArbetsmapp(QStringLiteral("senasteFiler.txt")), m_berakningsfiler->senasteBerakningar);
-    if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("senaste.txt"))))
-        picklistor.senasteLivsmedel = Sorterad(*lista);
+    if (medListor) {
+        LasSenasteFiler(iArbetsmapp(QStringLiteral("senasteFiler.txt")), m_berakningsfiler->senasteBerakningar);
+        if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("senaste.txt"))))
+            picklistor.senasteLivsmedel = Sorterad(*lista);
+    }
     LasWebbadresser(iArbetsmapp(QStringLiteral("webbadresser.txt")), inst);
 
     const NvKatalogResultat katalog = LasNvKatalog(iArbetsmapp(QStringLiteral("nvnamn.txt")), NvKatalog);
