@@ -1,4 +1,5 @@
 #include "Exportkommando.h"
+#include "Indatafiler.h"
 #include "Programstart.h"
 
 #include "app/Program.h"
@@ -8,22 +9,6 @@
 
 #include <QFileInfo>
 #include <QTextStream>
-
-namespace {
-
-// Messages go to standard error and are kept: a calculation that could not be read is no export.
-class NoterandeDialoger : public TystaDialoger {
-public:
-    NoterandeDialoger() : TystaDialoger(true) {}
-    void visaMeddelande(const QString& text, Ikon ikon) override
-    {
-        visade.append(text);
-        TystaDialoger::visaMeddelande(text, ikon);
-    }
-    QStringList visade;
-};
-
-} // namespace
 
 int Exportera(const QString& diet, const QString& format, const QString& utfil, const QString& arbetsmapp,
               bool allaNaringsamnen)
@@ -41,21 +26,18 @@ int Exportera(const QString& diet, const QString& format, const QString& utfil, 
         fel() << "Kan inte läsa filen: " << diet << Qt::endl;
         return 2;
     }
-    // The output must never replace the calculation it is made from.
-    const QFileInfo ut(utfil);
-    if (ut.exists() && ut.canonicalFilePath() == in.canonicalFilePath()) {
-        fel() << "--out names the calculation itself: " << utfil << Qt::endl;
+    // The output must never replace the calculation, its companions or the working folder's files.
+    if (!UtfilTillaten(Utfilkontroll(utfil).lasesBerakning(diet).arbetsmapp(arbetsmapp)))
         return 64;
-    }
-    NoterandeDialoger dialoger;
+    TystaDialoger dialoger(true);
     Program program(arbetsmapp, dialoger);
     if (!StartaUtanFonster(program))
         return 2;
     for (int k = 0; allaNaringsamnen && k < ANTAL_NV; ++k)
         program.NvKatalog.SattVald(k, true);
     program.berakningsfiler().AutoFilnamn = in.absoluteFilePath();
-    program.berakningsfiler().HamtaBerakning();
-    if (dialoger.visade.contains(QStringLiteral("Kan ej öppna beräkningen"))) {
+    const Berakningsfiler::Oppning oppning = program.berakningsfiler().HamtaBerakning();
+    if (oppning == Berakningsfiler::Oppning::Misslyckad || oppning == Berakningsfiler::Oppning::Avbruten) {
         fel() << "Kan ej öppna beräkningen: " << diet << Qt::endl;
         return 2;
     }
@@ -69,5 +51,6 @@ int Exportera(const QString& diet, const QString& format, const QString& utfil, 
         fel() << rapport::KanInteSkriva(utfil, orsak) << Qt::endl;
         return 2;
     }
-    return 0;
+    // Rows or values were left out (said on standard error): written, but not as a success.
+    return oppning == Berakningsfiler::Oppning::Hel ? 0 : 1;
 }

@@ -78,7 +78,7 @@ int Rapport(const QCommandLineParser& tolk, const QString& diet, const QString& 
         return 2;
     }
     const QString ut = tolk.value(QStringLiteral("out"));
-    if (!UtfilArInteIndata(ut, Berakningsfamilj(diet) + Arbetsmappsfiler(arbetsmapp)))
+    if (!UtfilTillaten(Utfilkontroll(ut).lasesBerakning(diet).arbetsmapp(arbetsmapp)))
         return 64;
     val.vad = int(VAD.indexOf(vad));
     val.detalj = *detalj;

@@ -9,12 +9,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-int Sammanfatta(const QString& registrering, const QString& utfil)
+int Sammanfatta(const QString& registrering, const QString& utfil, const QString& arbetsmapp)
 {
     const QFileInfo info(registrering);
     const QString mal =
         utfil.isEmpty() ? info.dir().filePath(info.completeBaseName() + QStringLiteral("-sammanstallning.skv")) : utfil;
-    if (!UtfilArInteIndata(mal, {registrering}))
+    if (!UtfilTillaten(Utfilkontroll(mal).lases(registrering).arbetsmapp(arbetsmapp)))
         return 64;
     Registreringstabell tabell;
     const TRegistreringslasning las = LasRegistreringsfil(registrering, tabell);
@@ -36,5 +36,5 @@ int Sammanfatta(const QString& registrering, const QString& utfil)
         return 2;
     }
     ut() << rader.size() - 1 << " rader sparade i " << mal << Qt::endl; // the header row not counted
-    return sammanstallning.utelamnade.isEmpty() ? 0 : 1;
+    return sammanstallning.utelamnade.isEmpty() && las.overskott == 0 ? 0 : 1;
 }

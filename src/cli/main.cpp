@@ -3,6 +3,7 @@
 #include "Programstart.h"
 #include "Rapportkommando.h"
 #include "Exportkommando.h"
+#include "Anpassningskommando.h"
 #include "app/Arbetsmapp.h"
 #include "app/Program.h"
 #include "app/Versionstext.h"
@@ -29,40 +30,30 @@
 
 namespace {
 
-// MATLUND_DATA, or a shared/data folder beside one of the folders above the program or the current folder.
 QString standardDatamapp()
 {
-    const QString miljo = qEnvironmentVariable("MATLUND_DATA");
-    if (!miljo.isEmpty())
-        return miljo;
-    for (const QString& start : {QCoreApplication::applicationDirPath(), QDir::currentPath()}) {
-        QDir d(start);
-        for (int i = 0; i < 6; ++i) {
-            for (const QString& kandidat : {d.filePath(QStringLiteral("../shared/data")), d.filePath(QStringLiteral("shared/data"))}) {
-                if (QFileInfo(kandidat).isDir())
-                    return QDir(kandidat).absolutePath();
-            }
-            if (!d.cdUp())
-                break;
-        }
-    }
-    return QDir::current().filePath(QStringLiteral("../shared/data"));
+    return StandardDatamapp(QCoreApplication::applicationDirPath());
 }
-
 
 int importera(const QString& datamapp, const QString& arbetsmapp, const Importval& val, bool omNodvandigt)
 {
     if (omNodvandigt) {
         const QStringList nya = NyaKallor(datamapp, arbetsmapp);
-        if (nya.isEmpty()) {
+        const bool aldre = AldreDefinitioner(arbetsmapp);
+        if (nya.isEmpty() && !aldre) {
             ut() << "Livsmedelstabellen har redan alla källor som finns i " << datamapp << Qt::endl;
             return 0;
         }
-        ut() << "Nya källor: " << nya.join(QStringLiteral(", ")) << Qt::endl;
+        if (!nya.isEmpty())
+            ut() << "Nya källor: " << nya.join(QStringLiteral(", ")) << Qt::endl;
+        if (aldre)
+            ut() << "Livsmedelstabellen följer äldre definitioner av näringsämnena; den läses in på nytt" << Qt::endl;
     }
     const NationellaFiler kallfiler = HittaNationellaFiler(datamapp);
-    if (!UtfilArInteIndata(QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db")),
-                           {kallfiler.slv, kallfiler.matvaretabellen, kallfiler.frida}))
+    // The table is the working folder's own file to write here; it must only not be one of the sources.
+    Utfilkontroll kontroll(QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db")));
+    kontroll.lases(kallfiler.slv).lases(kallfiler.matvaretabellen).lases(kallfiler.frida);
+    if (!UtfilTillaten(kontroll, false))
         return 64;
     QElapsedTimer tid;
     tid.start();
@@ -75,6 +66,12 @@ int importera(const QString& datamapp, const QString& arbetsmapp, const Importva
         ut() << k.antal << " livsmedel från " << k.fil << " (" << k.attribution << ")" << Qt::endl;
     if (r.egnaAndringar > 0)
         ut() << r.egnaAndringar << " egna ändringar i livsmedelstabellen behölls (egna.db)" << Qt::endl;
+    // Under new definitions: which nutrients changed, per country, with the largest change.
+    for (const Vardeandring& a : r.andradeVarden)
+        ut() << "Ändrat: " << NvKolumnnamn().at(a.nv) << ' ' << a.land << ' ' << a.antal << " livsmedel"
+             << (a.kod.isEmpty() ? QString()
+                                 : QStringLiteral(", störst %1: %2 -> %3").arg(a.kod).arg(a.fran).arg(a.till))
+             << Qt::endl;
     ut() << r.antal << " livsmedel i " << QDir(arbetsmapp).filePath(QStringLiteral("livdb100.db")) << " ("
          << tid.elapsed() << " ms)" << Qt::endl;
     // The remarks last, where they are read: one line per kind, and where the whole list is.
@@ -150,23 +147,14 @@ int statistik(const QString& mapp, const QString& arbetsmapp, const TStatistikva
 {
     const QDir dir(mapp);
     const QString utfil = dir.filePath(QStringLiteral("statistik.skv"));
-    if (!UtfilArInteIndata(utfil, Arbetsmappsfiler(arbetsmapp)))
-        return 64;
-    // The folder's calculations are checked a few hundred at a time as they are listed: a sorted list of
-    // 10,000 names with their file information would cost megabytes for a check that needs no order.
+    // The folder's calculations are checked as they are listed: a sorted list of 10,000 names with their
+    // file information would cost megabytes for a check that needs no order.
+    Utfilkontroll kontroll(utfil);
+    kontroll.arbetsmapp(arbetsmapp);
     QDirIterator listning(mapp, {QStringLiteral("*.diet")}, QDir::Files | QDir::System | QDir::Hidden);
-    QStringList omgang;
-    auto provaOmgang = [&] {
-        const bool ok = UtfilArInteIndata(utfil, omgang);
-        omgang.clear();
-        return ok;
-    };
-    while (listning.hasNext()) {
-        omgang.append(listning.next());
-        if (omgang.size() == 256 && !provaOmgang())
-            return 64;
-    }
-    if (!provaOmgang())
+    while (kontroll.ok() && listning.hasNext())
+        kontroll.lases(listning.next());
+    if (!UtfilTillaten(kontroll, false))
         return 64;
     TystaDialoger dialoger(true);
     Program program(arbetsmapp, dialoger);
@@ -176,8 +164,11 @@ int statistik(const QString& mapp, const QString& arbetsmapp, const TStatistikva
         program.NvKatalog.SattVald(k, true);
     QString skrivfel;
     const TStatistik s = program.statistik().SkrivStatistikfil(mapp, val, &skrivfel);
-    for (const QString& f : s.fel)
-        fel() << "Kan inte läsa filen: " << f << Qt::endl;
+    for (qsizetype i = 0; i < s.fel.size(); ++i) {
+        const QString orsak = s.felorsaker.value(i);
+        fel() << "Kan inte läsa filen: " << s.fel.at(i) << (orsak.isEmpty() ? QString() : QStringLiteral(": ") + orsak)
+              << Qt::endl;
+    }
     for (const QString& f : s.delvis)
         fel() << "Kan inte läsa hela filen, raderna före felet är med: " << f << Qt::endl;
     for (const QString& rad : s.utelamnade)
@@ -214,7 +205,7 @@ int main(int argc, char* argv[])
     QCommandLineOption version(QStringLiteral("version"), QStringLiteral("The version and the imported tables."));
     tolk.addOption(version);
     tolk.addPositionalArgument(QStringLiteral("kommando"), QStringLiteral("import | lookup CODE | search WORDS | sources | stats DIR | report CALC.diet | "
-                                                            "export CALC.diet | summarize REG.skv"));
+                                                            "export CALC.diet | summarize REG.skv | fit CALC.diet"));
     QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the official downloads."), QStringLiteral("DIR"));
     QCommandLineOption into(QStringLiteral("into"), QStringLiteral("Working folder (default: the program's folder)."),
                             QStringLiteral("WORKDIR"));
@@ -228,7 +219,8 @@ int main(int argc, char* argv[])
                              QStringLiteral("import: build the table from the downloads found even when the current "
                                             "table holds a source that is missing now."));
     QCommandLineOption behov(QStringLiteral("if-needed"),
-                             QStringLiteral("import: only when the data folder holds a source the table lacks."));
+                             QStringLiteral("import: only when the data folder holds a source the table lacks, or the table "
+                                            "follows older definitions of the nutrients."));
     tolk.addOption(alla);
     QCommandLineOption naring(QStringLiteral("nutrient"),
                               QStringLiteral("stats --kind 3: the nutrient's index 0-71, or \"vikt\" for the grams."),
@@ -243,6 +235,11 @@ int main(int argc, char* argv[])
     tolk.addOption(lander);
     tolk.addOption(farre);
     tolk.addOption(behov);
+    QCommandLineOption mal(QStringLiteral("targets"),
+                           QStringLiteral("fit: the targets, e.g. energy,protein,sodium (default: energy, the shown "
+                                          "nutrients and the upper limits)."),
+                           QStringLiteral("LIST"));
+    tolk.addOption(mal);
     LaggTillRapportval(tolk);
     tolk.process(*app);
 
@@ -283,10 +280,13 @@ int main(int argc, char* argv[])
         return statistik(argument.at(1), arbetsmapp, val, tolk.isSet(alla));
     }
     if (argument.value(0) == u"summarize" && argument.size() == 2)
-        return Sammanfatta(argument.at(1), tolk.value(QStringLiteral("out"))); // --out of the report serves here too
+        return Sammanfatta(argument.at(1), tolk.value(QStringLiteral("out")), arbetsmapp); // --out as the report's
     if (argument.value(0) == u"export" && argument.size() == 2)
         return Exportera(argument.at(1), tolk.value(QStringLiteral("format")), tolk.value(QStringLiteral("out")),
                          arbetsmapp, tolk.isSet(alla));
+    if (argument.value(0) == u"fit" && argument.size() == 2)
+        return Anpassa(argument.at(1), tolk.value(QStringLiteral("day")), tolk.value(QStringLiteral("meal")),
+                       tolk.value(mal), tolk.value(QStringLiteral("out")), arbetsmapp); // --day, --meal, --out of the report
     if (rapport && argument.size() == 2)
         return Rapport(tolk, argument.at(1), arbetsmapp);
     if (argument.value(0) == u"sources" && argument.size() == 1)

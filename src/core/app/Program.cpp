@@ -1,4 +1,6 @@
 #include "Program.h"
+#include "calc/Mangdanpassning.h"
+#include "fooddata/import/Definitioner.h"
 #include "fooddata/Kallor.h"
 
 #include "calc/Omrakna.h"
@@ -37,7 +39,8 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     auto omrakna = [this] { Omrakna(); };
     auto sattHuvudrubrik = [this](const QString& rubrik) { SattHuvudrubrik(rubrik); };
     m_dokument = std::make_unique<Dokument>(
-        Dokument::Delar{berakning, texter, diabetes, installningar, installningsceller, AktivNorm, m_dialoger}, omrakna,
+        Dokument::Delar{berakning, texter, diabetes, installningar, installningsceller, AktivNorm, m_dialoger,
+                        AktuelltSprak}, omrakna,
         sattHuvudrubrik, [this] { return m_berakningsfiler->FragaOmSpara(); });
     m_sokning = std::make_unique<Sokning>(
         Sokning::Delar{listor, picklistor, berakning, texter, installningar, *m_tabeller, *m_uppslag, m_dialoger,
@@ -51,6 +54,8 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         Maltidsredigering::Delar{berakning, picklistor, *m_uppslag, *m_berakningsfiler, AktuelltSprak, m_dialoger,
                                  spraktexter},
         omrakna);
+    m_mangdanpassning = std::make_unique<Mangdanpassning>(
+        Mangdanpassning::Delar{berakning, AktivNorm, NvKatalog, installningar.Maltidsandel}, omrakna);
     m_visningsval =
         std::make_unique<Visningsval>(Visningsval::Delar{berakning, NvKatalog, installningar, m_arbetsmapp}, omrakna);
     m_standardnorm = std::make_unique<Standardnorm>(
@@ -119,19 +124,31 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
                                                           omrakna, &spraktexter});
     // A recipe picked in the food list loads its rows; a new calculation empties the recipe window.
     m_redigering->laddaRecept = [this](const QString& nyckel) { return m_recept->LaddaRecept(nyckel); };
-    m_dokument->rensaRecepteditor = [this] { m_recept->RensaEditor(); };
+    m_dokument->rensaRecepteditor = [this] {
+        m_recept->RensaEditor();
+        m_kokbok->BerakningenRensad();
+    };
+    // Whatever replaces the calculation asks about the cookbook's unsaved recipe first.
+    m_dokument->sidoarbete.append([this] { return m_kokbok->SlappRecept(); });
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
     m_tabellunderhall = std::make_unique<Tabellunderhall>(
         Tabellunderhall::Delar{*m_tabeller, *m_uppslag, listor, installningar, NvKatalog, m_dialoger, &spraktexter});
     m_naringsinfo = std::make_unique<Naringsinfo>(*m_uppslag, NvKatalog, installningar, m_dialoger);
     m_naringsinfo->anmarkning = [this](const QString& kod) { return Importanmarkning(*m_tabeller, kod); };
+    m_naringsinfo->harledningar = [this](const QString& kod) {
+        QVector<std::pair<NvIndex, QString>> texter;
+        for (const auto& [nv, regel] : Harledningar(*m_tabeller, kod))
+            if (ArHarledning(regel))
+                texter.append({nv, Harledningstext(Harledning(regel), AktuelltSprak)});
+        return texter;
+    };
     m_topplista = std::make_unique<Topplista>(*m_tabeller, NvKatalog, m_dialoger);
     m_standardvikter = std::make_unique<Standardvikter>(*m_tabeller, m_dialoger);
     m_hushallsmatt = std::make_unique<Hushallsmatt>();
     m_personnormer = std::make_unique<Personnormer>(Normkoppling{
         AktivNorm, NormForslag, *m_tabeller, m_dialoger, installningar, installningsceller, NvKatalog, omrakna,
-        sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }});
+        sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }, &spraktexter});
     // The person norms' companion files; Personnormer picks the file by the active norm's kind.
     for (const auto& [typ, andelse] : {std::pair{normtyp::AKTIV, ".akt"}, std::pair{normtyp::EGEN, ".enorm"},
                                        std::pair{normtyp::HARRIS, ".harris"}, std::pair{normtyp::PERSON, ".pers"},
@@ -180,6 +197,7 @@ Program::~Program()
     m_registrering.reset();
     m_standardnorm.reset();
     m_visningsval.reset();
+    m_mangdanpassning.reset();
     m_redigering.reset();
     m_berakningsfiler.reset();
     m_sokning.reset();
@@ -226,16 +244,20 @@ bool Program::skapaStart(QString* fel, bool medListor)
     // The food lists, from the table store (created empty where a table file is missing).
     if (!m_tabeller->arOppen() && !m_tabeller->oppna(fel))
         return false;
-    if (!OppnaNormtabell(*m_tabeller, fel))
+    // A damaged row of a delivered table is left out (or read as no value) and named, once, here.
+    QStringList tabellvarningar;
+    if (!OppnaNormtabell(*m_tabeller, fel, &tabellvarningar))
         return false;
     if (medListor) {
         if (!ByggLivsmedelslistor(*m_tabeller, listor, fel))
             return false;
         // A synonym file the user broke loses only its broken lines; the search works without them.
-        listor.synonymer = LasSynonymer(m_arbetsmapp);
-        if (!m_recept->ByggReceptlistor(fel))
-            return false;
+        listor.synonymer = LasSynonymer(m_arbetsmapp, &tabellvarningar);
     }
+    if (!tabellvarningar.isEmpty())
+        m_dialoger.visaMeddelande(TabellraderText(spraktexter, tabellvarningar), Dialoger::Ikon::Varning);
+    if (medListor && !m_recept->ByggReceptlistor(fel))
+        return false;
 
     AktivNorm.Varden.fill(100.0f);
 
@@ -373,6 +395,10 @@ float Program::MaltidsKravKcal() const
 
 bool Program::Avsluta()
 {
+    // Every kind of unsaved work is asked about before anything is written or closed: the cookbook's
+    // recipe, the calculation, the registration. A Cancel to any keeps the program open as it was.
+    if (!m_kokbok->SlappRecept())
+        return false;
     if (berakning.Andrad) {
         // As before a new calculation, but the question says that the program closes.
         switch (m_dialoger.fragaJaNejAvbryt(AvslutningsFraga(AktuelltSprak))) {
@@ -384,6 +410,8 @@ bool Program::Avsluta()
         case Dialoger::Svar::Nej: break;
         }
     }
+    if (!m_registrering->SlappRegistrering(RegistreringAvslutningsFraga(AktuelltSprak)))
+        return false;
     if (picklistor.favoriter.antal() > 0)
         SparaParfil(iStartmapp(QStringLiteral("favoriter.txt")), picklistor.favoriter);
     // Written under the name it is read by: file names are case-sensitive here.

@@ -34,6 +34,7 @@
 #include <array>
 #include <memory>
 
+class Mangdanpassning;
 class Personnormer;
 class Registrering;
 class Statistik;
@@ -125,6 +126,7 @@ public:
     Dokument& dokument() { return *m_dokument; }
     Sokning& sokning() { return *m_sokning; }
     Maltidsredigering& redigering() { return *m_redigering; }
+    Mangdanpassning& mangdanpassning() { return *m_mangdanpassning; }
     Berakningsfiler& berakningsfiler() { return *m_berakningsfiler; }
     Visningsval& visningsval() { return *m_visningsval; }
     Standardnorm& standardnorm() { return *m_standardnorm; }
@@ -166,6 +168,7 @@ private:
     std::unique_ptr<Sokning> m_sokning;
     std::unique_ptr<Berakningsfiler> m_berakningsfiler;
     std::unique_ptr<Maltidsredigering> m_redigering;
+    std::unique_ptr<Mangdanpassning> m_mangdanpassning;
     std::unique_ptr<Visningsval> m_visningsval;
     std::unique_ptr<Standardnorm> m_standardnorm;
     std::unique_ptr<Statistik> m_statistik;

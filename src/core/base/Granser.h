@@ -17,6 +17,13 @@ inline bool InomGrans(double varde, double grans)
     return std::isfinite(varde) && std::fabs(varde) <= grans;
 }
 
+// An amount that must be positive (a unit's grams, a factor): finite, above 0 and within the bound.
+// NaN fails every comparison, so it fails here too.
+inline bool PositivInomGrans(double varde, double grans)
+{
+    return varde > 0 && varde <= grans;
+}
+
 // The value when it is inside the bound, otherwise the replacement.
 inline double Begransad(double varde, double grans, double ersattning)
 {

@@ -154,10 +154,12 @@ void Berakningsfiler::byggMaltidslistor()
     }
 }
 
-Berakningsfiler::Oppning Berakningsfiler::HamtaBerakning()
+Berakningsfiler::Oppning Berakningsfiler::HamtaBerakning(bool sammaBerakning)
 {
     emit tidigareLista(false);
-    if (m_.berakning.Andrad && !FragaOmSpara()) {
+    // The unsaved work beside the calculation is asked about first, then the calculation itself; a
+    // Cancel to either leaves everything as it was.
+    if ((!sammaBerakning && !m_.dokument.SlappSidoarbete()) || (m_.berakning.Andrad && !FragaOmSpara())) {
         AutoFilnamn.clear();
         return Oppning::Avbruten;
     }
@@ -170,10 +172,18 @@ Berakningsfiler::Oppning Berakningsfiler::HamtaBerakning()
         AutoFilnamn.clear();
         return Oppning::Avbruten;
     }
-    m_.dokument.RensaDokument();
+    // A file larger than any calculation is refused by its size before anything is read or cleared:
+    // the calculation on the screen stays as it was.
+    const QString diet = fullSokvag(namn);
+    if (const QFileInfo info(diet); info.isFile() && info.size() > StorstaBerakningsfil()) {
+        m_.dialoger.visaMeddelande(ForStorBerakningText(m_.sprak.BerakningForStor, diet, info.size()),
+                                   Dialoger::Ikon::Fel);
+        AutoFilnamn.clear();
+        return Oppning::Misslyckad;
+    }
+    m_.dokument.RensaDokument(!sammaBerakning);
     bool gammal = false;
     {
-        const QString diet = fullSokvag(namn);
         flyttaForstITidigare(diet);
         if (const auto notes = textfil::lasRader(MedAndelse(diet, QStringLiteral(".txt")))) {
             m_.texter.Anteckningar = *notes;
@@ -200,7 +210,10 @@ Berakningsfiler::Oppning Berakningsfiler::HamtaBerakning()
         const TDietlasning las =
             LasBerakningsfil({m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, m_.uppslag, &m_mallar}, diet);
         gammal = las.gammal;
-        if (!las.ok)
+        if (las.forStor > 0) // grown since it was looked at
+            m_.dialoger.visaMeddelande(ForStorBerakningText(m_.sprak.BerakningForStor, diet, las.forStor),
+                                       Dialoger::Ikon::Fel);
+        else if (!las.ok)
             m_.dialoger.visaMeddelande(QStringLiteral("Kan ej öppna beräkningen"), Dialoger::Ikon::Fel);
         for (const QString& meddelande : las.okandaKoder)
             m_.dialoger.visaMeddelande(meddelande);

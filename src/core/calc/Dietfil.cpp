@@ -7,6 +7,8 @@
 #include "base/TextTillTal.h"
 #include "norms/TNorm.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <charconv>
 #include <cmath>
@@ -312,6 +314,10 @@ TDietlasning lasGammalaRader(const TDietdokument& p, Rader rader)
     qsizetype i = 0;
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            // The old layout numbers a meal's rows as the document does: row 0 is the grid's heading
+            // and is empty, rows 1..29 are the foods and keep their places. A meal whose row 0 holds
+            // a food would lose it there (row 0 is never counted): its rows 0..29 go to rows 1..30.
+            int forskjutning = 0;
             for (int r = 0; r < GAMLA_RADER_PER_MALTID; ++r) {
                 if (i >= qsizetype(rader.size()))
                     return las;
@@ -320,9 +326,12 @@ TDietlasning lasGammalaRader(const TDietdokument& p, Rader rader)
                 i += 2;
                 if (kod.isEmpty() || kod == u"0")
                     continue;
+                if (r == 0)
+                    forskjutning = 1;
+                const int rad = r + forskjutning;
                 double gram = 0;
                 if (!lasMangd(mangd, gram)) {
-                    las.orimligaMangder.append(orimligMangd(d, m, r, mangd));
+                    las.orimligaMangder.append(orimligMangd(d, m, rad, mangd));
                     continue;
                 }
                 std::optional<TLivsmedel> l;
@@ -331,12 +340,11 @@ TDietlasning lasGammalaRader(const TDietdokument& p, Rader rader)
                         break;
                 }
                 if (!l) {
-                    las.okandaKoder.append(QStringLiteral("dag=%1 maltid=%2 rad=%3 ").arg(d + 1).arg(m + 1).arg(r + 1) +
+                    las.okandaKoder.append(QStringLiteral("dag=%1 maltid=%2 rad=%3 ").arg(d + 1).arg(m + 1).arg(rad) +
                                            LivsmedelFinnsEj(kod));
                     continue;
                 }
-                // The old layout's 30 rows of a meal go to rows 1..30: row 0 of a meal is never counted.
-                TMaltidRad& ny = p.berakning.Rad(d, m, r + 1);
+                TMaltidRad& ny = p.berakning.Rad(d, m, rad);
                 ny.rensa();
                 ny.Kod.tilldela(kod);
                 ny.Namn.tilldela(l->Livsmedel);
@@ -364,8 +372,38 @@ TDietlasning LasGammalDietfil(const TDietdokument& p, const QStringList& rader)
     return lasGammalaRader(p, textfil::Radvyer::av(rader));
 }
 
+qint64 StorstaBerakningsfil()
+{
+    constexpr qint64 TECKEN = 4;  // bytes of one character at most
+    constexpr qint64 RADSLUT = 2; // CR LF
+    constexpr qint64 TAL = 64;    // a float written in full, as the fixed notation gives the smallest
+    constexpr qint64 KODRAD = 1 + 81 * TECKEN + RADSLUT;
+    constexpr qint64 RADRAD = 1 + TAL + 1 + TAL + 1 + 16 * TECKEN + 1 + 5 * TECKEN + RADSLUT;
+    constexpr qint64 MALTIDSSLUT = 16;
+    constexpr qint64 DIABETESRAD = 64;
+    constexpr qint64 HUVUD = 64 * 1024;
+    constexpr qint64 RADER = qint64(ANTAL_DAGAR) * MALTIDER_PER_DAG * SISTA_RAD;
+    return HUVUD + RADER * (KODRAD + RADRAD) + qint64(ANTAL_DAGAR) * MALTIDER_PER_DAG * MALTIDSSLUT +
+           (2 * DIABETES_DAGAR * DIABETES_POSTER + 34) * DIABETESRAD;
+}
+
+QString ForStorBerakningText(const QString& mall, const QString& fil, qint64 storlek)
+{
+    const auto mb = [](qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); };
+    return mall.arg(QDir::toNativeSeparators(fil), mb(storlek), mb(StorstaBerakningsfil()));
+}
+
 TDietlasning LasBerakningsfil(const TDietdokument& p, const QString& sokvag)
 {
+    // Refused by its size before a byte is read.
+    const QFileInfo info(sokvag);
+    if (info.isFile() && info.size() > StorstaBerakningsfil()) {
+        TDietlasning las;
+        las.ok = false;
+        las.oppnad = false;
+        las.forStor = info.size();
+        return las;
+    }
     const auto rader = textfil::lasRadvyer(sokvag);
     bool ok = rader.has_value();
     const int forsta = ok ? rader->value(0).trimmed().toInt(&ok) : 0;
@@ -373,6 +411,10 @@ TDietlasning LasBerakningsfil(const TDietdokument& p, const QString& sokvag)
         TDietlasning las;
         las.ok = false;
         las.oppnad = false;
+        if (!rader) { // the system's reason: no such file, no permission, a folder or a pipe
+            QFile fil(sokvag);
+            textfil::oppnaVanligFil(fil, &las.orsak);
+        }
         return las;
     }
     return forsta == 0 ? lasGammalaRader(p, rader->rader()) : lasDietrader(p, rader->rader());

@@ -26,8 +26,18 @@ struct TDietdokument {
 QStringList SkrivDietfil(const TBerakning& berakning, const TDiabetesdata& diabetes, bool heldagsLage,
                          const QString& datum);
 
+// The largest file a calculation can be: all 21 days x 9 meals x 199 rows in use, each with the longest
+// code line and row line the writer makes (every character as four bytes), plus the header, the meal
+// ends and the diabetes tables; some 20 MB. A larger file is no calculation and is refused before it is
+// read, so that a wrong file (a video, a disk image) never fills the memory.
+qint64 StorstaBerakningsfil();
+// The refusal of such a file in the language's words (Spraktexter::BerakningForStor).
+QString ForStorBerakningText(const QString& mall, const QString& fil, qint64 storlek);
+
 struct TDietlasning {
     bool ok = true;          // false: "Kan ej öppna beräkningen"
+    qint64 forStor = 0;      // the size in bytes of a file refused as larger than StorstaBerakningsfil()
+    QString orsak;           // why a file could not be opened at all (the system's words), for the statistics
     bool oppnad = true;      // false: the file could not be read or is no calculation at all
     bool gammal = false;     // the old layout (first line 0) was read
     bool forMycket = false;  // the file held more than the document can show; the excess was not read

@@ -32,8 +32,10 @@ public:
 
     void LaggTillLivsmedel(int r0, bool infoga);
     void LaggTillTextrad(const QString& text);
-    // Commits a typed cell of the current row and column; Enter takes an undo copy, the arrows none.
-    void BekraftaCell(const QString& text, bool medAngraKopia);
+    // Commits a typed cell of the current row and column (by Enter, or by an arrow key when enter is
+    // false). A text equal to what the cell shows commits nothing; a commit that changes the row takes
+    // an undo copy. True when the row changed.
+    bool BekraftaCell(const QString& text, bool enter);
     void OkaGram();
     void MinskaGram();
     void TaBortRad();

@@ -6,21 +6,13 @@
 
 int KetogenGrupp(bool man, int alder)
 {
-    struct Grans { int till, grupp; };
-    static constexpr Grans man_[] = {{14, 1}, {18, 2}, {30, 3}, {60, 4}, {75, 5}, {110, 6}};
-    static constexpr Grans kvinna[] = {{13, 11}, {17, 12}, {30, 13}, {60, 14}, {74, 15}, {109, 16}};
     if (alder < 0)
         return 0;
-    // Children take their vitamins and minerals from the children's rows, not from the 10-13-year
-    // rows; the youngest, for whom the table has no row of their own, from the nearest (2-5 years).
-    if (alder <= 5)
+    // Children take their vitamins and minerals from the children's rows; the youngest, for whom the
+    // table has no row of their own, from the nearest (the 1-6-year row).
+    if (alder < 2)
         return GRUPP_BARN_2_5;
-    if (alder <= 9)
-        return GRUPP_BARN_6_9;
-    for (const Grans& g : man ? man_ : kvinna)
-        if (alder <= g.till)
-            return g.grupp;
-    return 0;
+    return GruppEfterKallband(man, alder);
 }
 
 QString KetogenGransfel(const TKetogenIndata& in)

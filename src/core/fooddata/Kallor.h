@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NvIndex.h"
 #include "Tabellager.h"
 
 #include <QString>
@@ -23,3 +24,7 @@ QVector<TKalla> LasKallor(Tabellager& tabeller);
 // The import's remark on a food of the national table whose published values cannot be right
 // ("fett 162,0 g per 100 g"); empty for every other food.
 QString Importanmarkning(Tabellager& tabeller, const QString& kod);
+
+// The nutrients of a national food whose value the import derived, each with its Harledning's number
+// (import/Definitioner.h), in nutrient order; a value the user changed since is the user's and left out.
+QVector<std::pair<NvIndex, int>> Harledningar(Tabellager& tabeller, const QString& kod);

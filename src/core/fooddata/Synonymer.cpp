@@ -1,6 +1,7 @@
 #include "Synonymer.h"
 
 #include "base/Stavning.h"
+#include "base/TextFil.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +49,10 @@ bool Synonymer::lasFil(const QString& sokvag, QStringList* fel)
     QFile f(sokvag);
     if (!f.exists())
         return true;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QString orsak;
+    if (!textfil::oppnaVanligFil(f, &orsak)) { // a pipe of that name would wait for ever
         if (fel)
-            fel->append(QStringLiteral("%1: %2").arg(sokvag, f.errorString()));
+            fel->append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sokvag), orsak));
         return false;
     }
     const QStringList rader = QString::fromUtf8(f.readAll()).split(u'\n');
@@ -67,7 +69,9 @@ bool Synonymer::lasFil(const QString& sokvag, QStringList* fel)
         if (lika <= 0 || OrdForSokning(rad.mid(lika + 1)).isEmpty() || OrdForSokning(rad.left(lika)).isEmpty()) {
             ok = false;
             if (fel)
-                fel->append(QStringLiteral("%1, rad %2: \"ord = ord i tabellen\" väntades").arg(sokvag).arg(i + 1));
+                fel->append(QStringLiteral("%1, rad %2: \"ord = ord i tabellen\" väntades; raden lämnades")
+                                .arg(QDir::toNativeSeparators(sokvag))
+                                .arg(i + 1));
             continue;
         }
         laggTill(rad.left(lika), rad.mid(lika + 1));

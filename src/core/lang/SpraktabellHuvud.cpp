@@ -144,6 +144,7 @@ const TSprakrad RADER[] = {
     {"TForm1", "Exporteradata1", Malart::Text, 0, 0, u8"Eksportér data…", u8"Export data…", u8"Eksporter data…"},
     {"TForm1", "VisavenartiklarsomUTGTT1", Malart::Text, 0, 0, u8"Vis også varer, der er UDGÅET", u8"Also show discontinued foods", u8"Vis også varer som er UTGÅTT"},
     {"TForm1", "namnsoek", Malart::Text, 0, 0, u8"Søg på navn…", u8"Search by name…", u8"Søk på navn…"},
+    {"TForm1", "anpassamangder", Malart::Text, 0, 0, u8"Tilpas mængder…", u8"Fit amounts…", u8"Tilpass mengder…"},
     {"TFormDagFarger", "RadioGroup1", Malart::Text, 0, 0, u8"Vis", u8"Show", u8"Vis"},
 };
 // clang-format on

@@ -1,6 +1,8 @@
 // The language texts of Danish, English and Norwegian; Swedish keeps the start values.
 #include "Sprakuppsattningar.h"
 
+#include <algorithm>
+
 namespace {
 
 Spraktexter danska()
@@ -21,6 +23,10 @@ Spraktexter danska()
         "I det røde felt markerer du, hvilket næringsstof du vil regne på. Klik derefter på Opret statistikfil");
     t.StatistikSparad = QStringLiteral("Statistikken for %1 filer ligger i filen %2");
     t.StatistikDelvis = QStringLiteral(" (%1 læst helt, %2 delvist, %3 slet ikke)");
+    t.TabellraderLamnade = QStringLiteral("Nogle rækker i programmets tabeller er beskadigede og er ikke læst ind, "
+                                          "som de står:");
+    t.BerakningForStor = QStringLiteral(
+        "Kan ikke åbne beregningen %1: filen er %2 MB, og en beregning er højst %3 MB. Filen er ikke læst.");
     t.ArtikelFraga = QStringLiteral("Vil du oprette dette måltid som en vare i levnedsmiddelregistret?");
     t.SparaFraga = QStringLiteral("Vil du gemme denne beregning inden en ny startes?");
     t.PortionsFraga = QStringLiteral("Angiv hvor mange portioner opskriften er beregnet til: ");
@@ -140,6 +146,11 @@ Spraktexter engelska()
         QStringLiteral("In the red box, mark the nutrient you want to calculate. Then click Create statistics file");
     t.StatistikSparad = QStringLiteral("The statistics for %1 files are in the file %2");
     t.StatistikDelvis = QStringLiteral(" (%1 read whole, %2 in part, %3 not at all)");
+    t.TabellraderLamnade =
+        QStringLiteral("Some rows of the program's tables are damaged and have not been read as they stand:");
+    t.BerakningForStor = QStringLiteral(
+        "Cannot open the calculation %1: the file is %2 MB, and a calculation is at most %3 MB. The file has not "
+        "been read.");
     t.ArtikelFraga = QStringLiteral("Want to store this meal as an article in the database?");
     t.SparaFraga = QStringLiteral("Save this registration before starting a new one?");
     t.PortionsFraga = QStringLiteral("How many portions is the original recepi : ");
@@ -259,6 +270,10 @@ Spraktexter norska()
         "I den røde ruten merker du hvilket næringsstoff du vil regne på. Klikk deretter på Lag statistikkfil");
     t.StatistikSparad = QStringLiteral("Statistikken for %1 filer ligger i filen %2");
     t.StatistikDelvis = QStringLiteral(" (%1 lest helt, %2 delvis, %3 ikke i det hele tatt)");
+    t.TabellraderLamnade = QStringLiteral("Noen rader i programmets tabeller er skadet og er ikke lest inn slik de "
+                                          "står:");
+    t.BerakningForStor = QStringLiteral(
+        "Kan ikke åpne beregningen %1: filen er %2 MB, og en beregning er høyst %3 MB. Filen er ikke lest.");
     t.ArtikelFraga = QStringLiteral("Vil du legge inn dette måltidet som en vare i matvareregisteret?");
     t.SparaFraga = QStringLiteral("Vil du lagre denne beregningen før en ny startes?");
     t.PortionsFraga = QStringLiteral("Angi hvor mange porsjoner oppskriften er beregnet for: ");
@@ -372,4 +387,15 @@ Spraktexter InbyggdaTexter(int sprak)
     default:
         return Spraktexter{};
     }
+}
+
+QString TabellraderText(const Spraktexter& t, const QStringList& varningar)
+{
+    constexpr qsizetype VISADE = 20;
+    QString text = t.TabellraderLamnade;
+    for (qsizetype i = 0; i < std::min(VISADE, varningar.size()); ++i)
+        text += u'\n' + varningar.at(i);
+    if (varningar.size() > VISADE)
+        text += QStringLiteral("\n… (+%1)").arg(varningar.size() - VISADE);
+    return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // The program-wide texts that change with the language: meal names and headings, questions,
@@ -29,6 +30,12 @@ struct Spraktexter {
     QString StatistikSparad = QStringLiteral("Statistiken för %1 filer finns i filen %2");
     // After StatistikSparad when files were read in part or not at all.
     QString StatistikDelvis = QStringLiteral(" (%1 lästa hela, %2 delvis, %3 inte alls)");
+    // A file refused as larger than any calculation can be: its name, its size and the largest, in MB.
+    QString BerakningForStor = QStringLiteral(
+        "Kan ej öppna beräkningen %1: filen är %2 MB, och en beräkning är högst %3 MB. Filen har inte lästs.");
+    // Before the rows of the program's delivered tables that were left out or read as no value.
+    QString TabellraderLamnade =
+        QStringLiteral("Några rader i programmets tabeller är skadade och har inte lästs in som de står:");
     QString StatistikTips = QStringLiteral(
         "I den röda rutan markerar du vilket näringsämne du vill räkna på. Klicka sedan på Skapa Statistikfil");
     QString ArtikelFraga = QStringLiteral("Vill du lägga upp denna måltid som artikel i livsmedelsregistret?");
@@ -158,3 +165,6 @@ inline const Spraktexter& SvenskaSpraktexter()
     static const Spraktexter texter;
     return texter;
 }
+
+// The message naming the damaged rows of the delivered tables (each "file, rad N: what"), at most 20.
+QString TabellraderText(const Spraktexter& t, const QStringList& varningar);

@@ -1,4 +1,5 @@
 #include "Aktiviteter.h"
+#include "lang/Spraktexter.h"
 
 #include "Personuppgifter.h"
 #include "base/Dialoger.h"
@@ -194,10 +195,14 @@ bool Aktiviteter::LasAktiviteter(const QString& fil, bool installeraNorm)
 
 bool Aktiviteter::LasTabell(const QString& sokvag)
 {
-    auto t = LasAktivitetstabell(sokvag);
+    QStringList varningar;
+    auto t = LasAktivitetstabell(sokvag, &varningar);
     if (!t)
         return false;
     tabell = std::move(*t);
+    if (!varningar.isEmpty())
+        m_k.dialoger.visaMeddelande(TabellraderText(m_k.sprak ? *m_k.sprak : Spraktexter{}, varningar),
+                                    Dialoger::Ikon::Varning);
     return true;
 }
 

@@ -1,24 +1,40 @@
 #include "Aktivitetstabell.h"
 
+#include "base/Granser.h"
 #include "base/TextFil.h"
 #include "base/TextTillTal.h"
 
 #include <QCollator>
+#include <QDir>
 #include <algorithm>
 
-std::optional<QList<TAktivitet>> LasAktivitetstabell(const QString& sokvag)
+bool GiltigAktivitetsfaktor(const QString& faktor)
+{
+    const std::optional<double> v = TolkaTal(faktor);
+    return v && PositivInomGrans(*v, grans::BMR_FAKTOR.max);
+}
+
+std::optional<QList<TAktivitet>> LasAktivitetstabell(const QString& sokvag, QStringList* varningar)
 {
     const auto rader = textfil::lasRader(sokvag);
     if (!rader)
         return std::nullopt;
     QList<TAktivitet> tabell;
+    int radnummer = 0;
     for (const QString& rad : *rader) {
+        ++radnummer;
         if (tabell.size() >= AKTIVITETSTABELL_PLATSER)
             break;
         if (rad.trimmed().isEmpty())
             continue;
         const QStringList falt = rad.split(u';');
-        tabell.append({falt.value(1).trimmed(), falt.value(2).trimmed(), falt.value(3).trimmed()});
+        const TAktivitet a{falt.value(1).trimmed(), falt.value(2).trimmed(), falt.value(3).trimmed()};
+        if (varningar && a.namn.size() > 2 && !GiltigAktivitetsfaktor(a.faktor))
+            varningar->append(QStringLiteral("%1, rad %2: %3 har faktorn \"%4\", ingen BMR-faktor; visas inte")
+                                  .arg(QDir::toNativeSeparators(sokvag))
+                                  .arg(radnummer)
+                                  .arg(a.namn, a.faktor));
+        tabell.append(a);
     }
     return tabell;
 }
@@ -45,7 +61,7 @@ QList<TAktivitetsval> Aktivitetslista(const QList<TAktivitet>& tabell, const QSt
 {
     QList<TAktivitetsval> lista;
     for (const TAktivitet& a : tabell) {
-        if (a.namn.size() < 3 || (grupp != ALLA_GRUPPER && a.grupp != grupp))
+        if (a.namn.size() < 3 || (grupp != ALLA_GRUPPER && a.grupp != grupp) || !GiltigAktivitetsfaktor(a.faktor))
             continue;
         lista.append({a.namn + QStringLiteral(" (") + a.faktor + u')', TextTillTal(a.faktor)});
     }

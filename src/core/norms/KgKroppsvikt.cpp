@@ -9,6 +9,7 @@
 #include "fooddata/NvKatalog.h"
 #include "fooddata/TabellSchema.h"
 #include "fooddata/Tabellager.h"
+#include "lang/Spraktexter.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,9 +61,13 @@ bool KgKroppsvikt::OppnaTabell(QString* fel)
         // The published per-kg norms delivered beside the program, then the empty rows for the
         // user's own; an unreadable file leaves only the empty rows.
         QList<TNormrad> publicerade;
+        QStringList varningar;
         const QString fil = QDir(m_k.tabeller.arbetsmapp()).filePath(KG_FIL);
-        if (ok && QFile::exists(fil) && !LasNormtabellfil(fil, publicerade, nullptr))
+        if (ok && QFile::exists(fil) && !LasNormtabellfil(fil, publicerade, nullptr, &varningar))
             publicerade.clear();
+        if (!varningar.isEmpty())
+            m_k.dialoger.visaMeddelande(TabellraderText(m_k.sprak ? *m_k.sprak : Spraktexter{}, varningar),
+                                        Dialoger::Ikon::Varning);
         int nr = 0;
         for (TNormrad rad : std::as_const(publicerade)) {
             if (!ok)

@@ -13,6 +13,7 @@ class Tabellager;
 class TNvKatalog;
 struct Installningar;
 struct InstallningsCeller;
+struct Spraktexter;
 
 // What a norm producer works on: the active norm and the proposal vector, the standard norm table,
 // the settings (the ideal energy distribution), the catalogue's decimals and the dialogs, plus the
@@ -31,6 +32,7 @@ struct Normkoppling {
     std::function<void()> installningarAndrade;
     // The calculation counts as modified.
     std::function<void()> markeraAndrad;
+    const Spraktexter* sprak = nullptr; // the language's texts; none: Swedish
 };
 
 // The norm table's cursor as the producers share it: a looked-up group row that is missing leaves

@@ -33,13 +33,16 @@ QString UtanDecimaler(double v)
     return QString::number(v, 'f', 0);
 }
 
-namespace {
-
-int vuxenGrupp(bool man, int alder, const int (&grans)[6])
+int GruppEfterKallband(bool man, int alder)
 {
-    // grans holds the lower age of each of the six groups; the last group ends at 110.
-    if (alder < grans[0] || alder > 110)
+    if (alder < 2 || alder > 110)
         return 0;
+    if (alder <= 6)
+        return GRUPP_BARN_2_5;
+    if (alder <= 10)
+        return GRUPP_BARN_6_9;
+    // The lower age of each adult band of the source; the last ends at 110.
+    static const int grans[6] = {11, 15, 18, 25, 51, 71};
     int grupp = 1;
     for (int g = 1; g < 6; ++g)
         if (alder >= grans[g])
@@ -47,27 +50,19 @@ int vuxenGrupp(bool man, int alder, const int (&grans)[6])
     return man ? grupp : grupp + 10;
 }
 
-} // namespace
-
 int GruppPersonnorm(bool man, int alder)
 {
-    static const int grans[6] = {11, 15, 19, 31, 61, 76};
-    return vuxenGrupp(man, alder, grans);
+    return alder < 11 ? 0 : GruppEfterKallband(man, alder);
 }
 
 int GruppHarris(bool man, int alder)
 {
-    static const int grans[6] = {10, 14, 18, 31, 61, 75};
-    return vuxenGrupp(man, alder, grans);
+    return alder < 10 ? 0 : GruppEfterKallband(man, alder);
 }
 
 int GruppMedBarn(bool man, int alder)
 {
-    if (alder >= 2 && alder <= 5)
-        return GRUPP_BARN_2_5;
-    if (alder >= 6 && alder <= 9)
-        return GRUPP_BARN_6_9;
-    return GruppHarris(man, alder);
+    return GruppEfterKallband(man, alder);
 }
 
 void SattEnergimal(std::array<float, ANTAL_NV>& v, double kcal, const TIdealEnergi& ideal, bool fettsyror)

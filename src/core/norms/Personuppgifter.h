@@ -22,15 +22,19 @@ std::optional<int> Heltal(const QString& text);
 QString UtanDecimaler(double v);
 
 // Norm-table group numbers for a sex and an age; 0 when the age has no group. Women use the men's
-// number plus 10.
-// The personal-norm window: 11-14, 15-18, 19-30, 31-60, 61-75, 76-110 years.
-int GruppPersonnorm(bool man, int alder);
-// Harris-Benedict, activities: 10-13, 14-17, 18-30, 31-60, 61-74, 75-110 years.
-int GruppHarris(bool man, int alder);
+// number plus 10. The rows' values come from the source's age bands (the Nordic recommendations as
+// Helsedirektoratet adopted them), and an age takes the row of the band that covers it: 11-14 (group
+// 1), 15-17 (2), 18-24 (3), 25-50 (4), 51-70 (5), 71-110 (6, the source's "70+"); children of either
+// sex 2-6 (24, the mean of the 1-3 and 4-6 bands) and 7-10 (25).
+int GruppEfterKallband(bool man, int alder);
 // The norm-table rows for children of either sex.
 inline constexpr int GRUPP_BARN_2_5 = 24;
 inline constexpr int GRUPP_BARN_6_9 = 25;
-// The own-energy and per-kg windows: as Harris, plus children of either sex 2-5 (24) and 6-9 (25).
+// The personal-norm window: from 11 years.
+int GruppPersonnorm(bool man, int alder);
+// Harris-Benedict, activities: from 10 years (10 takes the children's 7-10 row).
+int GruppHarris(bool man, int alder);
+// The own-energy and per-kg windows: from 2 years.
 int GruppMedBarn(bool man, int alder);
 
 // Energy (kcal and kJ) and the energy-giving nutrients from an energy need in kcal, by the ideal

@@ -150,9 +150,9 @@ void Registrering::SkrivCell(int rad, int kolumn, const QString& text)
         emit radAndrad(rad);
         return;
     }
-    RegistreringAndrad = true;
     if (m_tabell.cell(rad, kolumn) == text)
         return;
+    RegistreringAndrad = true;
     m_tabell.sattCell(rad, kolumn, text);
     emit radAndrad(rad);
 }
@@ -239,9 +239,14 @@ void Registrering::SkjutInTomRad(int rad)
 
 bool Registrering::FragaOmSpara()
 {
+    return SlappRegistrering(QStringLiteral("Vill du spara pågående registrering innan ny startas?"));
+}
+
+bool Registrering::SlappRegistrering(const QString& fraga)
+{
     if (!RegistreringAndrad)
         return true;
-    switch (m_.dialoger.fragaJaNejAvbryt(QStringLiteral("Vill du spara pågående registrering innan ny startas?"))) {
+    switch (m_.dialoger.fragaJaNejAvbryt(fraga)) {
     case Dialoger::Svar::Ja:
         // A save that was cancelled or failed keeps the registration.
         return SparaRegistrering();

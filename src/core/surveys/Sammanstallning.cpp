@@ -1,10 +1,11 @@
 #include "Sammanstallning.h"
 
-#include "base/Mangdtext.h"
+#include "base/Granser.h"
 #include "base/Talformat.h"
 #include "base/TextTillTal.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -22,6 +23,38 @@ QStringList summarad(const QString& id, const QString& dag, const QString& malti
     for (int j = 0; j < n; ++j)
         rad[sam::FORSTA_NV - 1 + j] = talformat::fast(s[j] / delare, 2);
     return rad;
+}
+
+// A nutrient amount a row can hold: a row of MAX_GRAM at MAX_VARDE per 100 g.
+constexpr double MAX_NV_MANGD = MAX_GRAM * MAX_VARDE / 100.0;
+
+// A cell's number by the decimal rule, an empty cell 0; nothing when the text is no number or lies
+// outside [minst, storst] (a number beyond single precision, "inf" and "nan" are no numbers).
+std::optional<double> talInom(const QString& text, double minst, double storst)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    const std::optional<double> tal = TolkaTal(text);
+    if (!tal || !(*tal >= minst && *tal <= storst))
+        return std::nullopt;
+    return tal;
+}
+
+// Why row r cannot be summed, as the meal grid refuses such an amount: its grams are no number from 0 to
+// MAX_GRAM, or a nutrient amount is no number a row can hold. Empty when the row can be summed.
+QString orimligRad(const Registreringstabell& tabell, int r, int n, Summor& mangd)
+{
+    const QString& gram = tabell.cell(r, reg::GRAM);
+    if (!talInom(gram, 0.0, MAX_GRAM))
+        return QStringLiteral("rad %1: %2 g").arg(r).arg(gram.trimmed());
+    for (int j = 0; j < n; ++j) {
+        const QString& cell = tabell.cell(r, reg::FORSTA_MANGD + j);
+        const std::optional<double> v = talInom(cell, -MAX_NV_MANGD, MAX_NV_MANGD);
+        if (!v)
+            return QStringLiteral("rad %1: %2 %3").arg(r).arg(cell.trimmed(), tabell.cell(0, reg::FORSTA_MANGD + j));
+        mangd[j] = *v;
+    }
+    return {};
 }
 
 } // namespace
@@ -65,13 +98,11 @@ TSammanstallning Sammanstall(const Registreringstabell& tabell)
         const QString& radDag = tabell.cell(r, reg::DAGNR);
         const QString& radMaltid = tabell.cell(r, reg::MALTID);
         // A row of an amount no row can hold is left out of the sums, as the statistics leave it out.
-        const QString& gram = tabell.cell(r, reg::GRAM);
-        double g = 0;
-        const bool orimlig = !slut && !LasMangdtext(gram, g);
-        if (orimlig)
-            s.utelamnade.append(QStringLiteral("rad %1: %2 g").arg(r).arg(gram.trimmed()));
-        for (int j = 0; j < n; ++j)
-            mangd[j] = slut || orimlig ? 0.0 : TextTillTal(tabell.cell(r, reg::FORSTA_MANGD + j));
+        const QString orimlig = slut ? QString() : orimligRad(tabell, r, n, mangd);
+        if (!orimlig.isEmpty())
+            s.utelamnade.append(orimlig);
+        if (slut || !orimlig.isEmpty())
+            mangd.fill(0.0);
         const bool nyPerson = slut || id != person;
         const bool nyDag = nyPerson || radDag != dag;
         if (nyDag || radMaltid != maltid) {

@@ -15,7 +15,8 @@ inline constexpr int ID = 1, DAGNR = 2, MALTID = 4, FORSTA_NV = 8;
 struct TSammanstallning {
     QStringList rubriker; // columns 1 to 74
     QList<QStringList> rader; // each the cells of columns 1 to 74; as many rows as the registration gives
-    // Registration rows left out of the sums for an amount beyond what a row can hold: "rad 3: 1e38 g".
+    // Registration rows left out of the sums for grams or a nutrient amount that is no number a row can
+    // hold: "rad 3: 1e38 g", "rad 4: -5 g", "rad 5: nan Protein".
     QStringList utelamnade;
     const QString& cell(int rad, int kolumn) const; // rad from 1, kolumn 1 to 74
 };

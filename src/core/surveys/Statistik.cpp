@@ -9,7 +9,6 @@
 #include "calc/Dietfil.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -52,6 +51,7 @@ TStatistiklasning Statistik::lasGenomDokumentet(const QString& fil, TStatistikun
     ut.orimligaMangder = las.orimligaMangder;
     if (!las.oppnad) {
         ut.grad = Lasgrad::Inte;
+        ut.orsak = las.forStor > 0 ? ForStorOrsak(las.forStor) : !las.orsak.isEmpty() ? las.orsak : INGEN_BERAKNING;
         return ut;
     }
     ut.grad = las.ok ? Lasgrad::Hel : Lasgrad::Delvis; // what was read before a fault counts
@@ -87,53 +87,20 @@ TStatistiklasning Statistik::lasGenomDokumentet(const QString& fil, TStatistikun
     return ut;
 }
 
-TFillista::TFillista(const QStringList& sokvagar)
-{
-    for (const QString& s : sokvagar) {
-        m_namn += s;
-        m_slut.push_back(m_namn.size());
-    }
-}
-
-QString TFillista::sokvag(int i) const
-{
-    const qsizetype start = i == 0 ? 0 : m_slut[std::size_t(i - 1)];
-    QString sokvag = m_mapp;
-    sokvag += QStringView(m_namn).mid(start, m_slut[std::size_t(i)] - start);
-    return sokvag;
-}
-
-TFillista TFillista::iMapp(const QString& mapp)
-{
-    // Without the file information QDir keeps for every entry while it sorts: a folder of 10,000
-    // calculations would cost megabytes. Sorted as QDir::Name sorts.
-    QString namn;
-    std::vector<std::pair<qsizetype, qsizetype>> delar; // start and length in namn
-    QDirIterator listning(mapp, {QStringLiteral("*.diet")}, QDir::Files);
-    while (listning.hasNext()) {
-        listning.next();
-        const QString fil = listning.fileName();
-        delar.emplace_back(namn.size(), fil.size());
-        namn += fil;
-    }
-    const QStringView alla(namn);
-    std::sort(delar.begin(), delar.end(),
-              [&alla](const auto& a, const auto& b) { return alla.mid(a.first, a.second) < alla.mid(b.first, b.second); });
-    TFillista lista;
-    lista.m_mapp = QDir(mapp).path() + u'/';
-    lista.m_namn.reserve(namn.size());
-    for (const auto& [start, langd] : delar) {
-        lista.m_namn += alla.mid(start, langd);
-        lista.m_slut.push_back(lista.m_namn.size());
-    }
-    return lista;
-}
-
 TStatistik Statistik::SkrivStatistik(const TFillista& filer, const TStatistikval& val, const Bytesut& ut)
 {
     const Delar& p = m_;
     const int typ = val.typ;
     TStatistik resultat;
+    // Names the listing could not open count as files not read at all, asked about as those are.
+    for (const TFillista::Olasbar& o : filer.ejLasbara()) {
+        resultat.fel.append(o.fil);
+        resultat.felorsaker.append(o.orsak);
+        if (val.fortsattVidFel && !val.fortsattVidFel(o.fil)) {
+            resultat.avbruten = true;
+            return resultat;
+        }
+    }
     const bool vikt = val.kallNv == Kalltabell::VIKT;
     const int kallDecimaler = vikt ? 0 : p.katalog.Decimaler(val.kallNv);
     const QString kallNamn = vikt ? QString() : SkvTextcell(p.katalog.Namn(val.kallNv));
@@ -194,6 +161,8 @@ TStatistik Statistik::SkrivStatistik(const TFillista& filer, const TStatistikval
             resultat.utelamnade.append(fil + QStringLiteral(": ") + orimlig);
         if (r.las.grad == Lasgrad::Inte || r.las.grad == Lasgrad::Delvis) {
             (r.las.grad == Lasgrad::Inte ? resultat.fel : resultat.delvis).append(fil);
+            if (r.las.grad == Lasgrad::Inte)
+                resultat.felorsaker.append(r.las.orsak);
             if (val.fortsattVidFel && !val.fortsattVidFel(fil)) {
                 resultat.avbruten = true;
                 return resultat;

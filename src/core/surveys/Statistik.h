@@ -29,6 +29,7 @@ struct TStatistik {
     int lastaFiler = 0;  // files whose rows are in the statistics: read whole or in part
     QStringList delvis;  // of those, files read only up to a fault (the rows before it count)
     QStringList fel;     // files that could not be read at all (skipped)
+    QStringList felorsaker; // why, for each of fel in turn ("ett namngivet rör (FIFO), ingen fil")
     // Rows left out for an amount beyond what a row can hold, per file: "fil: dag 1, måltid 1, rad 1: 1e38 g".
     QStringList utelamnade;
     bool avbruten = false; // the user stopped at a file that could not be read: nothing is to be written
@@ -44,15 +45,23 @@ class TFillista {
 public:
     TFillista() = default;
     TFillista(const QStringList& sokvagar); // the files as given
-    // The "*.diet" files of a folder (plain files), in name order.
+    // The "*.diet" files of a folder (plain files), in name order. A name that is a pipe, a device or a
+    // link to nothing, or whose bytes are no UTF-8 (a Latin-1 name), is never opened: it is kept
+    // among ejLasbara with the reason. Hidden files and folders are left out, as always.
     static TFillista iMapp(const QString& mapp);
     int antal() const { return int(m_slut.size()); }
     QString sokvag(int i) const;
+    struct Olasbar {
+        QString fil; // the name as far as it can be shown: bytes that are no UTF-8 as \xE4
+        QString orsak;
+    };
+    const QList<Olasbar>& ejLasbara() const { return m_ejLasbara; }
 
 private:
     QString m_mapp; // ending in "/", or empty when the names are whole paths
     QString m_namn;
     std::vector<qsizetype> m_slut; // where each name ends in m_namn
+    QList<Olasbar> m_ejLasbara;
 };
 
 // What a run makes: the kind (0 to 3) and the choices of kinds 0 and 3.

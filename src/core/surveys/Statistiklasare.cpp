@@ -1,6 +1,8 @@
 #include "Statistiklasare.h"
 
 #include "base/Mangdtext.h"
+#include "base/TextFil.h"
+#include "calc/Dietfil.h"
 #include "calc/TBerakning.h"
 
 #include <QFile>
@@ -58,18 +60,31 @@ bool heltal(Vy v)
 
 } // namespace
 
+QString ForStorOrsak(qint64 storlek)
+{
+    const auto mb = [](qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); };
+    return QStringLiteral("större än en beräkning kan vara (%1 MB, högst %2 MB)")
+        .arg(mb(storlek), mb(StorstaBerakningsfil()));
+}
+
 TStatistiklasning Statistiklasare::las(const QString& fil, TStatistikunderlag& u)
 {
     TStatistiklasning las;
     u.rensa();
     m_texter.clear();
     QFile f(fil);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // A pipe under a calculation's name is never opened: that would wait for a writer for ever.
+    if (!textfil::oppnaVanligFil(f, &las.orsak)) {
         las.grad = Lasgrad::Inte;
         return las;
     }
-    // One buffer for every file the worker reads.
+    // One buffer for every file the worker reads; a file larger than any calculation is not read.
     const qint64 storlek = f.size();
+    if (storlek > StorstaBerakningsfil()) {
+        las.grad = Lasgrad::Inte;
+        las.orsak = ForStorOrsak(storlek);
+        return las;
+    }
     m_bytes.resize(qsizetype(std::max<qint64>(storlek, 0)));
     const qint64 last = storlek > 0 ? f.read(m_bytes.data(), storlek) : 0;
     if (last < 0 || f.error() != QFileDevice::NoError) {
@@ -103,6 +118,7 @@ TStatistiklasning Statistiklasare::las(const QString& fil, TStatistikunderlag& u
     const int forsta = ok ? avkodad(rad).trimmed().toInt(&ok) : 0;
     if (!ok) {
         las.grad = Lasgrad::Inte;
+        las.orsak = INGEN_BERAKNING;
         return las;
     }
     if (forsta == 0) {

@@ -18,9 +18,14 @@ enum class Lasgrad {
 
 struct TStatistiklasning {
     Lasgrad grad = Lasgrad::Hel;
+    QString orsak; // why a file was not read at all (Lasgrad::Inte)
     // Rows left out for an amount beyond what a row can hold ("dag 1, måltid 1, rad 1: 1e38 g").
     QStringList orimligaMangder;
 };
+
+// Why a file was not read: its first line is no row count, or it is larger than a calculation can be.
+inline const QString INGEN_BERAKNING = QStringLiteral("ingen beräkning (första raden är inget radantal)");
+QString ForStorOrsak(qint64 storlek);
 
 // Reads the food rows of a calculation file into a statistics basis in one pass over its bytes, with
 // nothing allocated per row: the rows and faults the document's reader would see, summed as the

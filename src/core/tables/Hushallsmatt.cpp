@@ -2,6 +2,7 @@
 
 #include "fooddata/Anvandarandringar.h"
 #include "fooddata/import/Csv.h"
+#include "base/Granser.h"
 #include "base/TextFil.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,19 @@ QString Hushallsmatt::StandardMapp()
     return {};
 }
 
+std::optional<double> Hushallsmatt::gram(const QString& fil, qsizetype rad, const QString& text)
+{
+    bool ok = false;
+    const double g = text.trimmed().toDouble(&ok);
+    if (ok && PositivInomGrans(g, MAX_GRAM))
+        return g;
+    m_varningar.append(QStringLiteral("%1, rad %2: %3 g är ingen vikt för en enhet; raden lämnades")
+                           .arg(QDir::toNativeSeparators(fil))
+                           .arg(rad + 1)
+                           .arg(text.trimmed()));
+    return std::nullopt;
+}
+
 bool Hushallsmatt::las(QString* fel)
 {
     if (m_last)
@@ -103,28 +117,37 @@ bool Hushallsmatt::las(QString* fel)
     QVector<QStringList> rader;
     QString orsak;
     // Fineli: source_food_name, source_food_name_en, unit, unit_en, grams, source_id, unit_code, fineli_foodid.
-    if (!m_mapp.isEmpty() && lasCsv(mapp.filePath(QStringLiteral("fi_fineli_r20_household_units.csv")), rader, &orsak)) {
+    const QString fineli = mapp.filePath(QStringLiteral("fi_fineli_r20_household_units.csv"));
+    if (!m_mapp.isEmpty() && lasCsv(fineli, rader, &orsak)) {
         QHash<QString, int> plats;
         for (qsizetype i = 1; i < rader.size(); ++i) {
             const QStringList& r = rader.at(i);
             if (r.size() < 8)
+                continue;
+            // A unit of no weight, a negative one or "inf" is no suggestion: it would become the food's.
+            const std::optional<double> g = gram(fineli, i, r.at(4));
+            if (!g)
                 continue;
             int& p = plats[r.at(7)];
             if (p == 0) {
                 m_forslag.append({r.at(0), r.at(1), {}, FINELI, QStringLiteral("Fineli 20 (FI)"), {}});
                 p = int(m_forslag.size());
             }
-            m_forslag[p - 1].enheter.append({fineliEnhet(r.at(6), r.at(2)), r.at(4).toDouble(), r.at(5)});
+            m_forslag[p - 1].enheter.append({fineliEnhet(r.at(6), r.at(2)), *g, r.at(5)});
         }
     }
     // Norwegian: ... grams 4, source_id 5, unit_norm 7, variant 8, food_group 10. A cell with several
     // sizes gives several rows; the booklet does not say which is which, so only the first is offered.
     rader.clear();
-    if (!m_mapp.isEmpty() && lasCsv(mapp.filePath(QStringLiteral("no_helsedir2015_household_units.csv")), rader, &orsak)) {
+    const QString norska = mapp.filePath(QStringLiteral("no_helsedir2015_household_units.csv"));
+    if (!m_mapp.isEmpty() && lasCsv(norska, rader, &orsak)) {
         QHash<QString, int> plats;
         for (qsizetype i = 1; i < rader.size(); ++i) {
             const QStringList& r = rader.at(i);
             if (r.size() < 11 || (!r.at(8).isEmpty() && !r.at(8).startsWith(u'1')))
+                continue;
+            const std::optional<double> g = gram(norska, i, r.at(4));
+            if (!g)
                 continue;
             int& p = plats[r.at(0) + u'\n' + r.at(10)];
             if (p == 0) {
@@ -134,7 +157,7 @@ bool Hushallsmatt::las(QString* fel)
             const QString enhet = norskEnhet(r.at(7), r.at(2));
             auto& enheter = m_forslag[p - 1].enheter;
             if (std::none_of(enheter.cbegin(), enheter.cend(), [&](const auto& e) { return e.enhet == enhet; }))
-                enheter.append({enhet, r.at(4).toDouble(), r.at(5)});
+                enheter.append({enhet, *g, r.at(5)});
         }
     }
     for (THushallsforslag& f : m_forslag)
@@ -165,6 +188,16 @@ bool Hushallsmatt::KopieraTill(Tabellager& tabeller, Livsmedelstabell t, const Q
         if (fel)
             *fel = QStringLiteral("förslaget har inga enheter");
         return false;
+    }
+    // What the readers refuse never reaches the food, however the suggestion was made.
+    for (int i = 0; i < std::min<int>(4, int(forslag.enheter.size())); ++i) {
+        if (!PositivInomGrans(forslag.enheter.at(i).gram, MAX_GRAM)) {
+            if (fel)
+                *fel = QStringLiteral("enheten %1 har %2 g, ingen vikt för en enhet")
+                           .arg(forslag.enheter.at(i).enhet)
+                           .arg(forslag.enheter.at(i).gram);
+            return false;
+        }
     }
     QVariantList varden;
     for (int i = 0; i < 4; ++i) {

@@ -4,7 +4,9 @@
 #include "fooddata/Tabellager.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
+#include <optional>
 
 // One household unit of a suggestion: its name as this program shows it and the grams of one.
 struct THushallsenhet {
@@ -36,8 +38,11 @@ public:
     static QString StandardMapp();
     QString mapp() const { return m_mapp; }
 
-    // Reads the tables once; false with the reason when neither can be read.
+    // Reads the tables once; false with the reason when neither can be read. A unit whose grams are not
+    // a positive number (0, negative, "inf", "nan", beyond MAX_GRAM) is left out and named in varningar().
     bool las(QString* fel = nullptr);
+    // "file, rad N: inf g är ingen vikt för en enhet; raden lämnades", one per unit left out.
+    const QStringList& varningar() const { return m_varningar; }
     // Every food whose name (either language) contains the text, Fineli's first; case is ignored.
     QVector<THushallsforslag> Sok(const QString& text);
 
@@ -47,7 +52,10 @@ public:
                             const THushallsforslag& forslag, QString* fel);
 
 private:
+    std::optional<double> gram(const QString& fil, qsizetype rad, const QString& text);
+
     QString m_mapp;
+    QStringList m_varningar;
     bool m_last = false;
     QVector<THushallsforslag> m_forslag;
 };

@@ -62,9 +62,25 @@ bool Naringsinfo::VisaLivsmedelsinfo(const QString& kod)
         if (visaAlla || m_katalog.Vald(k))
             bredd = std::max(bredd, int(m_katalog.Namn(k).size()));
     bredd = std::min(bredd, int(STORSTA_NAMNBREDD));
-    for (NvIndex k = 0; k < ANTAL_NV; ++k)
-        if (visaAlla || m_katalog.Vald(k))
-            rader.append(NvRad(m_katalog, k, varde(k), bredd));
+    // A value the import derived is marked, and how it was derived follows the values.
+    QVector<std::pair<NvIndex, QString>> harledda;
+    if (fynd->kalla == Livsmedelstabell::Livdb100 && harledningar)
+        harledda = harledningar(kod);
+    QStringList forklaringar;
+    for (NvIndex k = 0; k < ANTAL_NV; ++k) {
+        if (!visaAlla && !m_katalog.Vald(k))
+            continue;
+        QString rad = NvRad(m_katalog, k, varde(k), bredd);
+        for (const auto& [nv, text] : harledda) {
+            if (nv == k && l.Varden[k] >= 0) {
+                rad += u' ' + HARLEDD_MARKE;
+                forklaringar.append(HARLEDD_MARKE + u' ' + m_katalog.Namn(k).trimmed() + QStringLiteral(": ") + text);
+            }
+        }
+        rader.append(rad);
+    }
+    if (!forklaringar.isEmpty())
+        rader += QStringList{QString()} + forklaringar;
     if (lasVanster) {
         m_hoger = rader;
     } else {

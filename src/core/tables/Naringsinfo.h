@@ -47,6 +47,8 @@ public:
 
     // The import's remark on a national food whose published values cannot be right (empty: none).
     std::function<QString(const QString& kod)> anmarkning;
+    // How the import derived values of a national food, per nutrient, in the program's language.
+    std::function<QVector<std::pair<NvIndex, QString>>(const QString& kod)> harledningar;
 
     bool visaAlla = false;        // "Visa alla näringsämnen"
     bool lasVanster = false;      // "Lås vänstra fönstret"
@@ -72,6 +74,9 @@ private:
     TEnergiandelar m_energiandelar{}, m_forraEnergiandelar{};
     std::array<float, 4> m_senaste{}; // protein, fat, carbohydrate, alcohol of the food looked up last
 };
+
+// The mark beside a derived value, and before the line under the values that says how it was derived.
+inline const QString HARLEDD_MARKE = QStringLiteral("*");
 
 // The line that marks a food whose published values cannot be right, before the import's remark.
 inline const QString ORIMLIGT_MARKE = QStringLiteral("(!) Orimliga publicerade värden: ");

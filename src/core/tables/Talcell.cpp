@@ -1,5 +1,6 @@
 #include "Talcell.h"
 
+#include "base/Celltal.h"
 #include "base/Granser.h"
 #include "fooddata/NvIndex.h"
 #include "fooddata/TabellSchema.h"
@@ -24,23 +25,7 @@ std::optional<QVariant> TolkaTalcell(const QString& text)
 
 QString TalText(double varde, int decimaler)
 {
-    if (decimaler < 0)
-        return QString::number(varde, 'g', QLocale::FloatingPointShortest);
-    QString t = QString::number(varde, 'f', decimaler);
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-    }
-    if (t == u"-0")
-        t = QStringLiteral("0");
-    return t;
-}
-
-QString InteEttTal(const QString& text, const QString& kolumn)
-{
-    return QStringLiteral("\"%1\" är inte ett tal (%2). Cellen behåller sitt tidigare värde.").arg(text, kolumn);
+    return Celltal(varde, 0, decimaler);
 }
 
 QString Tabellvardefel(int position, double varde, const QString& text, const QString& kolumn)

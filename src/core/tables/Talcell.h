@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Celltal.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -15,9 +17,6 @@ std::optional<QVariant> TolkaTalcell(const QString& text);
 // A number as a table cell shows it: at most the given decimals, without trailing zeros ("0.##");
 // decimaler < 0 gives the shortest exact form.
 QString TalText(double varde, int decimaler);
-
-// "… är inte ett tal." with the column's name.
-QString InteEttTal(const QString& text, const QString& kolumn);
 
 // What a number of a food table's column (by its position in the record layout) may be, as the import
 // keeps it: nothing negative; at most 100 000 000 per 100 g for a nutrient and per kg for the price,

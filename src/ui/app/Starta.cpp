@@ -391,6 +391,15 @@ int Starta(QApplication& app, const QString& arbetsmapp, Dialoger& dialoger, con
     QTimer::singleShot(0, huvud, [] { LamnaTillbakaFrittMinne(); });
     if (!lage.fil.isEmpty())
         QTimer::singleShot(0, huvud, [huvud, fil = lage.fil] { huvud->oppnaUtifran(fil); });
+    // What new definitions changed in the table, once, in the user's language.
+    if (lage.definitioner) {
+        QStringList nvNamn;
+        for (NvIndex k = 0; k < ANTAL_NV; ++k)
+            nvNamn.append(program.NvKatalog.Namn(k));
+        const QString text = Definitionstext(*lage.definitioner, program.AktuelltSprak, nvNamn);
+        if (!text.isEmpty())
+            QTimer::singleShot(0, huvud, [&dialoger, text] { dialoger.visaMeddelande(text); });
+    }
     return app.exec();
 }
 
@@ -431,6 +440,9 @@ int Starta(QApplication& app)
     if (!lage.skrivskyddad && KallorITabell(QDir(val.mapp).filePath(QStringLiteral("livdb100.db"))).isEmpty()) {
         TFormForstaImport import(val.mapp, QDir::toNativeSeparators(qEnvironmentVariable("MATLUND_DATA")));
         import.exec();
+    } else if (!lage.skrivskyddad && AldreDefinitioner(val.mapp)) {
+        // Values of another basis than the norms': the table follows the new definitions before it is used.
+        lage.definitioner = ImporteraUnderNyaDefinitioner(val.mapp);
     }
     foreInstallningar.reset();
     return Starta(app, val.mapp, dialoger, lage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogerQt.h"
+#include "Definitionsimport.h"
 #include "ui/main/TForm1.h"
 #include "TFormInst.h"
 #include "ui/norms/TFormNorm.h"
@@ -46,6 +47,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 // Every window of the program: the main window made at start-up, each other window the first time it
 // is asked for, then alive until exit. Later windows are children of the main window, so they go first.
@@ -167,6 +169,8 @@ struct Startlage {
     QString fil;
     Ensamstart* ensam = nullptr;
     bool skrivskyddad = false;
+    // The table was imported again under new definitions (or could not be): said once at start.
+    std::optional<Definitionsimport> definitioner;
 };
 
 // The calculation named among the program's arguments, as an absolute path (empty: none).

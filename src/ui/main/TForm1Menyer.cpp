@@ -1,5 +1,6 @@
 // The main window's menu bar and the food list's pop-up menu.
 #include "TForm1.h"
+#include "TFormAnpassaMangder.h"
 #include <tuple>
 #include "output/Dataexport.h"
 #include "output/Hjalpsidor.h"
@@ -100,6 +101,19 @@ void TForm1::byggMenyer()
     connect(namnsok, &QAction::triggered, &p->sokning(), &Sokning::SokPaNamn);
     connect(post(redigera, QStringLiteral("Divideranerettrecept1"), QStringLiteral("Dividera ner ett recept"), true),
             &QAction::triggered, &p->redigering(), &Maltidsredigering::DelaNerMaltid);
+    // Fits the amounts of what the grid shows: the meal, the day, or every day.
+    connect(post(redigera, QStringLiteral("anpassamangder"), QStringLiteral("Anpassa mängder…"), true),
+            &QAction::triggered, this, [this, p] {
+                auto* fonster = new TFormAnpassaMangder(*p, this);
+                fonster->setAttribute(Qt::WA_DeleteOnClose);
+                fonster->setWindowModality(Qt::WindowModal);
+                const Visning v = p->berakning.visning;
+                fonster->oppna(v == Visning::Maltid && p->installningar.Maltidsandel[p->berakning.AktuellMaltid] > 0
+                                   ? Anpassningsomfang::Maltid
+                               : v == Visning::Dagar ? Anpassningsomfang::AllaDagar
+                                                     : Anpassningsomfang::Dag);
+                fonster->show();
+            });
 
     QMenu* normer = meny(QStringLiteral("Vemrdu1"), QStringLiteral("Normer"));
     connect(post(normer, QStringLiteral("Standardnormer1"), QStringLiteral("Standardnormer, SNR"), true),

@@ -3,6 +3,7 @@
 #include "base/Losenordsfraga.h"
 #include "fooddata/TabellSchema.h"
 #include "norms/Personnormer.h"
+#include "ui/widgets/Celldelegat.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -87,6 +88,7 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(Program& program, QWidget* parent)
     m_tabell = new QTableView(this);
     m_tabell->setObjectName(QStringLiteral("DBISAMDBGridKgKroppsvikt"));
     m_tabell->setModel(m_modell);
+    m_tabell->setItemDelegate(new Celldelegat(m_tabell, &program.dialoger()));
     m_tabell->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabell->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tabell->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -4,6 +4,7 @@
 #include "fooddata/TabellSchema.h"
 #include "norms/Personnormer.h"
 #include "norms/Standardnorm.h"
+#include "ui/widgets/Celldelegat.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,6 +48,7 @@ TFormNorm::TFormNorm(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("DBISAMDBGridNorm"));
     m_grid->setModel(m_modell);
+    m_grid->setItemDelegate(new Celldelegat(m_grid, &m_program.dialoger()));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -53,8 +53,10 @@ void TFormKokbok::koppla()
     connect(m_grid, &Maltidsgrid::bekrafta, this, [this](const QString& text, bool enter) {
         m_program.berakning.AktuellRad = m_grid->aktuellRad();
         m_program.berakning.AktuellKolumn = m_grid->currentIndex().column();
-        m_program.redigering().BekraftaCell(text, enter);
-        andrat();
+        if (m_program.redigering().BekraftaCell(text, enter))
+            andrat();
+        else
+            speglaMaltid();
         if (enter)
             m_sokord->setFocus();
         visaPortionsnaring();

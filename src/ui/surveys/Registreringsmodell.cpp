@@ -31,10 +31,11 @@ QVariant Registreringsmodell::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const QString& text = m_reg.tabell().cell(index.row() + 1, index.column() + 1);
-    // The grid shows every number with the one decimal point the program writes: a value typed or
-    // read with a comma ("7,2") is shown as "7.2" beside the computed "8.5".
+    // The grid shows every number with the one decimal point the program writes, and its editor opens
+    // with what the grid shows: a value typed or read with a comma ("7,2") is shown as "7.2" beside the
+    // computed "8.5" (an editor closed unchanged stores nothing, so the file keeps its "7,2").
     static const QRegularExpression kommatal(QStringLiteral("^-?\\d+,\\d+$"));
-    if (role == Qt::DisplayRole && text.contains(u',') && kommatal.match(text).hasMatch())
+    if (text.contains(u',') && kommatal.match(text).hasMatch())
         return QString(text).replace(u',', u'.');
     return text;
 }

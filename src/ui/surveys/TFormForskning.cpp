@@ -2,6 +2,7 @@
 
 #include "Registreringsmodell.h"
 #include "surveys/Registrering.h"
+#include "ui/widgets/Celldelegat.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,14 +24,14 @@ namespace {
 
 // Cells are typed straight into the registration: every key reaches the model at once (so the
 // 500 ms recomputation sees it), and Enter or Escape hands the keyboard back to the food search.
-class Celleditor : public QStyledItemDelegate {
+class Celleditor : public Celldelegat {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using Celldelegat::Celldelegat;
 
     QWidget* createEditor(QWidget* foralder, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QWidget* editor = QStyledItemDelegate::createEditor(foralder, option, index);
+        QWidget* editor = Celldelegat::createEditor(foralder, option, index);
         if (auto* rad = qobject_cast<QLineEdit*>(editor)) {
             auto* jag = const_cast<Celleditor*>(this);
             connect(rad, &QLineEdit::textEdited, jag, [jag, rad] { emit jag->commitData(rad); });
@@ -54,7 +55,7 @@ protected:
                 return true;
             }
         }
-        return QStyledItemDelegate::eventFilter(objekt, event);
+        return Celldelegat::eventFilter(objekt, event);
     }
 };
 
@@ -227,7 +228,6 @@ bool TFormForskning::eventFilter(QObject* objekt, QEvent* event)
             tillSokrutan();
             return true;
         }
-        m_reg.RegistreringAndrad = true;
     }
     return QWidget::eventFilter(objekt, event);
 }

@@ -92,6 +92,15 @@ void TFormEnhetsforslag::sok(const QString& text)
                                                           "porsjonsstørrelser for matvarer» (Mattilsynet, UiO, "
                                                           "Helsedirektoratet 2015).")
                                                .arg(m_traffar.size()));
+    // Units the tables give no usable weight are not offered; the window says so and where they are.
+    const QStringList& lamnade = m_program.hushallsmatt().varningar();
+    if (!lamnade.isEmpty()) {
+        m_kalla->setText(m_kalla->text() + u'\n' +
+                         QStringLiteral("%1 enheter i tabellerna har ingen användbar vikt och visas inte, t.ex. %2")
+                             .arg(lamnade.size())
+                             .arg(lamnade.first()));
+        m_kalla->setToolTip(lamnade.mid(0, 50).join(u'\n'));
+    }
 }
 
 bool TFormEnhetsforslag::kopiera()

@@ -1,6 +1,7 @@
 #include "Tabellfonster.h"
 
 #include "ui/lang/Sprakfonster.h"
+#include "ui/widgets/Celldelegat.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -52,6 +53,7 @@ Tabellfonster::Tabellfonster(Program& program, const Val& val, QWidget* parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->installEventFilter(this);
+    m_grid->setItemDelegate(new Celldelegat(m_grid)); // the model says what is no number
     lager->addWidget(m_grid, 1);
 
     connect(m_lasUpp, &QPushButton::clicked, this, &Tabellfonster::lasUpp);

@@ -16,7 +16,8 @@ public:
     void sattAktuell(int rad, int kolumn);
 
 signals:
-    // The text of the current cell is committed: with an undo copy (Enter) or without (arrow keys).
+    // The current cell is committed by Enter or an arrow key, with its typed text or, when no editor
+    // was open, the text it shows (which commits nothing).
     void bekrafta(const QString& text, bool enter);
     void bokstav(const QString& text);
     void escape();

@@ -77,8 +77,14 @@ void TstBerakning::gridceller_data()
     QTest::addColumn<float>("portionsvikt");
     QTest::addColumn<QStringList>("celler");
     QTest::newRow("en och en halv portion") << "1" << 180.0f << 120.0f << QStringList{"Livsmedel 1", "1.5", "g", "180", ""};
-    QTest::newRow("fem gram") << "1" << 5.0f << 100.0f << QStringList{"Livsmedel 1", "0.1", "g", "5.0", ""};
-    QTest::newRow("9,9 gram") << "1" << 9.9f << 100.0f << QStringList{"Livsmedel 1", "0.1", "g", "9.9", ""};
+    // Counts and grams with the decimals they hold (up to three), so that they read back as held.
+    QTest::newRow("fem gram") << "1" << 5.0f << 100.0f << QStringList{"Livsmedel 1", "0.05", "g", "5.0", ""};
+    QTest::newRow("9,9 gram") << "1" << 9.9f << 100.0f << QStringList{"Livsmedel 1", "0.099", "g", "9.9", ""};
+    QTest::newRow("1500 gram") << "1" << 1500.0f << 1200.0f << QStringList{"Livsmedel 1", "1.25", "g", "1500", ""};
+    QTest::newRow("37,46 gram") << "1" << 37.46f << 100.0f << QStringList{"Livsmedel 1", "0.375", "g", "37.46", ""};
+    QTest::newRow("37,5 gram") << "1" << 37.5f << 25.0f << QStringList{"Livsmedel 1", "1.5", "g", "37.5", ""};
+    QTest::newRow("0,4 gram") << "1" << 0.4f << 1.0f << QStringList{"Livsmedel 1", "0.4", "g", "0.4", ""};
+    QTest::newRow("en tredjedel") << "1" << 100.0f / 3 << 100.0f << QStringList{"Livsmedel 1", "0.333", "g", "33.333", ""};
     QTest::newRow("noll gram") << "1" << 0.0f << 120.0f << QStringList{"Livsmedel 1", "-", "g", "-", ""};
     QTest::newRow("vikt utan enhet") << "1" << 50.0f << 0.0f << QStringList{"Livsmedel 1", "-", "g", "50", ""};
 }

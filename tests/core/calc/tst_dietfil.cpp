@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -83,6 +84,7 @@ private slots:
     void tidigareFilerLasesSomForut();
     void rorIStalletForFil_data();
     void rorIStalletForFil();
+    void forStorFil();
     void lasningensRegler();
     void glukosUtanSnedstreck();
     void gammalLayout();
@@ -327,6 +329,42 @@ void TstDietfil::rorIStalletForFil()
     QCOMPARE(f.b().Rad(0, 0, 1).ArTom(), andelse == u".diet");
 }
 
+// A file far larger than a calculation can be (2 GB, sparse here) is refused by its size with the
+// reason, before anything is read: the calculation on the screen stays as it was. The bound holds the
+// largest calculation the program writes: every row in use with the longest code, unit and time.
+void TstDietfil::forStorFil()
+{
+    Filer f;
+    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
+    f.spara(f.f.fil("r.diet"));
+    QFile stor(f.f.fil("stor.diet"));
+    QVERIFY(stor.open(QIODevice::WriteOnly) && stor.write("199\r\n") == 5 && stor.resize(qint64(2) << 30));
+    stor.close();
+    const QString text =
+        ForStorBerakningText(f.p().spraktexter.BerakningForStor, f.f.fil("stor.diet"), qint64(2) << 30);
+    QVERIFY2(text.contains(QStringLiteral("filen är 2048 MB")), qPrintable(text));
+    f.dialoger.forvanta(text);
+    f.oppna(f.f.fil("stor.diet"));
+    QCOMPARE(f.dialoger.visade, QStringList{text});
+    QCOMPARE(f.b().Rad(0, 0, 1).Kod.text(), QStringLiteral("553"));
+
+    TBerakning& b = f.b();
+    const QString lang = QString(81, QChar(0x2192)); // no Windows-1252 character
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            for (int r = 1; r <= SISTA_RAD; ++r) {
+                TMaltidRad& rad = b.Rad(d, m, r);
+                rad.Kod.tilldela(QStringLiteral("*") + lang);
+                rad.Enhet.tilldela(lang);
+                rad.Klockslag.tilldela(lang);
+                rad.Gram = 0.000123456f;
+                rad.Portionsvikt = 999999.9f;
+            }
+    f.spara(f.f.fil("full.diet"));
+    const qint64 full = QFileInfo(f.f.fil("full.diet")).size();
+    QVERIFY2(full > 4'000'000 && full < StorstaBerakningsfil(), qPrintable(QString::number(full)));
+}
+
 void TstDietfil::lasningensRegler()
 {
     Filer f;
@@ -364,14 +402,14 @@ void TstDietfil::gammalLayout()
 {
     Filer f;
     f.f.skrivFil("gammal.diet", fixtur("gammal.diet"));
-    f.dialoger.forvanta("dag=1 maltid=1 rad=3 Livsmedel med nr 4711 finns ej.");
+    f.dialoger.forvanta("dag=1 maltid=1 rad=2 Livsmedel med nr 4711 finns ej.");
     f.oppna(f.f.fil("gammal.diet"));
-    // The file's rows 1..30 of a meal are the document's rows 1..30: the first food of lunch (its
-    // first row in the file) is there and counted, breakfast keeps its empty first row.
-    QVERIFY(f.b().Rad(0, 0, 1).ArTom());
-    QCOMPARE(f.b().Rad(0, 0, 2).Namn.text(), QStringLiteral("Banan"));
-    QCOMPARE(f.b().Rad(0, 0, 2).Gram, 150.0f);
-    QVERIFY(f.b().Rad(0, 0, 3).ArTom());
+    // The file's rows keep their places: breakfast's row 0 is the empty heading and its banana is in
+    // row 1. Lunch holds a food in its row 0, which would not count there: its rows go one down.
+    QCOMPARE(f.b().Rad(0, 0, 1).Namn.text(), QStringLiteral("Banan"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Gram, 150.0f);
+    QVERIFY(f.b().Rad(0, 0, 2).ArTom());
+    QVERIFY(f.b().Rad(0, 1, 0).ArTom());
     QCOMPARE(f.b().Rad(0, 1, 1).Gram, 100.0f);
     QCOMPARE(f.p().summor().DagSumma[0][NV_ENERGI_KJ], 250 * 3.96f);
 }

@@ -31,7 +31,9 @@ private slots:
     void orimligMangd_data();
     void orimligMangd();
     void klockslagNerat();
-    void pilarTarIngenAngraKopia();
+    void pilarTarAngraKopiaNarRadenAndras();
+    void ofarandradCellAndrarInget_data();
+    void ofarandradCellAndrarInget();
     void plusOchMinus();
     void taBortRad();
     void enhetspanel_data();
@@ -233,20 +235,72 @@ void TstRedigering::klockslagNerat()
     QCOMPARE(p().dokument().VisaMaltid().at(2)[4], QStringLiteral("8.15"));
 }
 
-void TstRedigering::pilarTarIngenAngraKopia()
+void TstRedigering::pilarTarAngraKopiaNarRadenAndras()
 {
     fyll(2);
     b().TaAngraKopia();
     b().AktuellRad = 2;
     b().AktuellKolumn = 3;
     QSignalSpy fokus(&p().redigering(), &Maltidsredigering::fokusBegard);
-    p().redigering().BekraftaCell("90", false);
+    QVERIFY(p().redigering().BekraftaCell("90", false));
     QCOMPARE(b().Rad(0, 0, 2).Gram, 90.0f);
-    QCOMPARE(b().AngraRad(0, 0, 2).Gram, 10.0f);
+    QCOMPARE(b().AngraRad(0, 0, 2).Gram, 10.0f); // "Ångra" brings the 10 g back, as after Enter
+    b().AktuellKolumn = 4;
+    QVERIFY(p().redigering().BekraftaCell("12.00", false));
+    QCOMPARE(b().AngraRad(0, 0, 2).Gram, 90.0f); // the time, too, takes a copy first
+    QCOMPARE(b().AngraRad(0, 0, 2).Klockslag.text(), QString());
     QCOMPARE(fokus.count(), 0); // the focus stays in the grid
     m_pf->dialoger.forvanta("Du kan inte ändra i denna kolumn");
     b().AktuellKolumn = 0;
-    p().redigering().BekraftaCell("x", false);
+    QVERIFY(!p().redigering().BekraftaCell("x", false));
+}
+
+void TstRedigering::ofarandradCellAndrarInget_data()
+{
+    QTest::addColumn<int>("kolumn");
+    QTest::addColumn<float>("gram");
+    QTest::addColumn<float>("portionsvikt");
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("1500 gram, Enter") << 3 << 1500.0f << 1200.0f << true;
+    QTest::newRow("1500 gram som antal, pil") << 1 << 1500.0f << 1200.0f << false;
+    QTest::newRow("37 g som antal 0.37") << 1 << 37.0f << 100.0f << true;
+    QTest::newRow("37,46 gram") << 3 << 37.46f << 100.0f << true;
+    QTest::newRow("37,5 gram, pil") << 3 << 37.5f << 25.0f << false;
+    QTest::newRow("0,4 gram") << 3 << 0.4f << 1.0f << true;
+    QTest::newRow("33,333332 gram") << 3 << 100.0f / 3 << 100.0f << true;
+    QTest::newRow("33,333332 gram som antal") << 1 << 100.0f / 3 << 100.0f << false;
+    QTest::newRow("klockslag") << 4 << 50.0f << 100.0f << false;
+}
+
+// A cell committed with the text it shows (clicked, then Enter or an arrow) keeps the row as it is to
+// the last decimal, leaves the rows below alone and marks nothing changed.
+void TstRedigering::ofarandradCellAndrarInget()
+{
+    QFETCH(int, kolumn);
+    QFETCH(float, gram);
+    QFETCH(float, portionsvikt);
+    QFETCH(bool, enter);
+    b().TaAngraKopia(); // of the empty meal: a copy taken by the commit would hold the rows
+    FyllRad(b().Rad(0, 0, 1), "R1", gram, {}, portionsvikt);
+    FyllRad(b().Rad(0, 0, 2), "R2", 20);
+    FyllRad(b().Rad(0, 0, 3), "R3", 30);
+    b().Rad(0, 0, 1).Klockslag.tilldela("8.00");
+    b().Rad(0, 0, 3).Klockslag.tilldela("12.00");
+    b().Rad(0, 0, 3).Kvart = TidTillKvart("12.00");
+    b().Andrad = false;
+    b().AktuellRad = 1;
+    b().AktuellKolumn = kolumn;
+    const QString visad = p().dokument().VisaMaltid().at(0)[kolumn];
+    QVERIFY(!p().redigering().BekraftaCell(visad, enter));
+    QCOMPARE(b().Rad(0, 0, 1).Gram, gram);
+    QCOMPARE(b().Rad(0, 0, 3).Klockslag.text(), QStringLiteral("12.00"));
+    QCOMPARE(b().Rad(0, 0, 2).Klockslag.text(), QString());
+    QVERIFY(b().AngraRad(0, 0, 1).ArTom());
+    QVERIFY(!b().Andrad);
+    // The same cell typed anew is a change.
+    QVERIFY(p().redigering().BekraftaCell(kolumn == 4 ? QStringLiteral("9.00") : QStringLiteral("2"), enter));
+    QVERIFY(b().Andrad);
+    QCOMPARE(b().AngraRad(0, 0, 1).Gram, gram);
 }
 
 void TstRedigering::plusOchMinus()

@@ -136,19 +136,22 @@ void TstKetogen::grupper_data()
     QTest::addColumn<bool>("man");
     QTest::addColumn<int>("alder");
     QTest::addColumn<int>("grupp");
-    QTest::newRow("girl 10") << false << 10 << 11;
+    // The rows by the source's bands: children 1-6 and 7-10, then 11-14, 15-17, 18-24, 25-50, 51-70, 71+.
+    QTest::newRow("girl 10: the 7-10 row") << false << 10 << 25;
     QTest::newRow("girl 2") << false << 2 << 24;
     QTest::newRow("boy 5") << true << 5 << 24;
-    QTest::newRow("girl 6") << false << 6 << 25;
-    QTest::newRow("boy 9") << true << 9 << 25;
+    QTest::newRow("girl 6: the 1-6 row") << false << 6 << 24;
+    QTest::newRow("boy 7") << true << 7 << 25;
     QTest::newRow("infant 1: the youngest children's row") << false << 1 << 24;
-    QTest::newRow("boy 10") << true << 10 << 1;
-    QTest::newRow("man 14/15") << true << 15 << 2;
-    QTest::newRow("man 76") << true << 76 << 6;
-    QTest::newRow("woman 13/14") << false << 14 << 12;
-    QTest::newRow("woman 74") << false << 74 << 15;
-    QTest::newRow("woman 109") << false << 109 << 16;
-    QTest::newRow("woman 110: none") << false << 110 << 0;
+    QTest::newRow("boy 11") << true << 11 << 1;
+    QTest::newRow("boy 14") << true << 14 << 1;
+    QTest::newRow("man 15") << true << 15 << 2;
+    QTest::newRow("man 70: 51-70") << true << 70 << 5;
+    QTest::newRow("man 71: 70+") << true << 71 << 6;
+    QTest::newRow("woman 14") << false << 14 << 11;
+    QTest::newRow("woman 72: 70+") << false << 72 << 16;
+    QTest::newRow("woman 110") << false << 110 << 16;
+    QTest::newRow("woman 111: none") << false << 111 << 0;
 }
 
 void TstKetogen::grupper()
@@ -161,7 +164,7 @@ void TstKetogen::grupper()
 void TstKetogen::forslagOchInstallation()
 {
     Miljo m;
-    m.indata({"10", "20", "75", "1,5", "4", "4"});
+    m.indata({"12", "20", "75", "1,5", "4", "4"});
     QVERIFY(m.keto.BeraknaKetogen());
     QCOMPARE(m.fragadeGrupper, QList<int>{11});
     // Energy through selenium from the norm row, the computed five over them.
@@ -177,7 +180,7 @@ void TstKetogen::forslagOchInstallation()
     m.keto.Forslag[7] = QStringLiteral("400,5");
     m.keto.InstalleraKetogen();
     QCOMPARE(m.norm.Normtyp, normtyp::KETOGEN);
-    QCOMPARE(m.norm.Rubrik, QStringLiteral("Ketogen norm: 4 måltider/dag, Kvinna  10 år, 1500.00 kcal/dag"));
+    QCOMPARE(m.norm.Rubrik, QStringLiteral("Ketogen norm: 4 måltider/dag, Kvinna  12 år, 1500.00 kcal/dag"));
     QCOMPARE(m.rubrik, m.norm.Rubrik);
     QCOMPARE(m.norm.Varden[7], 400.5f);
     QCOMPARE(m.norm.Varden[NV_PROTEIN], 30.0f);
@@ -186,8 +189,8 @@ void TstKetogen::forslagOchInstallation()
 
 void TstKetogen::smaBarnFarBarnensVitaminer()
 {
-    // A girl of 4 takes vitamin A, calcium and iron from the row of children aged 2-5, not from the
-    // 10-13-year row (which would give her 650 µg, 1150 mg and 13 mg).
+    // A girl of 4 takes vitamin A, calcium and iron from the children's 1-6-year row, not from the
+    // 11-14-year row (which would give her 650 µg, 1150 mg and 13 mg).
     Miljo m;
     m.indata({"4", "16", "80", "1,5", "4", "4"});
     QVERIFY(m.keto.BeraknaKetogen());
@@ -271,7 +274,7 @@ void TstKetogen::filRundtur()
     Miljo m;
     m.keto.LasKetogen(f.fil("barn.ketogen"));
     QVERIFY(m.keto.Indata.Man);
-    QCOMPARE(m.fragadeGrupper, QList<int>{1}); // computed from the restored inputs: a boy of 10
+    QCOMPARE(m.fragadeGrupper, QList<int>{25}); // computed from the restored inputs: a boy of 10
     QCOMPARE(m.keto.Resultat()[1][1], QStringLiteral("50.00")); // 150 g fat over 3 meals
     QCOMPARE(m.keto.Forslag[4], QStringLiteral("4.5"));        // the saved, adjusted proposal
     QVERIFY(m.keto.SparaKetogen(f.fil("igen.ketogen")));
@@ -297,7 +300,7 @@ void TstKetogen::aldreOchSkadadFil()
     QVERIFY(!kort.keto.Indata.Man);
     QCOMPARE(kort.keto.Indata.Celler[KETO_VIKT], QStringLiteral("18"));
     QCOMPARE(kort.keto.Indata.Celler[KETO_RATIO], QStringLiteral("4")); // start value kept
-    QCOMPARE(kort.fragadeGrupper, QList<int>{25}); // a girl of 9: the row of children aged 6-9
+    QCOMPARE(kort.fragadeGrupper, QList<int>{25}); // a girl of 9: the row of children aged 7-10
 
     // An empty file is none: nothing read, nothing computed.
     Miljo tom;

@@ -1,4 +1,5 @@
 #include "Fixtur.h"
+#include "Importfixtur.h"
 #include "calc/Livsmedelssok.h"
 #include "fooddata/Anvandarandringar.h"
 #include "fooddata/Kallor.h"
@@ -15,45 +16,6 @@
 #include <variant>
 
 namespace {
-
-using Cell = std::variant<std::monostate, QString, double>;
-using Rad = QList<Cell>;
-// One sheet: its name and rows.
-using Blad = std::pair<QString, QList<Rad>>;
-
-const QString SLV_FIL = QStringLiteral("/livsmedelsverket-se/LivsmedelsDB_202602111823.xlsx");
-const QString MVT_FIL = QStringLiteral("/matvaretabellen-no/matvaretabellen2024.xlsx");
-const QString FRIDA_FIL = QStringLiteral("/frida-dk/clean/frida_5.4_values_wide.csv");
-
-// Writes a workbook through the libxlsxwriter helper program.
-void skrivXlsx(const QString& sokvag, const QList<Blad>& blad)
-{
-    QDir().mkpath(QFileInfo(sokvag).absolutePath());
-    QByteArray indata;
-    for (qsizetype b = 0; b < blad.size(); ++b) {
-        if (b > 0)
-            indata += "=blad:" + blad.at(b).first.toUtf8() + '\n';
-        for (const Rad& rad : blad.at(b).second) {
-            QStringList celler;
-            for (const Cell& c : rad) {
-                if (const QString* s = std::get_if<QString>(&c))
-                    celler.append(QStringLiteral("s:") + *s);
-                else if (const double* d = std::get_if<double>(&c))
-                    celler.append(QStringLiteral("n:") + QString::number(*d, 'g', 17));
-                else
-                    celler.append(QString());
-            }
-            indata += celler.join(u'\t').toUtf8() + '\n';
-        }
-    }
-    QProcess p;
-    p.start(QStringLiteral(MATLUND_XLSXFIXTUR), {sokvag, blad.value(0).first});
-    QVERIFY(p.waitForStarted());
-    p.write(indata);
-    p.closeWriteChannel();
-    QVERIFY(p.waitForFinished());
-    QCOMPARE(p.exitCode(), 0);
-}
 
 // Replaces a text in one part of a workbook, as a damaged or hand-edited file would have it.
 void andraDel(const QString& sokvag, const QString& del, const QByteArray& fran, const QByteArray& till)
@@ -82,51 +44,6 @@ void andraDel(const QString& sokvag, const QString& del, const QByteArray& fran,
         f.close();
     }
     zip.close();
-}
-
-// A row with the given cells by header, in the header's column order.
-Rad radEfter(const QStringList& rubriker, const QMap<QString, Cell>& celler)
-{
-    Rad rad;
-    for (const QString& r : rubriker)
-        rad.append(celler.value(r));
-    return rad;
-}
-
-Rad rubrikrad(const QStringList& rubriker)
-{
-    Rad rad;
-    for (const QString& r : rubriker)
-        rad.append(r);
-    return rad;
-}
-
-QStringList slvRubriker(const QString& utan = {})
-{
-    QStringList r{"Livsmedelsnamn", "Livsmedelsnummer", "Gruppering"};
-    for (const Kolumnkoppling& k : SlvKolumner())
-        r.append(k.rubrik);
-    r.append("Avfall (skal etc.) (%)");
-    r.removeAll(utan);
-    return r;
-}
-
-QStringList mvtRubriker()
-{
-    QStringList r{"Matvare ID", "Matvare", "Spiselig del (%)"};
-    for (const Kolumnkoppling& k : MatvaretabellenKolumner())
-        r.append(k.rubrik);
-    return r;
-}
-
-QStringList fridaRubriker()
-{
-    QStringList r{"FoodID", "FødevareNavn", "FoodName", "FoodGroupID", "FødevareGruppe", "FoodGroup", "EurofirFoodGroup"};
-    for (const Kolumnkoppling& k : FridaKolumner())
-        r.append(k.rubrik);
-    r += FridaC4TillC10();
-    r.append(FRIDA_SVIND);
-    return r;
 }
 
 struct SlvVal {
@@ -184,20 +101,6 @@ void skrivMvt(const QString& datamapp, const QList<Blad>& blad = {{"Matvarer", m
     skrivXlsx(datamapp + MVT_FIL, blad);
 }
 
-// A CSV field, quoted as the download quotes names with commas.
-QString csvFalt(const QString& s)
-{
-    return s.contains(u',') || s.contains(u'"') ? u'"' + QString(s).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"' : s;
-}
-
-QByteArray fridaRad(const QStringList& rubriker, const QMap<QString, QString>& celler)
-{
-    QStringList falt;
-    for (const QString& r : rubriker)
-        falt.append(csvFalt(celler.value(r)));
-    return falt.join(u',').toUtf8() + '\n';
-}
-
 // Three foods: an apple without amino acids or iodine, a rye bread with them and all of C4:0-C10:0,
 // and a spread with the published fat of 162 g per 100 g.
 void skrivFrida(const QString& datamapp, const QByteArray& extraRad = {})
@@ -217,13 +120,6 @@ void skrivFrida(const QString& datamapp, const QByteArray& extraRad = {})
     QFile fil(datamapp + FRIDA_FIL);
     QVERIFY(fil.open(QIODevice::WriteOnly));
     fil.write(csv);
-}
-
-std::optional<TLivsmedel> hitta(Tabellager& tabeller, const QString& kod)
-{
-    Livsmedelsuppslag uppslag(tabeller);
-    const auto fynd = uppslag.HittaLivsmedel(kod);
-    return fynd ? std::optional(fynd->livsmedel) : std::nullopt;
 }
 
 } // namespace

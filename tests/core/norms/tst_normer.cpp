@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "base/TextFil.h"
 #include "fooddata/TabellSchema.h"
+#include "norms/Normtabell.h"
 #include "norms/Standardnorm.h"
 
 #include <QDir>
@@ -48,6 +49,7 @@ class TstNormer : public QObject {
     Q_OBJECT
 private slots:
     void levereradeNormerArKonsekventa();
+    void aldreLevereradeNamnFornyas();
     void startnorm();
     void startnormUtanRad18();
     void tomNormtabell();
@@ -81,6 +83,19 @@ void TstNormer::levereradeNormerArKonsekventa()
     QVERIFY(dialoger.visade.isEmpty());
     for (int nr : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 18, 24, 25})
         QVERIFY2(nummer.contains(nr), qPrintable(QString::number(nr)));
+}
+
+// A norm table made from the older delivered file gets the names of the source's bands at the next
+// start; a row the user renamed, and its values, stay as they are.
+void TstNormer::aldreLevereradeNamnFornyas()
+{
+    Startat s(normfil({{15, "Kvinnor 61-74 år, PAL 1,6", {{NV_ENERGI_KJ, 8075}}},
+                       {16, "Min egen", {{NV_ENERGI_KJ, 7946}}}}));
+    s.program.reset();
+    s.starta();
+    QCOMPARE(HamtaNormrad(s.p().tabeller(), 15)->Norm, QStringLiteral("Kvinnor 51-70 år, PAL 1,6"));
+    QCOMPARE(HamtaNormrad(s.p().tabeller(), 15)->Varden[NV_ENERGI_KJ], 8075.0f);
+    QCOMPARE(HamtaNormrad(s.p().tabeller(), 16)->Norm, QStringLiteral("Min egen"));
 }
 
 void TstNormer::startnorm()

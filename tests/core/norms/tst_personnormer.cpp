@@ -45,6 +45,8 @@ private slots:
     void personbehov_data();
     void personbehov();
     void personnormInstalleras();
+    void personnormTarKallansAldersband_data();
+    void personnormTarKallansAldersband();
     void personUtanEnergiVagras_data();
     void personUtanEnergiVagras();
     void harris_data();
@@ -150,6 +152,46 @@ void TstPersonnormer::personnormInstalleras()
     QVERIFY(s.b().Andrad);
 }
 
+// The age picks the row whose source band covers it, and the delivered row's name says that band.
+void TstPersonnormer::personnormTarKallansAldersband_data()
+{
+    QTest::addColumn<bool>("man");
+    QTest::addColumn<QString>("alder");
+    QTest::addColumn<int>("rad");
+    QTest::addColumn<QString>("namn");
+    QTest::addColumn<float>("vitaminD");
+    QTest::addColumn<float>("jarn");
+    QTest::newRow("kvinna 72: över 70, D 20") << false << "72" << 16 << "Kvinnor över 70 år, PAL 1,6" << 20.0f << 7.0f;
+    QTest::newRow("kvinna 71") << false << "71" << 16 << "Kvinnor över 70 år, PAL 1,6" << 20.0f << 7.0f;
+    QTest::newRow("kvinna 70: 51-70") << false << "70" << 15 << "Kvinnor 51-70 år, PAL 1,6" << 10.0f << 8.0f;
+    QTest::newRow("kvinna 55: järn 8, inte 15") << false << "55" << 15 << "Kvinnor 51-70 år, PAL 1,6" << 10.0f << 8.0f;
+    QTest::newRow("kvinna 25") << false << "25" << 14 << "Kvinnor 25-50 år, PAL 1,6" << 10.0f << 15.0f;
+    QTest::newRow("man 18: 18-24") << true << "18" << 3 << "Män 18-24 år, PAL 1,6" << 10.0f << 9.0f;
+    QTest::newRow("man 14: 11-14") << true << "14" << 1 << "Män 11-14 år, medelaktiv" << 10.0f << 11.0f;
+    QTest::newRow("man 75") << true << "75" << 6 << "Män över 70 år, PAL 1,6" << 20.0f << 9.0f;
+}
+
+void TstPersonnormer::personnormTarKallansAldersband()
+{
+    QFETCH(bool, man);
+    QFETCH(QString, alder);
+    QFETCH(int, rad);
+    Startat s;
+    Personnorm& p = s.n().person;
+    p.indata.man = man;
+    p.indata.alder = alder;
+    p.indata.vikt = QStringLiteral("65");
+    p.indata.langd = QStringLiteral("170");
+    p.indata.arbete = 1;
+    p.indata.fritid = 1;
+    QVERIFY(p.Installera());
+    const TNorm& norm = s.p().AktivNorm;
+    QCOMPARE(norm.Namn, s.grupp(rad).Norm);
+    QTEST(norm.Namn, "namn");
+    QTEST(norm.Varden[NV_VITAMIN_D], "vitaminD");
+    QTEST(norm.Varden[21], "jarn");
+}
+
 void TstPersonnormer::personUtanEnergiVagras_data()
 {
     QTest::addColumn<QString>("alder");
@@ -211,7 +253,7 @@ void TstPersonnormer::harrisInstalleras()
     QCOMPARE(norm.Rubrik, QStringLiteral("Norm: Harris Benedict, Man  30 år 10109 kJ per dag"));
     QCOMPARE(norm.Varden[NV_ENERGI_KJ], 10109.0f);
     QCOMPARE(norm.Varden[NV_ENERGI_KCAL], float(10109 / 4.184));
-    QCOMPARE(norm.Varden[NV_MATTAT], s.grupp(3).Varden[NV_MATTAT]); // the row's fatty acids stay
+    QCOMPARE(norm.Varden[NV_MATTAT], s.grupp(4).Varden[NV_MATTAT]); // the 25-50 row's fatty acids stay
 
     h.indata.alder = QStringLiteral("30,5");
     s.dialoger.forvanta(QStringLiteral("Skriv ålder som ett heltal."));
@@ -248,7 +290,7 @@ void TstPersonnormer::egenNorm()
     s.dialoger.forvanta(QStringLiteral("Skriv namnet på den nya normen: "));
     s.dialoger.forvanta(QStringLiteral("\"Min norm\"  är upplagd. Gå in under Normer/Standardnormer där finns den i slutet."));
     const int nr = e.SparaSomStandardnorm();
-    QCOMPARE(nr, 29);
+    QCOMPARE(nr, 40); // after the delivered rows 1-39
     QCOMPARE(s.grupp(nr).Norm, QStringLiteral("Min norm"));
     QCOMPARE(s.grupp(nr).Varden[NV_FOLAT], 123.0f);
 

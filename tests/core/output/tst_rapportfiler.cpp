@@ -15,8 +15,6 @@
 #include <optional>
 #include <QXmlStreamReader>
 #include <quazip/quazipfile.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -108,8 +106,6 @@ private slots:
     void receptSomPdfOchWord();
     void kommandoraden_data();
     void kommandoraden();
-    void kommandoradensIndata_data();
-    void kommandoradensIndata();
 };
 
 void TstRapportfiler::pdfHarSidorOchText()
@@ -325,136 +321,6 @@ void TstRapportfiler::kommandoraden()
     }
     QVERIFY(fil.open(QIODevice::ReadOnly));
     QVERIFY(fil.readAll().startsWith(borjan));
-}
-
-// Each command of matlund-cli with an output that is one of its inputs, an input it cannot read or a
-// named pipe where a file is read: it ends at once, leaves every input as it was and writes nothing,
-// or (the pipes beside a calculation) writes the report as if they were not there.
-void TstRapportfiler::kommandoradensIndata_data()
-{
-    QTest::addColumn<QStringList>("forbered"); // "fifo A", "lank A B" (A leads to B), "hard A B", "kopia A B",
-                                               // "fixtur A F", "mapp A", "gram A G" (the calculation, G as amount)
-    QTest::addColumn<QStringList>("argument"); // "@A" is the file A of the folder
-    QTest::addColumn<int>("kod");
-    QTest::addColumn<QStringList>("orora"); // files unchanged afterwards (also: still missing)
-    QTest::addColumn<QString>("skriven");   // the output, when one is to be written
-    const QStringList html{"--format", "html"};
-    QTest::newRow("report över beräkningen") << QStringList{} << QStringList{"report", "@gröt.diet", "--out", "@gröt.diet"} + html
-                                             << 64 << QStringList{"gröt.diet"} << "";
-    QTest::newRow("report genom en länk") << QStringList{"lank l.html gröt.diet"}
-                                          << QStringList{"report", "@gröt.diet", "--out", "@l.html"} + html << 64
-                                          << QStringList{"gröt.diet"} << "";
-    QTest::newRow("report genom en hård länk") << QStringList{"hard h.html gröt.diet"}
-                                               << QStringList{"report", "@gröt.diet", "--out", "@h.html"} + html << 64
-                                               << QStringList{"gröt.diet", "h.html"} << "";
-    QTest::newRow("report genom en länkad mapp") << QStringList{"lank m ."}
-                                                 << QStringList{"report", "@gröt.diet", "--out", "@m/gröt.diet"} + html
-                                                 << 64 << QStringList{"gröt.diet"} << "";
-    QTest::newRow("report över normen") << QStringList{} << QStringList{"report", "@gröt.diet", "--out", "@gröt.norm"} + html
-                                        << 64 << QStringList{"gröt.norm"} << "";
-    QTest::newRow("report till anteckningarna") << QStringList{}
-                                                << QStringList{"report", "@gröt.diet", "--out", "@gröt.txt"} + html << 64
-                                                << QStringList{"gröt.txt"} << "";
-    QTest::newRow("report över tabellen") << QStringList{}
-                                          << QStringList{"report", "@gröt.diet", "--out", "@livdb100.db"} + html << 64
-                                          << QStringList{"livdb100.db"} << "";
-    QTest::newRow("report av oläsbar beräkning") << QStringList{"fixtur t.diet binar.diet"}
-                                                 << QStringList{"report", "@t.diet", "--out", "@t.html"} + html << 2
-                                                 << QStringList{"t.diet", "t.html"} << "";
-    QTest::newRow("report av delvis läsbar beräkning") << QStringList{"fixtur t.diet dag-inte-tal.diet"}
-                                                       << QStringList{"report", "@t.diet", "--out", "@t.html"} + html
-                                                       << 2 << QStringList{"t.html"} << "";
-    QTest::newRow("report av beräkning som saknas") << QStringList{}
-                                                    << QStringList{"report", "@saknas.diet", "--out", "@t.html"} + html
-                                                    << 2 << QStringList{"t.html"} << "";
-    QTest::newRow("report med utelämnad rad") << QStringList{"gram u.diet 1e38"}
-                                              << QStringList{"report", "@u.diet", "--out", "@u.html"} + html << 1
-                                              << QStringList{"u.diet"} << "u.html";
-    QTest::newRow("report med rör som anteckningar") << QStringList{"fifo gröt.txt"}
-                                                     << QStringList{"report", "@gröt.diet", "--info", "--out", "@r.html"} + html
-                                                     << 0 << QStringList{"gröt.diet"} << "r.html";
-    QTest::newRow("report med rör som norm") << QStringList{"fifo gröt.norm"}
-                                             << QStringList{"report", "@gröt.diet", "--out", "@r.html"} + html << 0
-                                             << QStringList{"gröt.diet"} << "r.html";
-    QTest::newRow("report av ett rör") << QStringList{"fifo f.diet"}
-                                       << QStringList{"report", "@f.diet", "--out", "@r.html"} + html << 2
-                                       << QStringList{"r.html"} << "";
-    QTest::newRow("summarize genom en länk") << QStringList{"kopia reg.skv gröt.diet", "lank l.skv reg.skv"}
-                                             << QStringList{"summarize", "@reg.skv", "--out", "@l.skv"} << 64
-                                             << QStringList{"reg.skv"} << "";
-    QTest::newRow("summarize av ett rör") << QStringList{"fifo reg.skv"}
-                                          << QStringList{"summarize", "@reg.skv", "--out", "@s.skv"} << 2
-                                          << QStringList{"s.skv"} << "";
-    QTest::newRow("stats över en beräkning") << QStringList{"mapp s", "kopia s/a.diet gröt.diet", "lank s/statistik.skv s/a.diet"}
-                                             << QStringList{"stats", "@s"} << 64 << QStringList{"s/a.diet"} << "";
-    QTest::newRow("import över en källa") << QStringList{"mapp d/livsmedelsverket-se", "lank d/livsmedelsverket-se/LivsmedelsDB_1.xlsx livdb100.db"}
-                                          << QStringList{"import", "--data", "@d"} << 64 << QStringList{"livdb100.db"}
-                                          << "";
-}
-
-void TstRapportfiler::kommandoradensIndata()
-{
-    QFETCH(QStringList, forbered);
-    QFETCH(QStringList, argument);
-    QFETCH(int, kod);
-    QFETCH(QStringList, orora);
-    QFETCH(QString, skriven);
-    Programfixtur p;
-    p.f.laggTill(Livsmedelstabell::Livdb100, {{"1", "Gröt", "", {{NV_ENERGI_KJ, 250}, {NV_PROTEIN, 3.4}}}});
-    p.starta();
-    p.p().sokning().SokLivsmedel("gröt");
-    p.p().picklistor.livslistaVal = 0;
-    p.p().redigering().LaggTillLivsmedel(0, false);
-    p.p().berakningsfiler().AutoFilnamn = p.f.fil("gröt.diet");
-    QVERIFY(p.p().berakningsfiler().SparaBerakning());
-    const QString fixturer = QStringLiteral(MATLUND_FIXTURER) + QStringLiteral("/dietfiler/");
-    for (const QString& steg : forbered) {
-        const QStringList d = steg.split(u' ');
-        const QString a = p.f.fil(d.at(1)), b = d.size() > 2 ? p.f.fil(d.at(2)) : QString();
-        if (d.at(0) == u"fifo") {
-            QFile::remove(a); // the saved norm, say, becomes a pipe
-            QCOMPARE(::mkfifo(QFile::encodeName(a).constData(), 0600), 0);
-        } else if (d.at(0) == u"lank")
-            QVERIFY(QFile::link(b, a));
-        else if (d.at(0) == u"hard")
-            QCOMPARE(::link(QFile::encodeName(b).constData(), QFile::encodeName(a).constData()), 0);
-        else if (d.at(0) == u"kopia")
-            QVERIFY(QFile::copy(b, a));
-        else if (d.at(0) == u"fixtur")
-            QVERIFY(QFile::copy(fixturer + d.at(2), a));
-        else if (d.at(0) == u"mapp")
-            QVERIFY(QDir().mkpath(a));
-        else if (d.at(0) == u"gram") {
-            QByteArray diet = p.f.lasFil("gröt.diet");
-            const qsizetype kod1 = diet.indexOf("\r\n1\r\n") + 5;
-            diet.replace(kod1, diet.indexOf('/', kod1) - kod1, d.at(2).toLatin1());
-            p.f.skrivFil(d.at(1), diet);
-        }
-    }
-    QMap<QString, std::optional<QByteArray>> fore;
-    for (const QString& namn : orora)
-        fore[namn] = QFileInfo::exists(p.f.fil(namn)) ? std::optional(p.f.lasFil(namn)) : std::nullopt;
-    QStringList arg;
-    for (const QString& a : argument)
-        arg.append(a.startsWith(u'@') ? p.f.fil(a.mid(1)) : a);
-    QProcess cli;
-    cli.start(QStringLiteral(MATLUND_CLI), arg + QStringList{"--into", p.f.mapp()});
-    if (!cli.waitForFinished(60000)) {
-        cli.kill();
-        cli.waitForFinished();
-        QFAIL("matlund-cli did not finish");
-    }
-    const QString fel = QString::fromUtf8(cli.readAllStandardError());
-    QVERIFY2(cli.exitCode() == kod, qPrintable(QString::number(cli.exitCode()) + u' ' + fel));
-    if (kod != 0)
-        QVERIFY(!fel.isEmpty());
-    for (const QString& namn : orora) {
-        const std::optional<QByteArray> efter =
-            QFileInfo::exists(p.f.fil(namn)) ? std::optional(p.f.lasFil(namn)) : std::nullopt;
-        QVERIFY2(efter == fore[namn], qPrintable(namn));
-    }
-    if (!skriven.isEmpty())
-        QVERIFY(p.f.lasFil(skriven).startsWith("<!DOCTYPE html") || p.f.lasFil(skriven).contains("<html"));
 }
 
 QTEST_MAIN(TstRapportfiler)

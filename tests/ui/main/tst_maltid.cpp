@@ -71,7 +71,7 @@ void TstMaltid::typiskAnvandningMedTangenter()
     SkrivTillFokus("150");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(i.cell(1, 3), QStringLiteral("150"));
-    QCOMPARE(i.cell(1, 1), QStringLiteral("1.3"));
+    QCOMPARE(i.cell(1, 1), QStringLiteral("1.25"));
     QCOMPARE(i.program->berakning.Rad(0, 0, 1).Gram, 150.0f);
     QCOMPARE(i.program->summor().DagSumma[0][NV_ENERGI_KJ], 594.0f);
     QVERIFY(i.sok->hasFocus()); // ready for the next food

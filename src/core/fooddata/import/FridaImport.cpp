@@ -1,4 +1,5 @@
 #include "Csv.h"
+#include "Definitioner.h"
 #include "ImportPost.h"
 #include "base/TextFil.h"
 
@@ -147,6 +148,13 @@ bool LasFrida(const QString& sokvag, InlastKalla& resultat, QString* fel)
         if (alla)
             p.varden[35] = c4c10;
         p.avfall = tal(FRIDA_SVIND, 100.0);
+        FridaKomponenter komponenter;
+        auto komponent = [&](const QString& parameter) {
+            return index.contains(parameter) ? tal(parameter, STORSTA_NARINGSVARDE) : std::nullopt;
+        };
+        komponenter.d3 = komponent(FridaKomponentkolumner().at(0));
+        komponenter.d2 = komponent(FridaKomponentkolumner().at(1));
+        TillampaFridaDefinitioner(p, komponenter);
 
         // A "*" in the name tells that the food has amino acid values.
         bool aminosyror = false;

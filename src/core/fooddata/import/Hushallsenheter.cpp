@@ -1,6 +1,7 @@
 #include "Hushallsenheter.h"
 
 #include "Csv.h"
+#include "base/Granser.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +88,8 @@ Hushallsenheter LasHushallsenheter(const QString& fil, const QString& enhetsmapp
                 continue;
         }
         const QString k = r.value(kod).trimmed();
-        if (!ok || k.isEmpty() || e.enhet.isEmpty() || e.gram <= 0 || e.gram > STORSTA_GRAM) {
+        // "nan" and "inf" read as numbers: only a positive weight up to a whole cabbage is a unit.
+        if (!ok || k.isEmpty() || e.enhet.isEmpty() || !PositivInomGrans(e.gram, STORSTA_GRAM)) {
             varna(QStringLiteral("rad %1 kan inte läsas och lämnades").arg(i + 1));
             continue;
         }

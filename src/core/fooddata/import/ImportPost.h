@@ -29,6 +29,8 @@ struct ImportPost {
     std::array<std::optional<double>, ANTAL_NV> varden{};
     // At most four; the first is the main unit. Empty: the food's unit is "100g".
     QVector<ImportEnhet> enheter;
+    // The values the import derived from the source's components (nutrient, Harledning's number).
+    QVector<std::pair<NvIndex, int>> harledningar;
 };
 
 // Where a table came from: shown in the loading window and the README.

@@ -1,5 +1,8 @@
 #include "Kolumnkarta.h"
 
+// What each column means, and the formulas the import applies where a source's basis differs from
+// the norms', are listed in Definitioner.cpp (Naringsdefinitioner) beside this map.
+
 const QVector<Kolumnkoppling>& SlvKolumner()
 {
     static const QVector<Kolumnkoppling> k{
@@ -12,7 +15,7 @@ const QVector<Kolumnkoppling>& SlvKolumner()
         {QStringLiteral("Kolhydrater, tillgängliga (g)"), NV_KOLHYDRAT},
         {QStringLiteral("Retinol (µg)"), 7},
         {QStringLiteral("Betakaroten/β-Karoten (µg)"), 8},
-        {QStringLiteral("Vitamin A (RE/µg)"), 9},
+        {QStringLiteral("Vitamin A (RE/µg)"), 9}, // RAE despite its label (β-carotene/12)
         {QStringLiteral("Vitamin D (µg)"), 10},
         {QStringLiteral("Vitamin E (mg)"), 11},
         {QStringLiteral("Tiamin (mg)"), 12},
@@ -71,7 +74,7 @@ const QVector<Kolumnkoppling>& MatvaretabellenKolumner()
         {QStringLiteral("Karbohydrat (g)"), NV_KOLHYDRAT},
         {QStringLiteral("Retinol (µg)"), 7},
         {QStringLiteral("Betakaroten (µg)"), 8},
-        {QStringLiteral("Vitamin A (RE) (µg)"), 9},
+        {QStringLiteral("Vitamin A (RAE) (µg-RE)"), 9}, // not "Vitamin A (RE) (µg)", which is β-carotene/6
         {QStringLiteral("Vitamin D (µg)"), 10},
         {QStringLiteral("Vitamin E (mg-ATE)"), 11},
         {QStringLiteral("Vitamin B1 (tiamin) (mg)"), 12},
@@ -116,11 +119,14 @@ const QVector<Kolumnkoppling>& MatvaretabellenKolumner()
 
 // Where Frida offers variants of a nutrient, the one that matches the catalogue (and the Swedish
 // column) is taken: the energies of the table, not those for labelling (316, 359); protein 218, not
-// from amino acids (421) or for labelling (317); available carbohydrate 172, not by difference (170)
-// or for labelling (318); vitamin A as retinol equivalents (12); vitamin E as alpha-tocopherol
-// equivalents (135, as Matvaretabellen); thiamin 37 (36 is a duplicate for six foods); total folate
-// 143, not free folate (145); oleic acid C18:1 n-9 (67), the one the catalogue's C18:1 means; added
-// sugar 417, not free sugars (418). Frida has no wholegrain: it stays missing.
+// from amino acids (421) or for labelling (317); available carbohydrate 172, which is carbohydrate by
+// difference (170) less dietary fibre, not 170 itself (fibre included) or the labelling value (318);
+// vitamin E as alpha-tocopherol equivalents (135, as Matvaretabellen); thiamin 37 (36 is a duplicate
+// for six foods); total folate 143, not free folate (145); oleic acid C18:1 n-9 (67), the one the
+// catalogue's C18:1 means; added sugar 417, not free sugars (418). Frida has no wholegrain: it stays
+// missing. Vitamin A (12 is retinol equivalents, β-carotene/6), niacin equivalents (203) and vitamin D
+// (126, with 25-OH-D3 × 2.5) are read here and then replaced from their components by
+// TillampaFridaDefinitioner.
 const QVector<Kolumnkoppling>& FridaKolumner()
 {
     static const QVector<Kolumnkoppling> k{
@@ -133,14 +139,14 @@ const QVector<Kolumnkoppling>& FridaKolumner()
         {QStringLiteral("172"), NV_KOLHYDRAT},
         {QStringLiteral("225"), 7},  // retinol
         {QStringLiteral("303"), 8},  // beta-carotene
-        {QStringLiteral("12"), 9},   // vitamin A, RE
-        {QStringLiteral("126"), 10}, // vitamin D
+        {QStringLiteral("12"), 9},   // vitamin A, RE: replaced by RAE
+        {QStringLiteral("126"), 10}, // vitamin D: replaced by D3 + D2 where given
         {QStringLiteral("135"), 11}, // vitamin E, alpha-TE
         {QStringLiteral("37"), 12},  // thiamin
         {QStringLiteral("47"), 13},  // vitamin C
         {QStringLiteral("39"), 14},  // riboflavin
         {QStringLiteral("294"), 15}, // niacin
-        {QStringLiteral("203"), 16}, // niacin equivalents
+        {QStringLiteral("203"), 16}, // niacin equivalents: replaced by niacin + tryptophan/60
         {QStringLiteral("40"), 17},  // B6
         {QStringLiteral("38"), 18},  // B12
         {QStringLiteral("108"), 19}, // calcium

@@ -1,3 +1,4 @@
+#include "Definitioner.h"
 #include "ImportPost.h"
 
 #include <QFileInfo>
@@ -68,6 +69,7 @@ bool LasMatvaretabellen(const QString& sokvag, InlastKalla& resultat, QString* f
             p.avfall = 100.0 - *spiselig;
         for (const Kolumnkoppling& k : MatvaretabellenKolumner())
             p.varden[k.nv] = tal(k.rubrik, STORSTA_NARINGSVARDE);
+        TillampaMatvaretabellensDefinitioner(p);
         resultat.poster.append(std::move(p));
         return true;
     }, fel);

@@ -1,8 +1,10 @@
 #include "NationellImport.h"
 #include "base/TextFil.h"
 
+#include "Definitioner.h"
 #include "Hushallsenheter.h"
 #include "fooddata/Anvandarandringar.h"
+#include "fooddata/TabellSchema.h"
 #include "fooddata/Tabellager.h"
 
 #include <QAtomicInteger>
@@ -30,6 +32,30 @@ NationellaFiler HittaNationellaFiler(const QString& datamapp)
     return filer;
 }
 
+bool HarNagonNationellFil(const NationellaFiler& filer)
+{
+    return !filer.slv.isEmpty() || !filer.matvaretabellen.isEmpty() || !filer.frida.isEmpty();
+}
+
+QString StandardDatamapp(const QString& programmapp)
+{
+    const QString miljo = qEnvironmentVariable("MATLUND_DATA");
+    if (!miljo.isEmpty())
+        return miljo;
+    for (const QString& start : {programmapp, QDir::currentPath()}) {
+        QDir d(start);
+        for (int i = 0; i < 6; ++i) {
+            for (const QString& kandidat : {d.filePath(QStringLiteral("../shared/data")), d.filePath(QStringLiteral("shared/data"))}) {
+                if (QFileInfo(kandidat).isDir())
+                    return QDir(kandidat).absolutePath();
+            }
+            if (!d.cdUp())
+                break;
+        }
+    }
+    return QDir::current().filePath(QStringLiteral("../shared/data"));
+}
+
 namespace {
 
 QAtomicInteger<int> nastaImport{0};
@@ -41,7 +67,7 @@ struct Kallfil {
     bool (*las)(const QString&, InlastKalla&, QString*);
 };
 
-bool skrivPoster(QSqlDatabase& db, const QVector<InlastKalla>& kallor, QString* fel)
+bool skrivPoster(QSqlDatabase& db, const QVector<InlastKalla>& kallor, const QString& datamapp, QString* fel)
 {
     QSqlQuery q(db);
     QStringList platser;
@@ -109,6 +135,38 @@ bool skrivPoster(QSqlDatabase& db, const QVector<InlastKalla>& kallor, QString* 
             return false;
         }
     }
+    // How derived values were derived, and which definitions the whole table follows.
+    QSqlQuery h(db);
+    if (!h.exec(QStringLiteral("CREATE TABLE livdb100.harledningar (Kod VARCHAR(24) NOT NULL, Nv INTEGER NOT NULL, "
+                               "Regel INTEGER NOT NULL, PRIMARY KEY (Kod, Nv))")) ||
+        !h.exec(QStringLiteral("CREATE TABLE livdb100.definitioner (Version INTEGER NOT NULL, Datamapp TEXT)"))) {
+        if (fel)
+            *fel = h.lastError().text();
+        return false;
+    }
+    h.prepare(QStringLiteral("INSERT OR REPLACE INTO livdb100.harledningar VALUES (?, ?, ?)"));
+    for (const InlastKalla& kalla : kallor) {
+        for (const ImportPost& p : kalla.poster) {
+            for (const auto& [nv, regel] : p.harledningar) {
+                h.addBindValue(p.kod);
+                h.addBindValue(nv);
+                h.addBindValue(regel);
+                if (!h.exec()) {
+                    if (fel)
+                        *fel = h.lastError().text();
+                    return false;
+                }
+            }
+        }
+    }
+    h.prepare(QStringLiteral("INSERT INTO livdb100.definitioner VALUES (?, ?)"));
+    h.addBindValue(DEFINITIONSVERSION);
+    h.addBindValue(datamapp.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(datamapp));
+    if (!h.exec()) {
+        if (fel)
+            *fel = h.lastError().text();
+        return false;
+    }
     // The remarks on published values that cannot be right, for the food's information window.
     QSqlQuery a(db);
     if (!a.exec(QStringLiteral("CREATE TABLE livdb100.anmarkningar (Kod VARCHAR(24) PRIMARY KEY, Anmarkning TEXT)"))) {
@@ -133,7 +191,7 @@ bool skrivPoster(QSqlDatabase& db, const QVector<InlastKalla>& kallor, QString* 
 
 } // namespace
 
-bool SkrivLivdb100(const QString& sokvag, const QVector<InlastKalla>& kallor, QString* fel)
+bool SkrivLivdb100(const QString& sokvag, const QVector<InlastKalla>& kallor, QString* fel, const QString& datamapp)
 {
     QFile::remove(sokvag);
     const QString anslutning = QStringLiteral("matlund-import-%1").arg(nastaImport.fetchAndAddRelaxed(1));
@@ -151,7 +209,7 @@ bool SkrivLivdb100(const QString& sokvag, const QVector<InlastKalla>& kallor, QS
             } else {
                 db.transaction();
                 ok = Tabellager::skapaLivsmedelstabell(db, Livsmedelstabell::Livdb100, fel) &&
-                     SkapaImportEnhetskallor(db, fel) && skrivPoster(db, kallor, fel);
+                     SkapaImportEnhetskallor(db, fel) && skrivPoster(db, kallor, datamapp, fel);
                 ok = ok ? db.commit() : (db.rollback(), false);
                 attach.finish();
                 QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE livdb100"));
@@ -324,7 +382,8 @@ ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QStrin
     if (!fortsatt(QStringLiteral("Skriver livsmedelstabellen")))
         return r;
     const QString ny = mal + QStringLiteral(".ny");
-    if (!SkrivLivdb100(ny, kallor, &r.fel)) {
+    const Tabelldefinitioner forut = DefinitionerITabell(mal);
+    if (!SkrivLivdb100(ny, kallor, &r.fel, data)) {
         QFile::remove(ny);
         r.fel = QStringLiteral("Kan inte skriva %1: %2").arg(ny, r.fel);
         return r;
@@ -339,6 +398,11 @@ ImportResultat ImporteraNationellaTabeller(const QString& datamapp, const QStrin
         return r;
     }
     r.egnaAndringar = egna;
+    // A table of older definitions: what the new ones changed, after the user's own values were laid over.
+    if (forut.kallor && forut.version < DEFINITIONSVERSION) {
+        r.tidigareDefinitioner = forut.version;
+        r.andradeVarden = Vardeandringar(mal, ny);
+    }
     // rename() replaces the old file in one step.
     if (std::rename(QFile::encodeName(ny).constData(), QFile::encodeName(mal).constData()) != 0) {
         QFile::remove(ny);

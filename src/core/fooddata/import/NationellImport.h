@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Definitionsbyte.h"
 #include "ImportPost.h"
 
 #include <QString>
@@ -18,6 +19,10 @@ struct ImportResultat {
     QStringList varningar;
     // Where the full list of varningar was written (empty when there were none, or it could not be written).
     QString anmarkningsfil;
+    // When the table replaced was imported under older definitions: their version (else 0) and the
+    // values the new definitions changed.
+    int tidigareDefinitioner = 0;
+    QVector<Vardeandring> andradeVarden;
 };
 
 // The working folder's file of the last import's remarks.
@@ -36,6 +41,11 @@ struct NationellaFiler {
     QStringList olasbara;
 };
 NationellaFiler HittaNationellaFiler(const QString& datamapp);
+bool HarNagonNationellFil(const NationellaFiler& filer);
+
+// Where the downloads are looked for when no folder is named: MATLUND_DATA, or a shared/data folder
+// beside one of the folders above the program's folder or the current folder.
+QString StandardDatamapp(const QString& programmapp);
 
 struct Importval {
     // Build the table from the sources found even when the current table holds one more.
@@ -58,5 +68,7 @@ QStringList KallorITabell(const QString& livdb100);
 // The names of the sources whose downloads the data folder holds and the working folder's table lacks.
 QStringList NyaKallor(const QString& datamapp, const QString& arbetsmapp);
 
-// Writes the foods and their sources as a complete livdb100 table file.
-bool SkrivLivdb100(const QString& sokvag, const QVector<InlastKalla>& kallor, QString* fel);
+// Writes the foods and their sources as a complete livdb100 table file, under the current definitions
+// (DEFINITIONSVERSION) and with the folder the downloads came from.
+bool SkrivLivdb100(const QString& sokvag, const QVector<InlastKalla>& kallor, QString* fel,
+                   const QString& datamapp = {});
