@@ -1,9 +1,23 @@
 // The statistics run: kind 1, all nutrients, over 1,000 seven-day calculations of about 230 food rows
-// each, into statistik.skv: <= 120 ms wall on 2 cores with one worker per core. Wall time (the workers
-// run beside the calling thread); the CPU time counts every thread of the process.
+// each, into statistik.skv. In the process (<= 60 ms wall on 2 cores with one worker per core; the CPU
+// time counts every thread of the process) and as the user runs it, `matlund-cli stats` started and
+// timed to its exit (<= 120 ms wall, <= 150 ms CPU, peak resident <= 24 MiB).
 #include "Statistikfiler.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -30,5 +44,70 @@ BENCHMARK(BM_Statistik1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Measu
 // One worker: the work itself, without the second core.
 void BM_Statistik1000_EnArbetare(benchmark::State& state) { statistik(state, 1); }
 BENCHMARK(BM_Statistik1000_EnArbetare)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// What one run of the command cost: its wall time to exit, the CPU time of all its threads and its peak
+// resident memory (from wait4, which reports the child alone).
+struct Korning {
+    bool ok = false;
+    double vagg = 0, cpu = 0, toppMiB = 0;
+};
+
+Korning kor(const std::vector<QByteArray>& argument)
+{
+    std::vector<char*> argv;
+    for (const QByteArray& a : argument)
+        argv.push_back(const_cast<char*>(a.constData()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t handlingar;
+    posix_spawn_file_actions_init(&handlingar);
+    posix_spawn_file_actions_addopen(&handlingar, 1, "/dev/null", O_WRONLY, 0); // "1000 filer lästa, ..."
+    Korning k;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t barn = 0;
+    const int fel = posix_spawn(&barn, argv[0], &handlingar, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&handlingar);
+    if (fel != 0)
+        return k;
+    int status = 0;
+    rusage anvandning{};
+    if (wait4(barn, &status, 0, &anvandning) != barn)
+        return k;
+    k.vagg = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto sekunder = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    k.cpu = sekunder(anvandning.ru_utime) + sekunder(anvandning.ru_stime);
+    k.toppMiB = double(anvandning.ru_maxrss) / 1024.0; // KiB
+    k.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return k;
+}
+
+// `matlund-cli stats DIR --kind 1 --all-nutrients` over the same 1,000 files, as a process of its own:
+// the time is the child's wall time to exit; CPU_ms and Topp_MiB are the child's.
+void BM_StatistikKommando1000(benchmark::State& state)
+{
+    Statistikfiler s;
+    const QString verktyg = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("matlund-cli"));
+    if (!QFileInfo(verktyg).isExecutable()) {
+        state.SkipWithError("matlund-cli is not built beside the benchmark");
+        return;
+    }
+    const std::vector<QByteArray> argument{QFile::encodeName(verktyg), "--into", QFile::encodeName(BankArbetsmapp()),
+                                           "stats", QFile::encodeName(s.mapp.path()), "--kind", "1",
+                                           "--all-nutrients"};
+    double cpu = 0, topp = 0;
+    for (auto _ : state) {
+        const Korning k = kor(argument);
+        if (!k.ok) {
+            state.SkipWithError("matlund-cli stats failed");
+            break;
+        }
+        state.SetIterationTime(k.vagg);
+        cpu += k.cpu;
+        topp = std::max(topp, k.toppMiB);
+    }
+    state.counters["CPU_ms"] = benchmark::Counter(cpu * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["Topp_MiB"] = topp;
+    state.counters["rader"] = s.rader;
+}
+BENCHMARK(BM_StatistikKommando1000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace

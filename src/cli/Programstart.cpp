@@ -30,3 +30,16 @@ bool StartaUtanFonster(Program& program)
     LamnaTillbakaFrittMinne();
     return true;
 }
+
+bool StartaForStatistik(Program& program)
+{
+    QString meddelande;
+    if (!program.SkapaUtanListor(&meddelande)) {
+        fel() << meddelande << Qt::endl;
+        return false;
+    }
+    program.SkapaStartlage();
+    program.tabeller().lamnaTillbakaCache();
+    LamnaTillbakaFrittMinne();
+    return true;
+}

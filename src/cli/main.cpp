@@ -158,7 +158,7 @@ int statistik(const QString& mapp, const QString& arbetsmapp, const TStatistikva
         return 64;
     TystaDialoger dialoger(true);
     Program program(arbetsmapp, dialoger);
-    if (!StartaUtanFonster(program))
+    if (!StartaForStatistik(program))
         return 2;
     for (int k = 0; allaNaringsamnen && k < ANTAL_NV; ++k)
         program.NvKatalog.SattVald(k, true);

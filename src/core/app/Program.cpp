@@ -219,6 +219,16 @@ QString Program::iStartmapp(const QString& filnamn) const
 
 bool Program::SkapaHuvudfonster(QString* fel)
 {
+    return skapaStart(fel, true);
+}
+
+bool Program::SkapaUtanListor(QString* fel)
+{
+    return skapaStart(fel, false);
+}
+
+bool Program::skapaStart(QString* fel, bool medListor)
+{
     Installningar& inst = installningar;
     inst.Startar = true;
     m_berakningsfiler->berakningsfil.clear();
@@ -238,23 +248,29 @@ bool Program::SkapaHuvudfonster(QString* fel)
     QStringList tabellvarningar;
     if (!OppnaNormtabell(*m_tabeller, fel, &tabellvarningar))
         return false;
-    if (!ByggLivsmedelslistor(*m_tabeller, listor, fel))
-        return false;
-    // A synonym file the user broke loses only its broken lines; the search works without them.
-    listor.synonymer = LasSynonymer(m_arbetsmapp, &tabellvarningar);
+    if (medListor) {
+        if (!ByggLivsmedelslistor(*m_tabeller, listor, fel))
+            return false;
+        // A synonym file the user broke loses only its broken lines; the search works without them.
+        listor.synonymer = LasSynonymer(m_arbetsmapp, &tabellvarningar);
+    }
     if (!tabellvarningar.isEmpty())
         m_dialoger.visaMeddelande(TabellraderText(spraktexter, tabellvarningar), Dialoger::Ikon::Varning);
-    if (!m_recept->ByggReceptlistor(fel))
+    if (medListor && !m_recept->ByggReceptlistor(fel))
         return false;
 
     AktivNorm.Varden.fill(100.0f);
 
-    if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("favoriter.txt"))))
-        picklistor.favoriter = Sorterad(*lista);
+    if (medListor) {
+        if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("favoriter.txt"))))
+            picklistor.favoriter = Sorterad(*lista);
+    }
     inst.Startmapp = m_arbetsmapp;
-    LasSenasteFiler(iArbetsmapp(QStringLiteral("senasteFiler.txt")), m_berakningsfiler->senasteBerakningar);
-    if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("senaste.txt"))))
-        picklistor.senasteLivsmedel = Sorterad(*lista);
+    if (medListor) {
+        LasSenasteFiler(iArbetsmapp(QStringLiteral("senasteFiler.txt")), m_berakningsfiler->senasteBerakningar);
+        if (auto lista = LasParfil(iArbetsmapp(QStringLiteral("senaste.txt"))))
+            picklistor.senasteLivsmedel = Sorterad(*lista);
+    }
     LasWebbadresser(iArbetsmapp(QStringLiteral("webbadresser.txt")), inst);
 
     const NvKatalogResultat katalog = LasNvKatalog(iArbetsmapp(QStringLiteral("nvnamn.txt")), NvKatalog);

@@ -65,6 +65,9 @@ public:
     // The groundwork of the main window's creation, in the specified order. False with a message
     // text when start-up cannot go on (the catalogue or a table cannot be read).
     bool SkapaHuvudfonster(QString* fel);
+    // The same without the food lists, synonyms, recipe lists and pick lists: what a command that only
+    // looks foods up by code needs (a statistics run), at a fraction of the time and memory.
+    bool SkapaUtanListor(QString* fel);
     // The settings window's creation: its grids from matlund.para, applied.
     void SkapaInstallningar();
     // The norm window's creation: the start norm.
@@ -152,6 +155,7 @@ signals:
     void huvudrubrikAndrad(const QString& rubrik);
 
 private:
+    bool skapaStart(QString* fel, bool listor);
     QString m_arbetsmapp;
     Dialoger& m_dialoger;
     std::unique_ptr<Tabellager> m_tabeller;

@@ -2,8 +2,10 @@
 
 #include "Granser.h"
 #include "TextTillTal.h"
+#include "FastText.h"
 
 #include <QString>
+#include <iterator>
 
 bool LasMangdtext(QStringView text, double& gram)
 {
@@ -18,4 +20,21 @@ bool LasMangdtext(QStringView text, double& gram)
     bool ok = false;
     const double varde = tal.toDouble(&ok);
     return !ok || InomGrans(varde, MAX_GRAM);
+}
+
+bool LasMangdtext(const char* text, qsizetype langd, double& gram)
+{
+    // What the decimal rule makes of plain digits, without the detour through UTF-16; a zero and
+    // everything else take the general way.
+    double v = 0;
+    if (EnkeltDecimaltal(text, text + langd, v) && v != 0.0) {
+        gram = v;
+        return InomGrans(gram, MAX_GRAM);
+    }
+    char16_t tecken[64];
+    if (langd <= qsizetype(std::size(tecken))) {
+        win1252::avkodaTill(text, int(langd), tecken);
+        return LasMangdtext(QStringView(tecken, langd), gram);
+    }
+    return LasMangdtext(win1252::avkoda(text, int(langd)), gram);
 }

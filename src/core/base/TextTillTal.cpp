@@ -22,34 +22,6 @@ std::optional<double> inomEnkelPrecision(double v)
 
 enum class Snabb { Tal, InteTal, Okand };
 
-// A number of at most 15 digits with an optional point, like "123.4", which is most of what files hold:
-// its digits as a whole number divided by a power of ten. Both are exact in double precision, so the one
-// rounding of the division gives the correctly rounded value, the same as the library's conversion.
-bool enkeltDecimaltal(const char* start, const char* slut, double& v)
-{
-    static constexpr double POTENS[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::int64_t siffror = 0;
-    int antal = 0, decimaler = 0;
-    bool punkt = false;
-    for (const char* p = start; p < slut; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            if (++antal > 15)
-                return false;
-            siffror = siffror * 10 + (*p - '0');
-            decimaler += punkt ? 1 : 0;
-        } else if (*p == '.' && !punkt) {
-            punkt = true;
-        } else {
-            return false;
-        }
-    }
-    if (antal == 0)
-        return false;
-    v = double(siffror) / POTENS[decimaler];
-    return true;
-}
-
 // Short plain-ASCII numbers, which is nearly every number read from a file, are converted without
 // allocating; the result is the same as QString::toDouble's. Okand: left to the general conversion.
 Snabb snabbKonvertering(QStringView text, double& v)
@@ -78,7 +50,7 @@ Snabb snabbKonvertering(QStringView text, double& v)
         ++start;
     if (start < slut && *start == '+' && start + 1 < slut && *(start + 1) != '-' && *(start + 1) != '+')
         ++start;
-    if (enkeltDecimaltal(start, slut, v))
+    if (EnkeltDecimaltal(start, slut, v))
         return Snabb::Tal;
     const auto [ptr, fel] = std::from_chars(start, slut, v);
     if (fel != std::errc() || ptr != slut || start == slut)
@@ -87,6 +59,34 @@ Snabb snabbKonvertering(QStringView text, double& v)
 }
 
 } // namespace
+
+// A number of at most 15 digits with an optional point, like "123.4", which is most of what files hold:
+// its digits as a whole number divided by a power of ten. Both are exact in double precision, so the one
+// rounding of the division gives the correctly rounded value, the same as the library's conversion.
+bool EnkeltDecimaltal(const char* start, const char* slut, double& v)
+{
+    static constexpr double POTENS[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t siffror = 0;
+    int antal = 0, decimaler = 0;
+    bool punkt = false;
+    for (const char* p = start; p < slut; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++antal > 15)
+                return false;
+            siffror = siffror * 10 + (*p - '0');
+            decimaler += punkt ? 1 : 0;
+        } else if (*p == '.' && !punkt) {
+            punkt = true;
+        } else {
+            return false;
+        }
+    }
+    if (antal == 0)
+        return false;
+    v = double(siffror) / POTENS[decimaler];
+    return true;
+}
 
 std::optional<double> TolkaTal(QStringView text)
 {

@@ -1,5 +1,40 @@
 #include "Utskriftsrader.h"
 
+#include <cstdlib>
+#include <new>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+TUtskriftstext::~TUtskriftstext()
+{
+    for (char16_t* b : m_block)
+        std::free(b);
+}
+
+void TUtskriftstext::nyttBlock()
+{
+    const int storlek = m_storlek == 0 ? MINSTA_BLOCK : std::min(2 * m_storlek, STORSTA_BLOCK);
+    const size_t bytes = size_t(storlek) * sizeof(char16_t);
+    void* b = nullptr;
+    if (storlek == STORSTA_BLOCK) {
+        // Aligned to its size, so that the whole block can be one huge page.
+        if (posix_memalign(&b, bytes, bytes) != 0)
+            b = nullptr;
+#ifdef MADV_HUGEPAGE
+        if (b)
+            madvise(b, bytes, MADV_HUGEPAGE); // a hint: without huge pages the block is as any other
+#endif
+    } else {
+        b = std::malloc(bytes);
+    }
+    if (!b)
+        throw std::bad_alloc();
+    m_block.push_back(static_cast<char16_t*>(b));
+    m_storlek = storlek;
+    m_anvant = 0;
+}
+
 void TUtskriftsrader::laggTillAlla(TUtskriftsrader&& andra)
 {
     const int forskjutning = int(m_grupper.size());

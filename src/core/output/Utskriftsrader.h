@@ -26,22 +26,28 @@ struct TUtskriftsrad {
 };
 
 // Blocks of text for the lines: a printout of all days holds a quarter of a million lines, which then
-// cost no allocation each. A line is written in place at the end of the current block.
+// cost no allocation each. A line is written in place at the end of the current block. The blocks grow
+// from 128 KiB to 2 MiB; the 2 MiB ones are asked for as huge pages where the system has them: the
+// twenty megabytes of a printout of all days are then some ten page faults, not five thousand (every
+// block above 128 KiB is a fresh mapping, faulted in page by page, each time a printout is built).
 class TUtskriftstext {
 public:
-    // Room for n characters (n <= BLOCK) after the last text.
+    TUtskriftstext() = default;
+    TUtskriftstext(const TUtskriftstext&) = delete;
+    TUtskriftstext& operator=(const TUtskriftstext&) = delete;
+    ~TUtskriftstext();
+
+    // Room for n characters (n <= MINSTA_BLOCK) after the last text.
     char16_t* plats(int n)
     {
-        if (m_anvant + n > BLOCK) {
-            m_block.push_back(std::make_unique_for_overwrite<char16_t[]>(BLOCK));
-            m_anvant = 0;
-        }
-        return m_block.back().get() + m_anvant;
+        if (m_anvant + n > m_storlek)
+            nyttBlock();
+        return m_block.back() + m_anvant;
     }
     // The n characters written at plats(), kept.
     QStringView ta(int n)
     {
-        const char16_t* p = m_block.back().get() + m_anvant;
+        const char16_t* p = m_block.back() + m_anvant;
         m_anvant += n;
         return QStringView(p, n);
     }
@@ -49,7 +55,7 @@ public:
     QStringView lagra(QStringView t)
     {
         const int n = int(t.size());
-        if (n > BLOCK) {
+        if (n > MINSTA_BLOCK) {
             m_stora.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(n)));
             std::memcpy(m_stora.back().get(), t.utf16(), size_t(n) * sizeof(char16_t));
             return QStringView(m_stora.back().get(), n);
@@ -59,10 +65,14 @@ public:
     }
 
 private:
-    static constexpr int BLOCK = 1 << 17;
-    std::vector<std::unique_ptr<char16_t[]>> m_block;
+    static constexpr int MINSTA_BLOCK = 1 << 16; // characters
+    static constexpr int STORSTA_BLOCK = 1 << 20;
+    void nyttBlock();
+
+    std::vector<char16_t*> m_block; // std::free each
     std::vector<std::unique_ptr<char16_t[]>> m_stora;
-    int m_anvant = BLOCK;
+    int m_storlek = 0; // of the current block
+    int m_anvant = 0;
 };
 
 // Utskriftsrader, the line list: a few bytes a line over texts kept in blocks. A line is handed out as a

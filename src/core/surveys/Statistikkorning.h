@@ -10,10 +10,12 @@
 #include <thread>
 #include <vector>
 
-// A statistics run on a fixed pool of workers, one per core: each reads, sums and writes the lines of
-// one file at a time, and the results come back in file order, so statistik.skv is the same whatever
-// the number of workers. At most a few files per worker are ahead of the one being written: memory
-// stays flat however many files the folder holds.
+// A statistics run on a fixed pool of workers, one per core: each takes a few files at a time, reads,
+// sums and writes their lines, and hands them back together; the results come back in file order, so
+// statistik.skv is the same whatever the number of workers. A thread is woken only when it waits: the
+// writer when the next file is done, a worker when there is room for its next batch. At most a few
+// batches per worker are ahead of the file being written: memory stays flat however many files the
+// folder holds.
 class Statistikkorning {
 public:
     struct Resultat {
@@ -38,7 +40,10 @@ public:
 
 private:
     void arbeta();
+    // Room for a worker's next batch; under the lock.
+    bool plats() const { return m_nasta + OMGANG <= m_lamnade + m_fonster; }
 
+    static constexpr int OMGANG = 4; // files a worker takes at a time
     const int m_antal;
     const int m_fonster; // files done or being done ahead of the next to be handed back
     Statistikmallar& m_mallar;
@@ -51,5 +56,7 @@ private:
     int m_nasta = 0;    // the next file to start
     int m_lamnade = 0;  // results handed back
     bool m_stopp = false;
+    bool m_vantar = false;    // the writer waits on m_vakna
+    int m_vantarPaPlats = 0;  // workers waiting on m_plats
     std::vector<std::thread> m_tradar;
 };

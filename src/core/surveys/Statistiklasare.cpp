@@ -177,17 +177,9 @@ bool Statistiklasare::lasRad(int d, int m, const char* kodStart, qsizetype kodLa
         return true; // an empty row
     const qsizetype snedstreck = radrad.forsta('/');
     const Vy mangd = snedstreck < 0 ? radrad : radrad.mitt(0, snedstreck);
-    // The amount by the decimal rule, from a few characters on the stack.
-    char16_t tecken[64];
+    // The amount by the decimal rule, straight from the bytes.
     double gram = 0;
-    bool inom;
-    if (mangd.n <= qsizetype(std::size(tecken))) {
-        win1252::avkodaTill(mangd.p, int(mangd.n), tecken);
-        inom = LasMangdtext(QStringView(tecken, mangd.n), gram);
-    } else {
-        inom = LasMangdtext(avkodad(mangd), gram);
-    }
-    if (!inom) {
+    if (!LasMangdtext(mangd.p, mangd.n, gram)) {
         las.orimligaMangder.append(QStringLiteral("dag %1, måltid %2, rad %3: %4 g")
                                        .arg(d + 1)
                                        .arg(m + 1)

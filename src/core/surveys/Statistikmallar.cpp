@@ -18,11 +18,13 @@ const Statistikmallar::Mat* Statistikmallar::hittaDelad(std::string_view kod)
     return it == m_index.end() ? nullptr : it->second;
 }
 
-const Statistikmallar::Mat* Statistikmallar::Lokal::hitta(std::string_view kod)
+const Statistikmallar::Mat* Statistikmallar::Lokal::fraga(std::string_view kod)
 {
     Statistikmallar& m = m_mallar;
-    if (const auto it = m_kanda.find(kod); it != m_kanda.end())
-        return it->second;
+    if (kod.size() > KORT) {
+        if (const auto it = m_langa.find(kod); it != m_langa.end())
+            return it->second;
+    }
     std::unique_lock las(*m.m_las);
     const Mat* mat = m.hittaDelad(kod);
     if (!mat) {
@@ -32,8 +34,36 @@ const Statistikmallar::Mat* Statistikmallar::Lokal::hitta(std::string_view kod)
         if (!mat)
             return nullptr;
     }
-    m_kanda.emplace(mat->nyckel, mat);
+    las.unlock();
+    laggTill(mat->nyckel, mat);
     return mat;
+}
+
+void Statistikmallar::Lokal::laggTill(std::string_view kod, const Mat* mat)
+{
+    if (kod.size() > KORT) {
+        m_langa.emplace(kod, mat);
+        return;
+    }
+    if (2 * (m_antal + 1) > m_index.size()) {
+        std::vector<Plats> gamla(m_index.size() * 2);
+        gamla.swap(m_index);
+        m_mask = m_index.size() - 1;
+        for (const Plats& p : gamla) {
+            if (!p.mat)
+                continue;
+            std::size_t i = p.nyckel.spridning() & m_mask;
+            while (m_index[i].mat)
+                i = (i + 1) & m_mask;
+            m_index[i] = p;
+        }
+    }
+    const Nyckel n = packa(kod);
+    std::size_t i = n.spridning() & m_mask;
+    while (m_index[i].mat)
+        i = (i + 1) & m_mask;
+    m_index[i] = {n, mat};
+    ++m_antal;
 }
 
 bool Statistikmallar::besvara(const Svarare& svarare)

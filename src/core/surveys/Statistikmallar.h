@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 #include <condition_variable>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -32,16 +34,57 @@ public:
     using Svarare = std::function<void(const QString& kod, Mat& mat)>;
 
     // A worker's own memory of the answers it has had in a run: most rows are answered without a lock.
+    // A code of up to 15 bytes (every code the tables give) is packed with its length into two machine
+    // words and found in an open-addressing index of the foods' places: no string is hashed per row.
     class Lokal {
     public:
         explicit Lokal(Statistikmallar& mallar) : m_mallar(mallar) {}
         // The food of a code; waits while the owning thread answers a new code. nullptr when the run
         // is being stopped.
-        const Mat* hitta(std::string_view kod);
+        const Mat* hitta(std::string_view kod)
+        {
+            if (kod.size() <= KORT) {
+                const Nyckel n = packa(kod);
+                for (std::size_t i = n.spridning() & m_mask; m_index[i].mat; i = (i + 1) & m_mask) {
+                    if (m_index[i].nyckel == n)
+                        return m_index[i].mat;
+                }
+            }
+            return fraga(kod);
+        }
 
     private:
+        static constexpr std::size_t KORT = 15;
+        struct Nyckel {
+            std::uint64_t a = 0, b = 0; // bytes 0-7, bytes 8-14 and the length in the top byte
+            bool operator==(const Nyckel&) const = default;
+            std::size_t spridning() const
+            {
+                return std::size_t(((a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull) >> 32);
+            }
+        };
+        struct Plats {
+            Nyckel nyckel;
+            const Mat* mat = nullptr; // nullptr: free
+        };
+        static Nyckel packa(std::string_view kod)
+        {
+            unsigned char b[16] = {};
+            std::memcpy(b, kod.data(), kod.size());
+            b[15] = static_cast<unsigned char>(kod.size());
+            Nyckel n;
+            std::memcpy(&n.a, b, 8);
+            std::memcpy(&n.b, b + 8, 8);
+            return n;
+        }
+        const Mat* fraga(std::string_view kod);
+        void laggTill(std::string_view kod, const Mat* mat);
+
         Statistikmallar& m_mallar;
-        std::unordered_map<std::string_view, const Mat*> m_kanda;
+        std::vector<Plats> m_index = std::vector<Plats>(1024); // a power of two long, at most half full
+        std::size_t m_mask = 1023;
+        std::size_t m_antal = 0;
+        std::unordered_map<std::string_view, const Mat*> m_langa; // longer codes (only text rows have them)
     };
 
     // Drops every answer (the tables changed). Only while no worker runs.
