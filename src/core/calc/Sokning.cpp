@@ -17,13 +17,26 @@ int Sokning::SokLivsmedel(const QString& text, int val)
     emit grupplistaForsta();
     m_.picklistor.VisarFavoriter = false;
     SenasteSokord = text;
-    const int traffar = ::SokLivsmedel(m_.listor, text, sokfilter, m_.picklistor.livslista, m_.sprak);
+    const int traffar = ::SokLivsmedel(m_.listor, text, sokfilter, m_.picklistor.livslista, m_.sprak, valdaKoder());
     // Nothing found but close names offered: the first of them is chosen, ready for Enter; the same
     // when only everyday words found something.
     const int forsta = ForstaValet(m_.picklistor.livslista);
     m_.picklistor.livslistaVal = forsta > 0 ? forsta : val;
     emit livslistaAndrad();
     return traffar;
+}
+
+QSet<QString> Sokning::valdaKoder() const
+{
+    const TPicklistor& p = m_.picklistor;
+    QSet<QString> koder;
+    for (const TPicklista* lista : {&p.senasteLivsmedel, &p.favoriter,
+                                    &p.maltidslistor[size_t(MaltidslistaFor(std::max(0, m_.berakning.AktuellMaltid)))]}) {
+        for (const QString& dold : lista->dold)
+            koder.insert(KodUrDoldText(dold));
+    }
+    koder.remove(QString());
+    return koder;
 }
 
 void Sokning::SokIgen(const QString& sokruta)

@@ -2,6 +2,7 @@
 
 #include "base/Stavning.h"
 #include "base/TextTillTal.h"
+#include "Ordformer.h"
 
 #include <QCollator>
 #include <QSet>
@@ -67,6 +68,7 @@ bool LasLista(Tabellager& tabeller, Livsmedelstabell t, TLivsmedelLista& lista, 
         }
         p.NamnVersal = p.Namn.toUpper();
         p.NamnVikt = VikStavning(p.NamnVersal);
+        p.Stamord = StamordFor(p.NamnVersal);
         lista.append(std::move(p));
     }
     sorteraPaNamn(lista);

@@ -19,6 +19,9 @@ struct TLivsmedelPost {
     // The upper-cased name in the spelling the search folds to (base/Stavning.h); empty when the
     // list's builder left it out, and then folded when searched.
     QString NamnVikt;
+    // The stems of the name's words in its table's language, blank-separated, one per word
+    // (fooddata/Ordformer.h); empty when the list's builder left them out, and then stemmed when searched.
+    QString Stamord;
 
     // name + "{" + code + "}" + portion + "@" + unit: what a food line carries hidden.
     QString doldText() const { return Namn + u'{' + Kod + u'}' + Portion + u'@' + Enhet; }
