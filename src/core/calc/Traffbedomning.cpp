@@ -17,27 +17,31 @@ bool vokal(QChar c)
     }
 }
 
-// A stem's consonants after its first two letters, doubled ones once: the Danish and Norwegian plurals
-// drop the "e" of "-el" and "-er" ("KARTOFLER" to "KARTOFFEL"), which their stemmers leave apart.
-QVarLengthArray<QChar, 32> skelett(QStringView s)
+bool konsonant(QChar c)
 {
-    QVarLengthArray<QChar, 32> ut;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (i >= 2 && vokal(c))
-            continue;
-        if (ut.isEmpty() || ut.back() != c)
-            ut.append(c);
-    }
-    return ut;
+    return c.isLetter() && !vokal(c);
 }
 
-bool sammaSkelett(QStringView a, QStringView b)
+// A stem without the weak "e" of a last "-el", "-er" or "-en" and with the doubled consonant before it
+// once: the Danish and Norwegian plurals drop that "e" ("KARTOFLER" for "KARTOFFEL"), which their
+// stemmers leave apart.
+QString utanSvagtE(QStringView s)
 {
-    constexpr qsizetype BORJAN = 5;
-    if (a.size() < BORJAN || b.size() < BORJAN || a == b || a.first(BORJAN) != b.first(BORJAN))
+    const qsizetype n = s.size();
+    if (n < 5 || s.at(n - 2) != u'E' || !(s.at(n - 1) == u'L' || s.at(n - 1) == u'R' || s.at(n - 1) == u'N') ||
+        !konsonant(s.at(n - 3)))
+        return s.toString();
+    QString t = s.first(n - 2).toString() + s.at(n - 1);
+    if (t.size() >= 3 && t.at(t.size() - 2) == t.at(t.size() - 3))
+        t.remove(t.size() - 2, 1);
+    return t;
+}
+
+bool sammaUtanSvagtE(QStringView a, QStringView b)
+{
+    if (a.size() < 5 || b.size() < 5 || a == b || a.first(4) != b.first(4))
         return false;
-    return skelett(a) == skelett(b);
+    return utanSvagtE(a) == utanSvagtE(b);
 }
 
 // The start and end of the text's word around a middle part of the name's ("HAVREGRÖT" in
@@ -53,7 +57,10 @@ bool inskjutet(QStringView q, QStringView w)
     return false;
 }
 
-Ordtraff ordniva(QStringView q, QStringView qs, QStringView w, QStringView ws, bool forsta)
+// How the word q (its stem qs in the name's language) stands in the name's word w (stem ws). A part of
+// a compound (sammansatt false: the word itself and its forms only) counts as the whole word, never
+// as the name's first: "Granateple" is no apple to one who types "eple".
+Ordtraff ordniva(QStringView q, QStringView qs, QStringView w, QStringView ws, bool forsta, bool sammansatt = true)
 {
     const Ordtraff hel = forsta ? Ordtraff::Forsta : Ordtraff::Hel;
     if (w == q)
@@ -62,14 +69,15 @@ Ordtraff ordniva(QStringView q, QStringView qs, QStringView w, QStringView ws, b
         return hel;
     if (q.size() >= 4 && ws == q)
         return hel;
-    if (sammaSkelett(qs, ws))
+    if (sammaUtanSvagtE(qs, ws))
         return hel;
+    if (!sammansatt)
+        return Ordtraff::Ingen;
+    // The last part of a compound names what the food is ("OST" in "HVITOST", not in "FROST"), and the
+    // same compound with a middle part ("HAVREGRÖT" in "HAVREGRYNSGRÖT").
+    if ((q.size() >= 3 && w.size() >= q.size() + 3 && w.endsWith(q)) || inskjutet(q, w))
+        return Ordtraff::Hel;
     if (w.startsWith(q) || (qs.size() >= 4 && w.startsWith(qs)))
-        return Ordtraff::Borjan;
-    // The last part of a compound ("OST" in "HVITOST", not in "FROST").
-    if (q.size() >= 3 && w.size() >= q.size() + 3 && w.endsWith(q))
-        return Ordtraff::Borjan;
-    if (inskjutet(q, w))
         return Ordtraff::Borjan;
     if (w.contains(q))
         return Ordtraff::Inuti;
@@ -150,8 +158,12 @@ Traffbedomning::Traffbedomning(const QString& text, const Synonymer& synonymer)
         if (mal) {
             for (const QStringList& m : *mal) {
                 QVector<Textord> a;
-                for (const QString& o : m)
-                    a.append(textord(o));
+                for (const QString& o : m) {
+                    Textord t;
+                    t.ord.ord = o;
+                    t.synonym = true;
+                    a.append(t);
+                }
                 plats.alternativ.append(a);
             }
         }
@@ -167,6 +179,16 @@ Ordtraff Traffbedomning::ordINamn(const Textord& t, Namnsprak sprak, const Namno
 {
     const size_t s = size_t(sprak);
     Ordtraff basta = Ordtraff::Ingen;
+    if (t.synonym) {
+        // A synonym's words are a table's own, in that table's language: the word or a word's start only.
+        for (qsizetype i = 0; i < ord.size(); ++i) {
+            if (ord.at(i) == t.ord.ord)
+                return i == 0 ? Ordtraff::Forsta : Ordtraff::Hel;
+            if (ord.at(i).startsWith(t.ord.ord))
+                basta = Ordtraff::Borjan;
+        }
+        return basta;
+    }
     for (qsizetype i = 0; i < ord.size() && basta != Ordtraff::Forsta; ++i)
         basta = std::max(basta, ordniva(t.ord.ord, t.ord.stam[s], ord.at(i), stammar.at(i), i == 0));
     if (basta >= Ordtraff::Hel)
@@ -179,7 +201,7 @@ Ordtraff Traffbedomning::ordINamn(const Textord& t, Namnsprak sprak, const Namno
             for (qsizetype j = 0; j < ord.size(); ++j) {
                 if (j == i)
                     continue;
-                const Ordtraff svans = ordniva(d.svans.ord, d.svans.stam[s], ord.at(j), stammar.at(j), false);
+                const Ordtraff svans = ordniva(d.svans.ord, d.svans.stam[s], ord.at(j), stammar.at(j), false, false);
                 if (svans >= Ordtraff::Hel)
                     return i == 0 || j == 0 ? Ordtraff::Forsta : Ordtraff::Hel;
                 if (svans == Ordtraff::Borjan)
@@ -211,6 +233,7 @@ int Traffbedomning::poang(const TLivsmedelPost& p) const
     bool forsta = false;
     for (const Plats& plats : m_platser) {
         Ordtraff basta = Ordtraff::Ingen;
+        bool egna = false;
         for (const QVector<Textord>& alternativ : plats.alternativ) {
             Ordtraff samtliga = Ordtraff::Forsta;
             for (const Textord& t : alternativ) {
@@ -218,14 +241,18 @@ int Traffbedomning::poang(const TLivsmedelPost& p) const
                 if (samtliga < Ordtraff::Borjan)
                     break;
             }
+            // The first alternative is the text's own words.
+            egna = egna || (&alternativ == &plats.alternativ.first() && samtliga >= Ordtraff::Borjan);
             basta = std::max(basta, samtliga);
         }
         if (basta < Ordtraff::Borjan)
             return -1;
-        summa += int(basta);
+        // A name with the user's own word before one with only a synonym's ("piskefløde" in "Fløde 38 %,
+        // piskefløde" before "Fløde 13 %").
+        summa += 10 * int(basta) + (egna ? 5 : 0);
         forsta = forsta || basta == Ordtraff::Forsta;
     }
-    return 10 * summa + (forsta ? 10 : 0);
+    return summa + (forsta ? 10 : 0);
 }
 
 int Grundpoang(const TLivsmedelPost& p, bool fabrikat)
@@ -254,16 +281,18 @@ int Grundpoang(const TLivsmedelPost& p, bool fabrikat)
             break;
         }
     }
-    // A brand or variety after the food's own words: "Lettmelk, 1,0 % fett, Tine", "... typ Bregott".
-    const QStringView delar = UtanMarkering(p.Namn);
-    for (qsizetype i = delar.indexOf(u", "); i >= 0; i = delar.indexOf(u", ", i + 2)) {
-        if (i + 2 < delar.size() && delar.at(i + 2).isUpper()) {
-            g -= 2;
-            break;
-        }
-    }
-    if (namn.contains(u" TYP "))
+    // A brand or variety after the food's own words: "Lettmelk, 1,0 % fett, Tine", "Äpple Frida",
+    // "... typ Bregott".
+    bool versal = false;
+    int ordnr = 0;
+    ForVarjeOrd(UtanMarkering(p.Namn), [&](QStringView o) {
+        versal = versal || (ordnr++ > 0 && o.front().isUpper());
+    });
+    if (versal || namn.contains(u" TYP "))
         g -= 2;
+    // A household unit besides 100 g is given to everyday foods.
+    if (!p.Enhet.isEmpty() && p.Enhet != u"100g")
+        g += 3;
     if (fabrikat)
         g -= 4;
     g -= std::max(0, antalOrd - 2);

@@ -48,6 +48,7 @@ private:
     struct Textord {
         Fragaord ord;
         QVector<Delning> delningar;
+        bool synonym = false; // a synonym's target word: the table's own word, without forms
     };
     // One word or synonym phrase of the text and what may stand in its place (each alternative a list
     // of words that must all be in the name).

@@ -6,6 +6,7 @@
 #include "calc/Picklistor.h"
 #include "fooddata/Livsmedelslistor.h"
 #include "fooddata/Synonymer.h"
+#include "fooddata/import/Hushallsenheter.h"
 #include "fooddata/import/NationellImport.h"
 
 #include <QDir>
@@ -74,6 +75,7 @@ private slots:
     void fragorna();
     void exempel_data();
     void exempel();
+    void ostIUtanOrd();
 
 private:
     Fixtur m_f;
@@ -86,6 +88,8 @@ void TstSokfragor::initTestCase()
     const NationellaFiler filer = HittaNationellaFiler(datamapp());
     if (filer.slv.isEmpty() || filer.matvaretabellen.isEmpty() || filer.frida.isEmpty())
         return;
+    // The household units go on their foods at the import, as in the program's first start.
+    QVERIFY(QFile::copy(QDir(DataKalla()).filePath(HUSHALLSMATT_FIL), m_f.fil(HUSHALLSMATT_FIL)));
     const ImportResultat r = ImporteraNationellaTabeller(datamapp(), m_f.mapp());
     QVERIFY2(r.ok, qPrintable(r.fel));
     Tabellager tabeller(m_f.mapp());
@@ -176,7 +180,6 @@ void TstSokfragor::exempel_data()
     QTest::newRow("sammansatt no") << "no" << "torskefilet" << "Torsk, filet";
     QTest::newRow("sammansatt med s no") << "no" << "røkelaks" << "Laks, røkt";
     QTest::newRow("sammansatt med s da") << "dk" << "hønseæg" << "Æg, høne";
-    QTest::newRow("ost inte i ett annat ord") << "no" << "ost" << "Gulost";
 }
 
 void TstSokfragor::exempel()
@@ -190,6 +193,20 @@ void TstSokfragor::exempel()
     SokLivsmedel(m_listor, text, filterFor(tabell), lista);
     const int val = ForstaValet(lista);
     QVERIFY2(lista.synlig.value(val).startsWith(forsta), qPrintable(lista.synlig.mid(0, 10).join(u'|')));
+}
+
+void TstSokfragor::ostIUtanOrd()
+{
+    // Norwegian "ost": the cheeses of the table among the best matches, and never a name where the word
+    // stands inside another ("Baconpostei").
+    if (!m_importerat)
+        QSKIP("the official downloads are not beside this checkout");
+    TPicklista lista;
+    SokLivsmedel(m_listor, QStringLiteral("ost"), filterFor(QStringLiteral("no")), lista);
+    QCOMPARE(lista.synlig.first(), sokrubrik::BASTA);
+    const QStringList block = lista.synlig.mid(1, 8);
+    QVERIFY2(block.contains(QStringLiteral("Gulost, uspesifisert /No")), qPrintable(block.join(u'|')));
+    QVERIFY(std::none_of(block.cbegin(), block.cend(), [](const QString& n) { return n.startsWith(u"Baconpostei"); }));
 }
 
 QTEST_GUILESS_MAIN(TstSokfragor)
