@@ -55,8 +55,9 @@ constexpr qsizetype MINSTA_LIKNANDE = 4;
 constexpr int MAX_LIKNANDE = 30;
 // The most best matches shown above the list.
 constexpr size_t MAX_BASTA = 8;
-// A food the user chose before counts as much as a better word match.
-constexpr int VALD_FORUT = 15;
+// A food the user chose before counts more than a better word match: the user who takes "Lättmjölk"
+// for "mjölk" wants it first.
+constexpr int VALD_FORUT = 25;
 
 QString namnVikt(const TLivsmedelPost& p)
 {
@@ -231,7 +232,7 @@ void laggTillAvsnitt(const std::vector<Avsnitt>& avsnitt, TPicklista& ut)
 } // namespace
 
 int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut,
-                 const Spraktexter& texter, const QSet<QString>& valda)
+                 const Spraktexter& texter, const QSet<QString>& valda, int* bastaRader)
 {
     // A section line is its text moved right, as the Swedish lines always were.
     const auto rubrik = [](int indrag, const QString& text) { return QString(indrag, u' ') + text; };
@@ -304,6 +305,8 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
         basta = bastaTraffar(traffkallor, bedomning, valda);
     if (basta.antal() > 0)
         ut.laggTill(rubrik(25, texter.SokBastaTraffar), sokrubrik::BASTA_DOLD);
+    if (bastaRader)
+        *bastaRader = basta.antal() > 0 ? int(basta.antal() + 1) : 0;
     ut.synlig += basta.synlig + nationella.synlig;
     ut.dold += basta.dold + nationella.dold;
     // The section lines follow as they always stood, except that empty ones fold; a section of

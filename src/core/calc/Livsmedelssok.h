@@ -30,9 +30,10 @@ struct TSokfilter {
 // than in name order: a dietitian looks foods up all day, and the plain food sits among dozens of
 // dishes that begin with the same word. Returns the number of food lines found (the best matches
 // count when only they found something). The section lines and the no-hit line are in the language
-// of texter.
+// of texter. bastaRader gets the number of lines of the best matches with their line (0 when none).
 int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut,
-                 const Spraktexter& texter = SvenskaSpraktexter(), const QSet<QString>& valda = QSet<QString>());
+                 const Spraktexter& texter = SvenskaSpraktexter(), const QSet<QString>& valda = QSet<QString>(),
+                 int* bastaRader = nullptr);
 
 // The first line that carries a food (its hidden twin has a code); -1 when there is none.
 int ForstaMatrad(const TPicklista& lista);

@@ -57,6 +57,12 @@ bool inskjutet(QStringView q, QStringView w)
     return false;
 }
 
+// A Swedish participle ("GRÄDDAD", "KOKTA" is no participle of this kind).
+bool particip(QStringView ord)
+{
+    return ord.endsWith(u"AD") || ord.endsWith(u"ADE") || ord.endsWith(u"ADT");
+}
+
 // How the word q (its stem qs in the name's language) stands in the name's word w (stem ws). A part of
 // a compound (sammansatt false: the word itself and its forms only) counts as the whole word, never
 // as the name's first: "Granateple" is no apple to one who types "eple".
@@ -65,9 +71,11 @@ Ordtraff ordniva(QStringView q, QStringView qs, QStringView w, QStringView ws, b
     const Ordtraff hel = forsta ? Ordtraff::Forsta : Ordtraff::Hel;
     if (w == q)
         return hel;
-    if (qs.size() >= 3 && (ws == qs || w == qs))
+    if ((qs.size() >= 3 && w == qs) || (q.size() >= 4 && ws == q))
         return hel;
-    if (q.size() >= 4 && ws == q)
+    // The same stem: another form of the word ("RÄKOR", "RÄKA"), but not a participle of a verb with
+    // the noun's stem ("GRÄDDAD" is baked, not cream).
+    if (qs.size() >= 3 && ws == qs && particip(q) == particip(w))
         return hel;
     if (sammaUtanSvagtE(qs, ws))
         return hel;
@@ -236,11 +244,18 @@ int Traffbedomning::poang(const TLivsmedelPost& p) const
         bool egna = false;
         for (const QVector<Textord>& alternativ : plats.alternativ) {
             Ordtraff samtliga = Ordtraff::Forsta;
+            bool borjarNamnet = false;
             for (const Textord& t : alternativ) {
-                samtliga = std::min(samtliga, ordINamn(t, sprak, ord, stammar));
+                const Ordtraff traff = ordINamn(t, sprak, ord, stammar);
+                borjarNamnet = borjarNamnet || (&t == &alternativ.first() && traff == Ordtraff::Forsta);
+                samtliga = std::min(samtliga, traff);
                 if (samtliga < Ordtraff::Borjan)
                     break;
             }
+            // A phrase whose words are all whole words of the name, the first as its first word
+            // ("NÖT FÄRS" in "Nöt färs rå"), answers as well as one word standing first.
+            if (borjarNamnet && samtliga == Ordtraff::Hel)
+                samtliga = Ordtraff::Forsta;
             // The first alternative is the text's own words.
             egna = egna || (&alternativ == &plats.alternativ.first() && samtliga >= Ordtraff::Borjan);
             basta = std::max(basta, samtliga);
@@ -289,6 +304,9 @@ int Grundpoang(const TLivsmedelPost& p, bool fabrikat)
         versal = versal || (ordnr++ > 0 && o.front().isUpper());
     });
     if (versal || namn.contains(u" TYP "))
+        g -= 2;
+    // A dish or a mix: one food with another ("Paj m. köttfärs", "Makrell i tomat").
+    if (namn.contains(u" M. ") || namn.contains(u" MED ") || namn.contains(u" I "))
         g -= 2;
     // A household unit besides 100 g is given to everyday foods.
     if (!p.Enhet.isEmpty() && p.Enhet != u"100g")
