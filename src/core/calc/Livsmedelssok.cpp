@@ -300,7 +300,7 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
     // Above the list, the best matches under their own line: what the words, their forms and the
     // compounds find, the plain food first.
     TPicklista basta;
-    const Traffbedomning bedomning(text, listor.synonymer);
+    const Traffbedomning bedomning(text, listor.synonymer, listor.Tabellord);
     if (bedomning.behovs())
         basta = bastaTraffar(traffkallor, bedomning, valda);
     if (basta.antal() > 0)

@@ -66,7 +66,8 @@ bool particip(QStringView ord)
 // How the word q (its stem qs in the name's language) stands in the name's word w (stem ws). A part of
 // a compound (sammansatt false: the word itself and its forms only) counts as the whole word, never
 // as the name's first: "Granateple" is no apple to one who types "eple".
-Ordtraff ordniva(QStringView q, QStringView qs, QStringView w, QStringView ws, bool forsta, bool sammansatt = true)
+Ordtraff ordniva(QStringView q, QStringView qs, QStringView w, QStringView ws, bool forsta, bool sammansatt = true,
+                 bool tabellord = true)
 {
     const Ordtraff hel = forsta ? Ordtraff::Forsta : Ordtraff::Hel;
     if (w == q)
@@ -83,7 +84,7 @@ Ordtraff ordniva(QStringView q, QStringView qs, QStringView w, QStringView ws, b
         return Ordtraff::Ingen;
     // The last part of a compound names what the food is ("OST" in "HVITOST", not in "FROST"), and the
     // same compound with a middle part ("HAVREGRÖT" in "HAVREGRYNSGRÖT").
-    if ((q.size() >= 3 && w.size() >= q.size() + 3 && w.endsWith(q)) || inskjutet(q, w))
+    if ((tabellord && q.size() >= 3 && w.size() >= q.size() + 3 && w.endsWith(q)) || inskjutet(q, w))
         return Ordtraff::Hel;
     if (w.startsWith(q) || (qs.size() >= 4 && w.startsWith(qs)))
         return Ordtraff::Borjan;
@@ -118,11 +119,13 @@ Traffbedomning::Fragaord Traffbedomning::fragaord(const QString& versal)
     return f;
 }
 
-Traffbedomning::Textord Traffbedomning::textord(const QString& versal)
+Traffbedomning::Textord Traffbedomning::textord(const QString& versal, const QSet<QString>& tabellord)
 {
     Textord t;
     t.ord = fragaord(versal);
     const QString& q = t.ord.ord;
+    t.tabellord = tabellord.isEmpty() || tabellord.contains(q) ||
+                  std::any_of(t.ord.stam.cbegin(), t.ord.stam.cend(), [&](const QString& s) { return tabellord.contains(s); });
     // Every split into a first part of at least three letters and a last of at least two, the first
     // part also without the linking letters "S", "E" and "SE".
     for (qsizetype k = 3; k + 2 <= q.size() && q.size() >= 5; ++k) {
@@ -139,7 +142,7 @@ Traffbedomning::Textord Traffbedomning::textord(const QString& versal)
     return t;
 }
 
-Traffbedomning::Traffbedomning(const QString& text, const Synonymer& synonymer)
+Traffbedomning::Traffbedomning(const QString& text, const Synonymer& synonymer, const QSet<QString>& tabellord)
 {
     const QString t = text.toUpper();
     // One letter answers too many names to rank; a company search ("/name") is no food's name.
@@ -161,7 +164,7 @@ Traffbedomning::Traffbedomning(const QString& text, const Synonymer& synonymer)
         QStringList borjan;
         QVector<Textord> egna;
         for (qsizetype k = i; k < i + n; ++k)
-            egna.append(textord(ord.at(k)));
+            egna.append(textord(ord.at(k), tabellord));
         plats.alternativ.append(egna);
         if (mal) {
             for (const QStringList& m : *mal) {
@@ -198,7 +201,7 @@ Ordtraff Traffbedomning::ordINamn(const Textord& t, Namnsprak sprak, const Namno
         return basta;
     }
     for (qsizetype i = 0; i < ord.size() && basta != Ordtraff::Forsta; ++i)
-        basta = std::max(basta, ordniva(t.ord.ord, t.ord.stam[s], ord.at(i), stammar.at(i), i == 0));
+        basta = std::max(basta, ordniva(t.ord.ord, t.ord.stam[s], ord.at(i), stammar.at(i), i == 0, true, t.tabellord));
     if (basta >= Ordtraff::Hel)
         return basta;
     // A compound of the text that the name writes in parts, in any order.

@@ -25,7 +25,8 @@ enum class Ordtraff {
 // letters -s- and -e-; "RÖKELAKS" in "LAKS, RÖKT").
 class Traffbedomning {
 public:
-    Traffbedomning(const QString& text, const Synonymer& synonymer);
+    // tabellord: the words of the tables' names (Livsmedelslistor::Tabellord); empty allows every word.
+    Traffbedomning(const QString& text, const Synonymer& synonymer, const QSet<QString>& tabellord = {});
 
     // False for a text of less than two letters and a company search ("/name").
     bool behovs() const { return !m_platser.isEmpty(); }
@@ -47,6 +48,7 @@ private:
     };
     struct Textord {
         Fragaord ord;
+        bool tabellord = true; // a word of the tables: it may stand as a compound's last part
         QVector<Delning> delningar;
         bool synonym = false; // a synonym's target word: the table's own word, without forms
     };
@@ -57,7 +59,7 @@ private:
     };
 
     static Fragaord fragaord(const QString& versal);
-    static Textord textord(const QString& versal);
+    static Textord textord(const QString& versal, const QSet<QString>& tabellord);
     using Namnord = QVarLengthArray<QStringView, 16>;
     static Ordtraff ordINamn(const Textord& t, Namnsprak sprak, const Namnord& ord, const Namnord& stammar);
 

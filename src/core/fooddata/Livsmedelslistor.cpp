@@ -90,6 +90,9 @@ bool ByggLivsmedelslistor(Tabellager& tabeller, Livsmedelslistor& listor, QStrin
             listor.Livsmedelsgrupper.append(p.Grupp);
         }
     }
+    listor.Tabellord.clear();
+    for (const TLivsmedelPost& p : std::as_const(listor.LivsLista))
+        ForVarjeOrd(UtanMarkering(p.NamnVikt), [&listor](QStringView o) { listor.Tabellord.insert(o.toString()); });
     // The recipe lists are built here too once the recipe registers exist.
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Synonymer.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -52,6 +53,10 @@ struct Livsmedelslistor {
     DabasStatus dabasStatus = DabasStatus::EjLaddad;
     // Everyday names and the tables' words they stand for, which the search also tries.
     Synonymer synonymer;
+    // Every word of the national foods' names, upper case in the folded spelling: a compound is split
+    // only on words the tables use ("OST" in "GULOST", not "JÖLK" in "LÄTTMJÖLK"). Empty when the lists
+    // were built by hand, and then every word counts.
+    QSet<QString> Tabellord;
 
     int AntalLivs() const { return int(LivsLista.size()); }
     int AntalFabrikant() const { return int(FabrikantLista.size()); }

@@ -169,6 +169,25 @@ void TstSok::valdaForutForst()
     QCOMPARE(p.picklistor.livslista.synlig.at(1), QStringLiteral("Servettmjölk"));
 }
 
+void TstSok::ingenTraff()
+{
+    Program& p = m_pf->p();
+    QCOMPARE(p.sokning().SokLivsmedel("xyz"), 0);
+    // The empty sections in one line, then the no-hit line.
+    QCOMPARE(p.picklistor.livslista.synlig,
+             QStringList({vikta({"FABRIKANTER", "EGNA VÄRDEN", "DABAS EJ AKTIVERAD", "RECEPT EGNA", "RECEPT ALLMÄNNA"}),
+                          "Ingen träff på  XYZ"}));
+    QCOMPARE(p.picklistor.livslista.dold.size(), 1); // the no-hit line has no twin
+    // Choosing it adds nothing and says nothing.
+    p.picklistor.livslistaVal = 1;
+    p.redigering().LaggTillLivsmedel(0, false);
+    QVERIFY(p.berakning.Rad(0, 0, 1).ArTom());
+    // Choosing a heading reports its empty code.
+    m_pf->dialoger.forvanta("Livsmedel med nr  finns ej.");
+    p.picklistor.livslistaVal = 0;
+    p.redigering().LaggTillLivsmedel(0, false);
+}
+
 void TstSok::grupper_data()
 {
     QTest::addColumn<QString>("grupp");

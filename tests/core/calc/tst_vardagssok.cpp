@@ -144,9 +144,10 @@ void TstVardagssok::baraFlerTraffarValjsForst()
     QCOMPARE(SokLivsmedel(m_listor, QString::fromUtf8("knäckebröd"), filter, lista), 1);
     const int forsta = ForstaValet(lista);
     QCOMPARE(lista.synlig.value(forsta), QString::fromUtf8("Hårt bröd fullkorn råg"));
-    // With a plain hit the first line stays the choice.
+    // With a plain hit the choice is the first best match, under its line.
     SokLivsmedel(m_listor, QString::fromUtf8("nötfärs"), filter, lista);
-    QCOMPARE(ForstaValet(lista), 0);
+    QCOMPARE(lista.synlig.first(), sr::BASTA);
+    QCOMPARE(ForstaValet(lista), 1);
 }
 
 void TstVardagssok::synonymfilensRader()
