@@ -85,7 +85,7 @@ Ordtraff ordniva(QStringView q, QStringView qs, QStringView w, QStringView ws, b
     // The last part of a compound names what the food is ("OST" in "HVITOST", not in "FROST"), and the
     // same compound with a middle part ("HAVREGRÖT" in "HAVREGRYNSGRÖT").
     if ((tabellord && q.size() >= 3 && w.size() >= q.size() + 3 && w.endsWith(q)) || inskjutet(q, w))
-        return Ordtraff::Hel;
+        return forsta ? Ordtraff::ForstaDel : Ordtraff::Hel;
     if (w.startsWith(q) || (qs.size() >= 4 && w.startsWith(qs)))
         return Ordtraff::Borjan;
     if (w.contains(q))
@@ -257,7 +257,7 @@ int Traffbedomning::poang(const TLivsmedelPost& p) const
             }
             // A phrase whose words are all whole words of the name, the first as its first word
             // ("NÖT FÄRS" in "Nöt färs rå"), answers as well as one word standing first.
-            if (borjarNamnet && samtliga == Ordtraff::Hel)
+            if (borjarNamnet && samtliga >= Ordtraff::Hel)
                 samtliga = Ordtraff::Forsta;
             // The first alternative is the text's own words.
             egna = egna || (&alternativ == &plats.alternativ.first() && samtliga >= Ordtraff::Borjan);
@@ -267,7 +267,7 @@ int Traffbedomning::poang(const TLivsmedelPost& p) const
             return -1;
         // A name with the user's own word before one with only a synonym's ("piskefløde" in "Fløde 38 %,
         // piskefløde" before "Fløde 13 %").
-        summa += 10 * int(basta) + (egna ? 5 : 0);
+        summa += 5 * int(basta) + (egna ? 5 : 0);
         forsta = forsta || basta == Ordtraff::Forsta;
     }
     return summa + (forsta ? 10 : 0);
@@ -317,6 +317,7 @@ int Grundpoang(const TLivsmedelPost& p, bool fabrikat)
     if (fabrikat)
         g -= 4;
     g -= std::max(0, antalOrd - 2);
-    g -= int(namn.size() / 10);
+    // A long name says more than the plain food; the length counts up to a point.
+    g -= std::min<int>(3, int(namn.size() / 12));
     return g;
 }

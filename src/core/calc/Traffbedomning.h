@@ -9,13 +9,15 @@
 #include <QVector>
 #include <array>
 
-// How well one word of a search stands in a name, worst first.
+// How well one word of a search stands in a name, worst first; a step of 2 is a whole level.
 enum class Ordtraff {
     Ingen = -1,
-    Inuti = 0,  // inside a word ("OST" in "BACONPOSTEI"): never a best match
-    Borjan = 1, // the start of a word, or a compound's last or outer parts ("OST" in "HVITOST")
-    Hel = 2,    // a whole word, or a form of it ("TOMATER" for "TOMAT"), or a compound the name writes apart
-    Forsta = 3, // the same, as the name's first word
+    Inuti = 0,     // inside a word ("OST" in "BACONPOSTEI"): never a best match
+    Borjan = 2,    // the start of a word
+    Hel = 4,       // a whole word, or a form of it ("TOMATER" for "TOMAT"), a compound the name writes in
+                   // parts, or a compound's last part ("OST" in "HVITOST")
+    ForstaDel = 5, // the last part of the name's first word ("MÄLK" in "SÖDMÄLK, ..."): a kind of it
+    Forsta = 6,    // a whole word or its form as the name's first word
 };
 
 // Judges names against the words of a search for the block of best matches: each word of the text,

@@ -131,8 +131,9 @@ void TstSok::bastaTraffar_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("basta");
-    // The name's first word before a word further in, before a word's start; inside a word never.
-    QTest::newRow("forsta ordet forst") << "mjölk" << QStringList{"Mjölk 3%", "Lättmjölk", "Servettmjölk", "Egen mjölk", "Fabrikantmjölk", "Mjölkpulver"};
+    // The name's first word, then a compound it ends (a kind of milk), then a word further in, then a
+    // word's start; inside a word never.
+    QTest::newRow("forsta ordet forst") << "mjölk" << QStringList{"Mjölk 3%", "Lättmjölk", "Servettmjölk", "Fabrikantmjölk", "Egen mjölk", "Mjölkpulver"};
     QTest::newRow("inuti ett ord aldrig") << "jölk" << QStringList{};
     QTest::newRow("tva ord") << "potatis kokt" << QStringList{"Kokt potatis", "Potatis kokt"};
     QTest::newRow("ordform") << "potatisar" << QStringList{"Potatis kokt", "Kokt potatis"};
