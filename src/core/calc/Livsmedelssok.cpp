@@ -1,6 +1,7 @@
 #include "Livsmedelssok.h"
 
 #include "Picklistor.h"
+#include "Traffbedomning.h"
 #include "Vardagssok.h"
 #include "base/Stavning.h"
 #include "output/Ravarugrupper.h"
@@ -52,6 +53,11 @@ struct Sokfraga {
 // The fewest letters a search needs before names one letter away are offered.
 constexpr qsizetype MINSTA_LIKNANDE = 4;
 constexpr int MAX_LIKNANDE = 30;
+// The most best matches shown above the list.
+constexpr size_t MAX_BASTA = 8;
+// A food the user chose before counts more than a better word match: the user who takes "Lättmjölk"
+// for "mjölk" wants it first.
+constexpr int VALD_FORUT = 25;
 
 QString namnVikt(const TLivsmedelPost& p)
 {
@@ -129,10 +135,104 @@ void liknandeI(const TLivsmedelLista& lista, const Sokfraga& sok, const Villkor&
     }
 }
 
+// The block of best matches: the food lines that answer every word of the text at least at the
+// start of a word, best first, at most MAX_BASTA.
+struct Traffkalla {
+    const TLivsmedelLista* lista;
+    const Villkor* villkor;
+    bool fabrikat; // manufacturers' and DABAS products: brands
+};
+
+TPicklista bastaTraffar(const std::vector<Traffkalla>& kallor, const Traffbedomning& bedomning,
+                        const QSet<QString>& valda)
+{
+    struct Kandidat {
+        int poang;
+        int ordning;
+        const TLivsmedelPost* post;
+    };
+    std::vector<Kandidat> kandidater;
+    int ordning = 0;
+    for (const Traffkalla& k : kallor) {
+        for (const TLivsmedelPost& p : *k.lista) {
+            ++ordning;
+            const int traff = bedomning.poang(p);
+            if (traff < 0 || !medtas(p, *k.villkor))
+                continue;
+            // What the user chose before (recent, favourites, this meal's foods) weighs like a better
+            // word match.
+            const int poang = traff + Grundpoang(p, k.fabrikat) + (valda.contains(p.Kod) ? VALD_FORUT : 0);
+            kandidater.push_back({poang, ordning, &p});
+        }
+    }
+    const auto battre = [](const Kandidat& a, const Kandidat& b) {
+        return a.poang != b.poang ? a.poang > b.poang : a.ordning < b.ordning;
+    };
+    const size_t antal = std::min<size_t>(kandidater.size(), MAX_BASTA);
+    std::partial_sort(kandidater.begin(), kandidater.begin() + qsizetype(antal), kandidater.end(), battre);
+    TPicklista block;
+    for (size_t i = 0; i < antal; ++i)
+        block.laggTill(kandidater[i].post->Namn, kandidater[i].post->doldText());
+    return block;
+}
+
+// A section line, and the lines found under it.
+struct Avsnitt {
+    QString rubrik;
+    QString rubrikDold;
+    TPicklista rader;
+};
+
+// The name a section line gives its section: its text without the dashes and the remark in brackets.
+QString avsnittsnamn(const QString& rubrik)
+{
+    QString n = rubrik;
+    const qsizetype parentes = n.indexOf(u'(');
+    if (parentes >= 0)
+        n.truncate(parentes);
+    while (n.startsWith(u'-') || n.startsWith(u' '))
+        n.remove(0, 1);
+    while (n.endsWith(u'-') || n.endsWith(u' '))
+        n.chop(1);
+    return n;
+}
+
+// The sections in order; each run of section lines with nothing under them folds into one line that
+// names them all, so that the lines found are not pushed down by empty headings.
+void laggTillAvsnitt(const std::vector<Avsnitt>& avsnitt, TPicklista& ut)
+{
+    QStringList tomma;
+    QStringList tommaDolda;
+    QString ensam;
+    const auto vik = [&] {
+        if (tomma.size() == 1)
+            ut.laggTill(ensam, tommaDolda.first());
+        else if (tomma.size() > 1)
+            ut.laggTill(QString(25, u' ') + QStringLiteral("--- ") + tomma.join(QStringLiteral(" · ")) +
+                            QStringLiteral(" ---"),
+                        tommaDolda.join(QString()));
+        tomma.clear();
+        tommaDolda.clear();
+    };
+    for (const Avsnitt& a : avsnitt) {
+        if (a.rader.antal() == 0) {
+            ensam = a.rubrik;
+            tomma.append(avsnittsnamn(a.rubrik));
+            tommaDolda.append(a.rubrikDold);
+            continue;
+        }
+        vik();
+        ut.laggTill(a.rubrik, a.rubrikDold);
+        ut.synlig += a.rader.synlig;
+        ut.dold += a.rader.dold;
+    }
+    vik();
+}
+
 } // namespace
 
 int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut,
-                 const Spraktexter& texter)
+                 const Spraktexter& texter, const QSet<QString>& valda, int* bastaRader)
 {
     // A section line is its text moved right, as the Swedish lines always were.
     const auto rubrik = [](int indrag, const QString& text) { return QString(indrag, u' ') + text; };
@@ -165,37 +265,58 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
     };
     const Villkor alla;
     std::vector<Kalla> kallor;
+    std::vector<Traffkalla> traffkallor;
     kallor.reserve(6);
+    std::vector<Avsnitt> avsnitt;
+    TPicklista nationella;
     int traffar = 0;
-    const auto sokKalla = [&](const TLivsmedelLista& lista, const Villkor& villkor) {
+    const auto sokKalla = [&](const TLivsmedelLista& lista, const Villkor& villkor, TPicklista& rader, bool fabrikat) {
         kallor.push_back({&lista, &villkor, {}});
-        traffar += sokI(lista, sok, villkor, ut, vardag.behovs() ? &kallor.back().traffad : nullptr);
+        traffkallor.push_back({&lista, &villkor, fabrikat});
+        traffar += sokI(lista, sok, villkor, rader, vardag.behovs() ? &kallor.back().traffad : nullptr);
     };
-    sokKalla(listor.LivsLista, nationell);
-    ut.laggTill(rubrik(11, texter.SokFabrikanter), sokrubrik::FABRIKANTER_DOLD);
-    sokKalla(listor.FabrikantLista, fabrikant);
-    ut.laggTill(rubrik(25, texter.SokEgna), sokrubrik::EGNA_DOLD);
-    sokKalla(listor.EgnaLista, alla);
-    if (filter.Dabas) {
-        ut.laggTill(rubrik(25, texter.SokDabas), sokrubrik::DABAS_DOLD);
-        sokKalla(listor.DabasLista, alla);
-    } else {
-        ut.laggTill(rubrik(25, texter.SokDabasAv), sokrubrik::DABAS_AV_DOLD);
-    }
-    ut.laggTill(rubrik(25, texter.SokReceptEgna), sokrubrik::RECEPT_EGNA_DOLD);
-    sokKalla(listor.EgnaReceptLista, alla);
-    ut.laggTill(rubrik(25, texter.SokReceptAllm), sokrubrik::RECEPT_ALLM_DOLD);
-    sokKalla(listor.AllmannaReceptLista, alla);
+    const auto sokAvsnitt = [&](const QString& text, const QString& dold, const TLivsmedelLista* lista,
+                                const Villkor& villkor, bool fabrikat) {
+        avsnitt.push_back({text, dold, {}});
+        if (lista)
+            sokKalla(*lista, villkor, avsnitt.back().rader, fabrikat);
+    };
+    sokKalla(listor.LivsLista, nationell, nationella, false);
+    sokAvsnitt(rubrik(11, texter.SokFabrikanter), sokrubrik::FABRIKANTER_DOLD, &listor.FabrikantLista, fabrikant, true);
+    sokAvsnitt(rubrik(25, texter.SokEgna), sokrubrik::EGNA_DOLD, &listor.EgnaLista, alla, false);
+    if (filter.Dabas)
+        sokAvsnitt(rubrik(25, texter.SokDabas), sokrubrik::DABAS_DOLD, &listor.DabasLista, alla, true);
+    else
+        sokAvsnitt(rubrik(25, texter.SokDabasAv), sokrubrik::DABAS_AV_DOLD, nullptr, alla, false);
+    sokAvsnitt(rubrik(25, texter.SokReceptEgna), sokrubrik::RECEPT_EGNA_DOLD, &listor.EgnaReceptLista, alla, false);
+    sokAvsnitt(rubrik(25, texter.SokReceptAllm), sokrubrik::RECEPT_ALLM_DOLD, &listor.AllmannaReceptLista, alla,
+               false);
     if (vardag.behovs()) {
         TPicklista fler;
         for (const Kalla& k : kallor)
             traffar += vardagsI(*k.lista, vardag, k.traffad, *k.villkor, fler);
-        if (fler.antal() > 0) {
-            ut.laggTill(rubrik(25, texter.SokFlerTraffar), sokrubrik::FLER_TRAFFAR_DOLD);
-            ut.synlig += fler.synlig;
-            ut.dold += fler.dold;
-        }
+        avsnitt.push_back({rubrik(25, texter.SokFlerTraffar), sokrubrik::FLER_TRAFFAR_DOLD, std::move(fler)});
     }
+    // Above the list, the best matches under their own line: what the words, their forms and the
+    // compounds find, the plain food first.
+    TPicklista basta;
+    const Traffbedomning bedomning(text, listor.synonymer, listor.Tabellord);
+    if (bedomning.behovs())
+        basta = bastaTraffar(traffkallor, bedomning, valda);
+    if (basta.antal() > 0)
+        ut.laggTill(rubrik(25, texter.SokBastaTraffar), sokrubrik::BASTA_DOLD);
+    if (bastaRader)
+        *bastaRader = basta.antal() > 0 ? int(basta.antal() + 1) : 0;
+    ut.synlig += basta.synlig + nationella.synlig;
+    ut.dold += basta.dold + nationella.dold;
+    // The section lines follow as they always stood, except that empty ones fold; a section of
+    // everyday words that found nothing has no line.
+    if (!avsnitt.empty() && avsnitt.back().rubrikDold == sokrubrik::FLER_TRAFFAR_DOLD && avsnitt.back().rader.antal() == 0)
+        avsnitt.pop_back();
+    laggTillAvsnitt(avsnitt, ut);
+    // Foods only the best matches found (other forms, compounds) are hits too.
+    if (traffar == 0)
+        traffar = int(basta.antal());
     if (traffar == 0) {
         TPicklista liknande;
         if (sok.vikt.s.size() >= MINSTA_LIKNANDE) {
@@ -219,6 +340,15 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
     return traffar;
 }
 
+int ForstaMatrad(const TPicklista& lista)
+{
+    for (qsizetype i = 0; i < lista.antal() && i < lista.dold.size(); ++i) {
+        if (lista.dold.at(i).contains(u'{'))
+            return int(i);
+    }
+    return -1;
+}
+
 int ForstaFler(const TPicklista& lista)
 {
     const qsizetype i = lista.dold.indexOf(sokrubrik::FLER_TRAFFAR_DOLD);
@@ -230,11 +360,11 @@ int ForstaValet(const TPicklista& lista)
     const int liknande = ForstaLiknande(lista);
     if (liknande >= 0)
         return liknande;
-    // Only everyday words found something: the section lines before them carry no code.
-    const int fler = ForstaFler(lista);
-    if (fler >= 0 && std::none_of(lista.dold.cbegin(), lista.dold.cbegin() + fler - 1,
-                                  [](const QString& d) { return d.contains(u'{'); }))
-        return fler;
+    // The first line that carries a food: section lines (the best matches' own, the empty sections')
+    // carry no code and choosing one would only say that its empty code does not exist.
+    const int mat = ForstaMatrad(lista);
+    if (mat >= 0)
+        return mat;
     return lista.antal() > 0 ? 0 : -1;
 }
 

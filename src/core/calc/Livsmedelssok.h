@@ -5,6 +5,8 @@
 #include "base/Installningsfiler.h"
 #include "fooddata/TLivsmedelLista.h"
 
+#include <QSet>
+
 // Which foods a search offers.
 struct TSokfilter {
     bool Svensk = false;
@@ -20,16 +22,28 @@ struct TSokfilter {
 
 // Fills the food list by a text search over every in-memory list, section by section, names that
 // begin with the text first, then names that contain it; after all of them, under a section line of
-// their own, the names found by everyday words (calc/Vardagssok.h). Returns the number of food lines.
-// The section lines and the no-hit line are in the language of texter.
+// their own, the names found by everyday words (calc/Vardagssok.h). Section lines with nothing under
+// them fold into one line. Above it all, under their own line, at most eight best matches
+// (calc/Traffbedomning.h): the names that answer the words best, the plain food before dishes, mixes,
+// baby foods and brands, and the foods whose codes are in valda (the user's recent foods, favourites,
+// the current meal's foods) before others. This puts what the user most likely means first rather
+// than in name order: a dietitian looks foods up all day, and the plain food sits among dozens of
+// dishes that begin with the same word. Returns the number of food lines found (the best matches
+// count when only they found something). The section lines and the no-hit line are in the language
+// of texter. bastaRader gets the number of lines of the best matches with their line (0 when none).
 int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSokfilter& filter, TPicklista& ut,
-                 const Spraktexter& texter = SvenskaSpraktexter());
+                 const Spraktexter& texter = SvenskaSpraktexter(), const QSet<QString>& valda = QSet<QString>(),
+                 int* bastaRader = nullptr);
+
+// The first line that carries a food (its hidden twin has a code); -1 when there is none.
+int ForstaMatrad(const TPicklista& lista);
 
 // The first line found by everyday words; -1 when there is none.
 int ForstaFler(const TPicklista& lista);
 
-// The line a search first offers: the first close name when nothing was found, the first line found
-// by everyday words when only they found something, else line 0 (-1 for an empty list).
+// The line a search first offers and Enter in the search box takes: the first close name when nothing
+// was found, else the first line that carries a food (the first best match), never a section line;
+// line 0 when no line carries a food (-1 for an empty list).
 int ForstaValet(const TPicklista& lista);
 
 // The line of the first close name offered under the no-hit line; -1 when none is offered.
@@ -60,4 +74,6 @@ inline const QString RECEPT_ALLM = QString(25, u' ') + SvenskaSpraktexter().SokR
 inline const QString RECEPT_ALLM_DOLD = QStringLiteral(" --- RECEPT ALLMÄNNA---");
 inline const QString FLER_TRAFFAR = QString(25, u' ') + SvenskaSpraktexter().SokFlerTraffar;
 inline const QString FLER_TRAFFAR_DOLD = QStringLiteral(" --- FLER TRÄFFAR ---");
+inline const QString BASTA = QString(25, u' ') + SvenskaSpraktexter().SokBastaTraffar;
+inline const QString BASTA_DOLD = QStringLiteral(" --- BÄSTA TRÄFFAR ---");
 } // namespace sokrubrik

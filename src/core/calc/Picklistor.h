@@ -33,6 +33,7 @@ struct TPicklistor {
     std::array<TPicklista, ANTAL_MALTIDSLISTOR> maltidslistor;
     TPicklista livslista;        // the food list shown and its hidden twin
     int livslistaVal = -1;       // the selected line of the food list
+    int bastaRader = 0;          // the food list's first lines: the best matches under their line
     bool VisarFavoriter = false;
     int Kontextrad = -1;         // the food-list line the context menu was opened on
     QString Kontextkod;

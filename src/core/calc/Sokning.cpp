@@ -17,13 +17,27 @@ int Sokning::SokLivsmedel(const QString& text, int val)
     emit grupplistaForsta();
     m_.picklistor.VisarFavoriter = false;
     SenasteSokord = text;
-    const int traffar = ::SokLivsmedel(m_.listor, text, sokfilter, m_.picklistor.livslista, m_.sprak);
+    const int traffar = ::SokLivsmedel(m_.listor, text, sokfilter, m_.picklistor.livslista, m_.sprak, valdaKoder(),
+                                       &m_.picklistor.bastaRader);
     // Nothing found but close names offered: the first of them is chosen, ready for Enter; the same
     // when only everyday words found something.
     const int forsta = ForstaValet(m_.picklistor.livslista);
     m_.picklistor.livslistaVal = forsta > 0 ? forsta : val;
     emit livslistaAndrad();
     return traffar;
+}
+
+QSet<QString> Sokning::valdaKoder() const
+{
+    const TPicklistor& p = m_.picklistor;
+    QSet<QString> koder;
+    for (const TPicklista* lista : {&p.senasteLivsmedel, &p.favoriter,
+                                    &p.maltidslistor[size_t(MaltidslistaFor(std::max(0, m_.berakning.AktuellMaltid)))]}) {
+        for (const QString& dold : lista->dold)
+            koder.insert(KodUrDoldText(dold));
+    }
+    koder.remove(QString());
+    return koder;
 }
 
 void Sokning::SokIgen(const QString& sokruta)
@@ -51,6 +65,7 @@ void Sokning::SokGrupp(const QString& grupp)
         return;
     m_.picklistor.VisarFavoriter = false;
     ::SokGrupp(m_.listor, grupp, m_.picklistor.livslista);
+    m_.picklistor.bastaRader = 0;
     m_.picklistor.livslistaVal = 0;
     emit livslistaAndrad();
     emit fokusBegard(Fokus::Livslista);
@@ -59,6 +74,7 @@ void Sokning::SokGrupp(const QString& grupp)
 void Sokning::VisaLista(const TPicklista& lista)
 {
     m_.picklistor.livslista = lista;
+    m_.picklistor.bastaRader = 0;
     m_.picklistor.livslistaVal = 0;
     m_.picklistor.VisarFavoriter = false;
     emit livslistaAndrad();

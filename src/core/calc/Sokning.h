@@ -79,6 +79,8 @@ signals:
 
 private:
     void lasDabasLista();
+    // The codes of the foods the user chose before: recent, favourites, the current meal's pick list.
+    QSet<QString> valdaKoder() const;
 
     Delar m_;
     std::function<void()> m_omrakna;

@@ -2,6 +2,7 @@
 
 #include "base/Stavning.h"
 #include "base/TextTillTal.h"
+#include "Ordformer.h"
 
 #include <QCollator>
 #include <QSet>
@@ -67,6 +68,7 @@ bool LasLista(Tabellager& tabeller, Livsmedelstabell t, TLivsmedelLista& lista, 
         }
         p.NamnVersal = p.Namn.toUpper();
         p.NamnVikt = VikStavning(p.NamnVersal);
+        p.Stamord = StamordFor(p.NamnVersal);
         lista.append(std::move(p));
     }
     sorteraPaNamn(lista);
@@ -88,6 +90,9 @@ bool ByggLivsmedelslistor(Tabellager& tabeller, Livsmedelslistor& listor, QStrin
             listor.Livsmedelsgrupper.append(p.Grupp);
         }
     }
+    listor.Tabellord.clear();
+    for (const TLivsmedelPost& p : std::as_const(listor.LivsLista))
+        ForVarjeOrd(UtanMarkering(p.NamnVikt), [&listor](QStringView o) { listor.Tabellord.insert(o.toString()); });
     // The recipe lists are built here too once the recipe registers exist.
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Synonymer.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -19,6 +20,9 @@ struct TLivsmedelPost {
     // The upper-cased name in the spelling the search folds to (base/Stavning.h); empty when the
     // list's builder left it out, and then folded when searched.
     QString NamnVikt;
+    // The stems of the name's words in its table's language, blank-separated, one per word
+    // (fooddata/Ordformer.h); empty when the list's builder left them out, and then stemmed when searched.
+    QString Stamord;
 
     // name + "{" + code + "}" + portion + "@" + unit: what a food line carries hidden.
     QString doldText() const { return Namn + u'{' + Kod + u'}' + Portion + u'@' + Enhet; }
@@ -49,6 +53,10 @@ struct Livsmedelslistor {
     DabasStatus dabasStatus = DabasStatus::EjLaddad;
     // Everyday names and the tables' words they stand for, which the search also tries.
     Synonymer synonymer;
+    // Every word of the national foods' names, upper case in the folded spelling: a compound is split
+    // only on words the tables use ("OST" in "GULOST", not "JÖLK" in "LÄTTMJÖLK"). Empty when the lists
+    // were built by hand, and then every word counts.
+    QSet<QString> Tabellord;
 
     int AntalLivs() const { return int(LivsLista.size()); }
     int AntalFabrikant() const { return int(FabrikantLista.size()); }

@@ -113,6 +113,7 @@ Spraktexter danska()
     t.SokReceptEgna = QStringLiteral("--- EGNE OPSKRIFTER ---");
     t.SokReceptAllm = QStringLiteral("--- FÆLLES OPSKRIFTER ---");
     t.SokFlerTraffar = QStringLiteral("--- FLERE FUND ---");
+    t.SokBastaTraffar = QStringLiteral("--- BEDSTE FUND ---");
     t.IngenTraff = QStringLiteral("Intet fundet for  ");
     t.Sokruta = QStringLiteral("Søg");
     t.SkrivSokord = QStringLiteral("Skriv søgeord her.");
@@ -237,6 +238,7 @@ Spraktexter engelska()
     t.SokReceptEgna = QStringLiteral("--- OWN RECIPES ---");
     t.SokReceptAllm = QStringLiteral("--- COMMON RECIPES ---");
     t.SokFlerTraffar = QStringLiteral("--- MORE MATCHES ---");
+    t.SokBastaTraffar = QStringLiteral("--- BEST MATCHES ---");
     t.IngenTraff = QStringLiteral("No match for  ");
     t.Sokruta = QStringLiteral("Find");
     t.SkrivSokord = QStringLiteral("Type a search word here.");
@@ -359,6 +361,8 @@ Spraktexter norska()
     t.SokDabasAv = QStringLiteral("--- DABAS IKKE AKTIVERT ---");
     t.SokReceptEgna = QStringLiteral("--- EGNE OPPSKRIFTER ---");
     t.SokReceptAllm = QStringLiteral("--- FELLES OPPSKRIFTER ---");
+    t.SokFlerTraffar = QStringLiteral("--- FLERE TREFF ---");
+    t.SokBastaTraffar = QStringLiteral("--- BESTE TREFF ---");
     t.IngenTraff = QStringLiteral("Ingen treff på  ");
     t.Sokruta = QStringLiteral("Søk");
     t.SkrivSokord = QStringLiteral("Skriv søkeord her.");

@@ -139,6 +139,8 @@ struct Spraktexter {
     QString SokReceptAllm = QStringLiteral("--- RECEPT ALLMÄNNA ---");
     // Above the names found by everyday words: other word order, compounds, synonyms.
     QString SokFlerTraffar = QStringLiteral("--- FLER TRÄFFAR ---");
+    // Above the best matches, the first lines of a search.
+    QString SokBastaTraffar = QStringLiteral("--- BÄSTA TRÄFFAR ---");
     QString IngenTraff = QStringLiteral("Ingen träff på  ");
     // The word the search box starts with, and every language's (replaced by the first key).
     QString Sokruta = QStringLiteral("Sök");

@@ -2,6 +2,7 @@
 
 #include "base/Stavning.h"
 #include "base/TextTillTal.h"
+#include "fooddata/Ordformer.h"
 
 #include <QCollator>
 #include <QSqlError>
@@ -183,6 +184,7 @@ bool LasReceptlista(Tabellager& tabeller, Register r, TLivsmedelLista& lista, QS
         p.Portion = poster.at(n).GrundPort.left(8);
         p.NamnVersal = p.Namn.toUpper();
         p.NamnVikt = VikStavning(p.NamnVersal);
+        p.Stamord = StamordFor(p.NamnVersal);
         lista.append(std::move(p));
     }
     return true;

@@ -3,6 +3,7 @@
 #include "ui/widgets/MaltidsModell.h"
 #include "Receptgrid.h"
 #include "TFormKokbok.h"
+#include "calc/Livsmedelssok.h"
 #include "calc/Resultat.h"
 
 #include <QButtonGroup>
@@ -280,8 +281,9 @@ bool TFormKokbok::eventFilter(QObject* objekt, QEvent* event)
         if (objekt == m_sokord) {
             if (enter) {
                 m_vikter->hide();
+                // The first food (the first best match), never a section line.
                 if (m_livs->count() > 0)
-                    m_livs->setCurrentRow(0);
+                    m_livs->setCurrentRow(std::max(0, ForstaValet(m_program.picklistor.livslista)));
                 m_livs->setFocus();
                 const QString text = m_sokord->text();
                 if (text.contains(u':')) {
@@ -292,7 +294,7 @@ bool TFormKokbok::eventFilter(QObject* objekt, QEvent* event)
             }
             if (tangent == Qt::Key_Down) {
                 if (m_livs->currentRow() < 0 && m_livs->count() > 0)
-                    m_livs->setCurrentRow(0);
+                    m_livs->setCurrentRow(std::max(0, ForstaValet(m_program.picklistor.livslista)));
                 m_livs->setFocus();
                 return true;
             }

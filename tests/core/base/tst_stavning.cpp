@@ -1,5 +1,6 @@
 // The food search across the Scandinavian spellings, and the closest names when nothing is found.
 #include "Programfixtur.h"
+#include "Sokrader.h"
 #include "base/Stavning.h"
 #include "calc/Livsmedelssok.h"
 
@@ -86,8 +87,7 @@ QStringList TstStavning::nationellaTraffar(const QString& text)
 {
     Program& p = m_pf.p();
     p.sokning().SokLivsmedel(text);
-    const QStringList& rader = p.picklistor.livslista.synlig;
-    return rader.mid(0, rader.indexOf(sr::FABRIKANTER));
+    return NationellaRader(p.picklistor.livslista, p.picklistor.bastaRader);
 }
 
 void TstStavning::sok_data()

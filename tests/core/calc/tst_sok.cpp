@@ -1,4 +1,5 @@
 #include "Programfixtur.h"
+#include "Sokrader.h"
 #include "calc/Livsmedelssok.h"
 
 #include <QSignalSpy>
@@ -12,6 +13,9 @@ private slots:
     void init();
     void sokning_data();
     void sokning();
+    void bastaTraffar_data();
+    void bastaTraffar();
+    void valdaForutForst();
     void ingenTraff();
     void grupper_data();
     void grupper();
@@ -72,6 +76,16 @@ void TstSok::sokning_data()
     QTest::newRow("ser inte reserv") << "ser" << "S" << false << QStringList{"Servettmjölk"} << QStringList{};
 }
 
+namespace {
+
+// A line where empty sections fold: their names between dashes.
+QString vikta(const QStringList& namn)
+{
+    return QString(25, u' ') + "--- " + namn.join(" · ") + " ---";
+}
+
+} // namespace
+
 void TstSok::sokning()
 {
     QFETCH(QString, text);
@@ -83,32 +97,90 @@ void TstSok::sokning()
     p.sokning().sokfilter = {land.contains('S'), land.contains('N'), land.contains('D'), false, utgatt};
     const int traffar = p.sokning().SokLivsmedel(text);
     const QStringList& rader = p.picklistor.livslista.synlig;
-    const qsizetype fab = rader.indexOf(sr::FABRIKANTER);
-    QCOMPARE(rader.mid(0, fab), nationella);
-    const qsizetype egna = rader.indexOf(sr::EGNA);
-    QCOMPARE(rader.mid(fab + 1, egna - fab - 1), fabrikanter);
+    // The national foods right after the best matches, up to the first section line.
+    const int bastaSlut = p.picklistor.bastaRader;
+    QCOMPARE(NationellaRader(p.picklistor.livslista, bastaSlut), nationella);
+    const qsizetype rubrik = bastaSlut + nationella.size();
+    if (bastaSlut > 0) {
+        QCOMPARE(rader.first(), sr::BASTA);
+        QVERIFY(bastaSlut - 1 <= 8);
+    }
+    if (!fabrikanter.isEmpty()) {
+        QCOMPARE(rader.at(rubrik), sr::FABRIKANTER);
+        QCOMPARE(rader.mid(rubrik + 1, fabrikanter.size()), fabrikanter);
+    }
     QVERIFY(!rader.contains("RESERV"));
-    // Every heading in place, DABAS off, and the hidden twins beside their lines.
-    QCOMPARE(rader.mid(rader.size() - 3),
-             QStringList({sr::DABAS_AV, sr::RECEPT_EGNA, sr::RECEPT_ALLM}));
+    // The empty sections fold into one line at the end, DABAS off among them; the hidden twins beside
+    // their lines.
+    const qsizetype egna = rader.indexOf(sr::EGNA);
+    const QStringList tomma = egna >= 0 ? QStringList{"DABAS EJ AKTIVERAD", "RECEPT EGNA", "RECEPT ALLMÄNNA"}
+                              : fabrikanter.isEmpty()
+                                  ? QStringList{"FABRIKANTER", "EGNA VÄRDEN", "DABAS EJ AKTIVERAD", "RECEPT EGNA", "RECEPT ALLMÄNNA"}
+                                  : QStringList{"EGNA VÄRDEN", "DABAS EJ AKTIVERAD", "RECEPT EGNA", "RECEPT ALLMÄNNA"};
+    QCOMPARE(rader.last(), vikta(tomma));
     QCOMPARE(p.picklistor.livslista.dold.size(), rader.size());
-    QCOMPARE(p.picklistor.livslista.dold.at(rader.indexOf(sr::DABAS_AV)), sr::DABAS_AV_DOLD);
+    QVERIFY(p.picklistor.livslista.dold.last().contains(sr::DABAS_AV_DOLD));
     if (!nationella.isEmpty())
-        QVERIFY(p.picklistor.livslista.dold.at(0).startsWith(nationella.at(0) + "{"));
-    const int egnaTraffar = int(rader.indexOf(sr::DABAS_AV) - egna - 1);
+        QVERIFY(p.picklistor.livslista.dold.at(bastaSlut).startsWith(nationella.at(0) + "{"));
+    const int egnaTraffar = egna < 0 ? 0 : int(rader.size() - 1 - egna - 1);
     QCOMPARE(traffar, int(nationella.size() + fabrikanter.size()) + egnaTraffar);
     QCOMPARE(p.sokning().SenasteSokord, text);
+}
+
+void TstSok::bastaTraffar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("basta");
+    // The name's first word, then a compound it ends (a kind of milk), then a word further in, then a
+    // word's start; inside a word never.
+    QTest::newRow("forsta ordet forst") << "mjölk" << QStringList{"Mjölk 3%", "Lättmjölk", "Servettmjölk", "Fabrikantmjölk", "Egen mjölk", "Mjölkpulver"};
+    QTest::newRow("inuti ett ord aldrig") << "jölk" << QStringList{};
+    QTest::newRow("tva ord") << "potatis kokt" << QStringList{"Kokt potatis", "Potatis kokt"};
+    QTest::newRow("ordform") << "potatisar" << QStringList{"Potatis kokt", "Kokt potatis"};
+}
+
+void TstSok::bastaTraffar()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, basta);
+    Program& p = m_pf->p();
+    p.sokning().SokLivsmedel(text);
+    const TPicklistor& l = p.picklistor;
+    if (basta.isEmpty()) {
+        QVERIFY(!l.livslista.synlig.contains(sr::BASTA));
+        return;
+    }
+    QCOMPARE(l.livslista.synlig.first(), sr::BASTA);
+    QCOMPARE(l.livslista.dold.first(), sr::BASTA_DOLD);
+    QCOMPARE(BastaRaderna(l.livslista, l.bastaRader), basta);
+    // The best match is the line chosen, ready for Enter.
+    QCOMPARE(l.livslistaVal, 1);
+    QVERIFY(l.livslista.dold.at(1).startsWith(basta.first() + "{"));
+}
+
+void TstSok::valdaForutForst()
+{
+    Program& p = m_pf->p();
+    p.sokning().SokLivsmedel("mjölk");
+    QCOMPARE(p.picklistor.livslista.synlig.at(1), QStringLiteral("Mjölk 3%"));
+    // Chosen for this meal before: first from now on.
+    p.picklistor.livslistaVal = int(p.picklistor.livslista.synlig.lastIndexOf("Servettmjölk"));
+    p.redigering().LaggTillLivsmedel(0, false);
+    p.sokning().SokLivsmedel("mjölk");
+    QCOMPARE(p.picklistor.livslista.synlig.at(1), QStringLiteral("Servettmjölk"));
 }
 
 void TstSok::ingenTraff()
 {
     Program& p = m_pf->p();
     QCOMPARE(p.sokning().SokLivsmedel("xyz"), 0);
+    // The empty sections in one line, then the no-hit line.
     QCOMPARE(p.picklistor.livslista.synlig,
-             QStringList({sr::FABRIKANTER, sr::EGNA, sr::DABAS_AV, sr::RECEPT_EGNA, sr::RECEPT_ALLM, "Ingen träff på  XYZ"}));
-    QCOMPARE(p.picklistor.livslista.dold.size(), 5); // the no-hit line has no twin
+             QStringList({vikta({"FABRIKANTER", "EGNA VÄRDEN", "DABAS EJ AKTIVERAD", "RECEPT EGNA", "RECEPT ALLMÄNNA"}),
+                          "Ingen träff på  XYZ"}));
+    QCOMPARE(p.picklistor.livslista.dold.size(), 1); // the no-hit line has no twin
     // Choosing it adds nothing and says nothing.
-    p.picklistor.livslistaVal = 5;
+    p.picklistor.livslistaVal = 1;
     p.redigering().LaggTillLivsmedel(0, false);
     QVERIFY(p.berakning.Rad(0, 0, 1).ArTom());
     // Choosing a heading reports its empty code.

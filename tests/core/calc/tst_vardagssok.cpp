@@ -1,5 +1,6 @@
 // The search by everyday words: word order, compounds, synonyms in the three table languages, and
 // words that must not widen what is found.
+#include "Sokrader.h"
 #include "base/Stavning.h"
 #include "calc/Livsmedelssok.h"
 #include "calc/Vardagssok.h"
@@ -30,10 +31,10 @@ struct Lista {
     QStringList fler;
 };
 
-Lista dela(const TPicklista& l)
+Lista dela(const TPicklista& l, int bastaRader)
 {
     Lista ut;
-    ut.vanliga = l.synlig.mid(0, l.synlig.indexOf(sr::FABRIKANTER));
+    ut.vanliga = NationellaRader(l, bastaRader);
     const qsizetype fler = l.synlig.indexOf(sr::FLER_TRAFFAR);
     if (fler >= 0)
         ut.fler = l.synlig.mid(fler + 1);
@@ -119,8 +120,9 @@ void TstVardagssok::sokfall()
     filter.Norsk = land.contains(u'N');
     filter.Dansk = land.contains(u'D');
     TPicklista lista;
-    const int traffar = SokLivsmedel(m_listor, text, filter, lista);
-    const Lista l = dela(lista);
+    int bastaRader = 0;
+    const int traffar = SokLivsmedel(m_listor, text, filter, lista, SvenskaSpraktexter(), {}, &bastaRader);
+    const Lista l = dela(lista, bastaRader);
     QTEST(l.vanliga, "vanliga");
     QTEST(l.fler, "fler");
     // Every line found by everyday words carries its food, as a plain hit does.
@@ -142,9 +144,10 @@ void TstVardagssok::baraFlerTraffarValjsForst()
     QCOMPARE(SokLivsmedel(m_listor, QString::fromUtf8("knäckebröd"), filter, lista), 1);
     const int forsta = ForstaValet(lista);
     QCOMPARE(lista.synlig.value(forsta), QString::fromUtf8("Hårt bröd fullkorn råg"));
-    // With a plain hit the first line stays the choice.
+    // With a plain hit the choice is the first best match, under its line.
     SokLivsmedel(m_listor, QString::fromUtf8("nötfärs"), filter, lista);
-    QCOMPARE(ForstaValet(lista), 0);
+    QCOMPARE(lista.synlig.first(), sr::BASTA);
+    QCOMPARE(ForstaValet(lista), 1);
 }
 
 void TstVardagssok::synonymfilensRader()

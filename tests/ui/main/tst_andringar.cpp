@@ -39,13 +39,14 @@ struct Igang : Fonsterfixtur {
         grid = form1()->findChild<QTableView*>("StringGridMaltid");
     }
     QString cell(int rad, int kolumn) const { return grid->model()->index(rad - 1, kolumn).data().toString(); }
-    // Searches for the word and waits for the list to begin with the food.
+    // Searches for the word and waits for the list to begin with the food (the first best match, under
+    // its line).
     void sokEfter(const QString& ord, const QString& forsta)
     {
         sok->setFocus();
         sok->selectAll();
         Skriv(sok, ord);
-        QTRY_COMPARE(livs->item(0)->text(), forsta);
+        QTRY_COMPARE(livs->item(1)->text(), forsta);
     }
     // Searches and puts the first food found in the meal by keyboard.
     void laggTill(const QString& ord, const QString& forsta)
@@ -106,10 +107,10 @@ void TstAndringar::bytAllaUtanLivsmedel()
 
     i.klickaRad(textrad ? 2 : 1);
     i.sokEfter("mjölk", "Mjölk");
-    // Below the milk comes the manufacturers' section line.
-    QVERIFY(i.livs->count() > 1 && i.livs->item(1)->text().contains("FABRIKANTER"));
+    // Above the milk stands the best matches' line.
+    QVERIFY(i.livs->count() > 1 && i.livs->item(0)->text().contains("BÄSTA TRÄFFAR"));
     QTest::mouseClick(i.livs->viewport(), Qt::LeftButton, {},
-                      i.livs->visualItemRect(i.livs->item(textrad ? 0 : 1)).center());
+                      i.livs->visualItemRect(i.livs->item(textrad ? 1 : 0)).center());
     i.dialoger.forvanta(meddelande);
     i.klicka("ButtonBytAlla");
     QCOMPARE(i.dialoger.visade, QStringList{meddelande}); // no question before the refusal

@@ -37,7 +37,7 @@ void laggTill(TForm1* form, const char* namn)
     sok->setFocus();
     sok->selectAll();
     Skriv(sok, QString::fromUtf8(namn));
-    QTRY_COMPARE(livs->item(0)->text().toLower(), QString::fromUtf8(namn));
+    QTRY_COMPARE(livs->item(1)->text().toLower(), QString::fromUtf8(namn)); // the best match
     QTest::keyClick(sok, Qt::Key_Return);
     QTest::keyClick(livs, Qt::Key_Return);
 }
@@ -60,7 +60,7 @@ void TstBerakningsfil::sparaNyOchHamta()
         sok->setFocus();
         sok->selectAll();
         Skriv(sok, QString::fromUtf8(namn));
-        QTRY_COMPARE(livs->item(0)->text().toLower(), QString::fromUtf8(namn));
+        QTRY_COMPARE(livs->item(1)->text().toLower(), QString::fromUtf8(namn)); // the best match
         QTest::keyClick(sok, Qt::Key_Return);
         QTest::keyClick(livs, Qt::Key_Return);
     }

@@ -1,5 +1,6 @@
 #include "Fonsterfixtur.h"
 #include "Tangenter.h"
+#include "calc/Livsmedelssok.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -42,6 +43,8 @@ private slots:
     void startlistanOchLandrutor();
     void bokstavIGridetSoker();
     void maltidOchDagMedTangenter();
+    void enterTarForstaLivsmedlet_data();
+    void enterTarForstaLivsmedlet();
 };
 
 void TstMaltid::typiskAnvandningMedTangenter()
@@ -53,10 +56,12 @@ void TstMaltid::typiskAnvandningMedTangenter()
     i.sok->setFocus();
     QTest::keyClick(i.sok, Qt::Key_A, Qt::ControlModifier);
     Skriv(i.sok, "banan");
-    QTRY_COMPARE(i.livs->item(0)->text(), QStringLiteral("Banan")); // after the 500 ms pause
+    // After the 500 ms pause: the best matches under their line, the plain "Banan" first.
+    QTRY_COMPARE(i.livs->item(1)->text(), QStringLiteral("Banan"));
+    QCOMPARE(i.livs->item(0)->text(), sokrubrik::BASTA);
     QTest::keyClick(i.sok, Qt::Key_Return);
     QVERIFY(i.livs->hasFocus());
-    QCOMPARE(i.livs->currentRow(), 0);
+    QCOMPARE(i.livs->currentRow(), 1);
     QTest::keyClick(i.livs, Qt::Key_Return);
 
     // One portion in row 1, the cursor on its "Gram" cell.
@@ -86,13 +91,15 @@ void TstMaltid::typiskAnvandningMedTangenter()
 void TstMaltid::startlistanOchLandrutor()
 {
     Igang i;
-    QCOMPARE(i.livs->item(0)->text(), QStringLiteral("Banan")); // the start-up search for "banan"
+    QCOMPARE(i.livs->item(1)->text(), QStringLiteral("Banan")); // the start-up search for "banan"
     QCOMPARE(i.sok->text(), QStringLiteral("Sök"));
     auto* svensk = i.fonster.form1->findChild<QCheckBox*>("CheckBoxSvensk");
     QVERIFY(svensk->isChecked());
     QTest::mouseClick(svensk, Qt::LeftButton, {}, QPoint(8, svensk->height() / 2));
     QVERIFY(!i.program->sokning().sokfilter.Svensk);
-    QCOMPARE(i.livs->item(0)->text(), QString(11, u' ') + "--- FABRIKANTER (+ = wwwinfo) ---");
+    // No national food: the empty sections fold into one line.
+    QCOMPARE(i.livs->item(0)->text(),
+             QString(25, u' ') + "--- FABRIKANTER · EGNA VÄRDEN · DABAS EJ AKTIVERAD · RECEPT EGNA · RECEPT ALLMÄNNA ---");
 }
 
 void TstMaltid::bokstavIGridetSoker()
@@ -120,6 +127,46 @@ void TstMaltid::maltidOchDagMedTangenter()
     QCOMPARE(i.program->berakning.AktuellDag, 2);
     QTest::keyClick(i.sok, Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(i.program->berakning.AktuellDag, 1);
+}
+
+void TstMaltid::enterTarForstaLivsmedlet_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("forsta"); // the line Enter takes
+    QTest::addColumn<int>("rad");
+    // Line 0 of the best matches, under their own line.
+    QTest::newRow("basta traffen") << "kokosbanan" << "Kokosbanan" << 1;
+    // No best match (the text stands inside a word only): the list begins with the manufacturers'
+    // line, and Enter passes it for the first food.
+    QTest::newRow("rubrik forst") << "kosba" << "Kokosbanan" << 1;
+}
+
+void TstMaltid::enterTarForstaLivsmedlet()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, forsta);
+    QFETCH(int, rad);
+    Fonsterfixtur fx;
+    fx.f.laggTill(Livsmedelstabell::Livdb100, {{"553", "Banan", "Frukt", {}}});
+    fx.f.laggTill(Livsmedelstabell::Fabrikant, {{"F1", "Kokosbanan", "", {}}});
+    fx.starta();
+    fx.form1()->show();
+    fx.form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(fx.form1()));
+    auto* sok = fx.form1()->findChild<QLineEdit*>("Edit1");
+    auto* livs = fx.form1()->findChild<QListWidget*>("ListBoxLivs");
+    fx.program->sokning().sokfilter.Svensk = false;
+    sok->setFocus();
+    sok->selectAll();
+    Skriv(sok, text);
+    QTest::keyClick(sok, Qt::Key_Return); // before the pause: the search runs at once
+    QVERIFY(livs->hasFocus());
+    QCOMPARE(livs->currentRow(), rad);
+    QCOMPARE(livs->currentItem()->text(), forsta);
+    QVERIFY(livs->item(0)->text().startsWith(QString(11, u' ')));
+    QTest::keyClick(livs, Qt::Key_Return);
+    QCOMPARE(fx.program->berakning.Rad(0, 0, 1).Namn.text(), forsta);
+    QVERIFY(fx.dialoger.visade.isEmpty()); // no "Livsmedel med nr  finns ej."
 }
 
 QTEST_MAIN(TstMaltid)

@@ -23,7 +23,7 @@ void valjLivsmedel(QLineEdit* sok, QListWidget* livs, const QString& ord, const 
     sok->setFocus();
     sok->selectAll();
     Skriv(sok, ord);
-    QTRY_VERIFY(livs->count() > 0 && livs->item(0)->text() == forsta);
+    QTRY_VERIFY(livs->count() > 1 && livs->item(1)->text() == forsta); // the best match, under its line
     QTest::keyClick(sok, Qt::Key_Return);
     QTest::keyClick(livs, Qt::Key_Return);
 }

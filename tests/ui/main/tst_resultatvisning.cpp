@@ -101,8 +101,8 @@ void TstResultatvisning::staplarEfterLivsmedel()
     Igang i;
     QVERIFY(QTest::qWaitForWindowExposed(i.form1()));
     auto* livs = i.form1()->findChild<QListWidget*>("ListBoxLivs");
-    QCOMPARE(livs->item(0)->text(), QStringLiteral("Banan")); // found at start
-    livs->setCurrentRow(0);
+    QCOMPARE(livs->item(1)->text(), QStringLiteral("Banan")); // found at start, the best match
+    livs->setCurrentRow(1);
     QTest::keyClick(livs, Qt::Key_Return);
 
     Stapeldiagram* staplar = i.staplar();

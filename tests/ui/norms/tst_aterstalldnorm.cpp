@@ -109,8 +109,9 @@ void TstAterstalldNorm::normenAterstalls()
     sok->setFocus();
     sok->selectAll();
     Skriv(sok, QStringLiteral("fralla"));
-    QTRY_VERIFY(livs->count() > 0 && livs->item(0)->text() == QStringLiteral("Fralla"));
-    livs->setCurrentRow(0);
+    // Line 1: the best match under its line.
+    QTRY_VERIFY(livs->count() > 1 && livs->item(1)->text() == QStringLiteral("Fralla"));
+    livs->setCurrentRow(1);
     QTest::keyClick(livs, Qt::Key_Return);
     QVERIFY(p.berakning.Andrad);
     const TNorm norm = p.AktivNorm;

@@ -37,7 +37,8 @@ void valjLivsmedel(QLineEdit* sok, QListWidget* livs, const QString& ord, const 
     sok->setFocus();
     sok->selectAll();
     Skriv(sok, ord);
-    QTRY_VERIFY(livs->count() > 0 && livs->item(0)->text() == forsta);
+    // The first best match, under its line.
+    QTRY_VERIFY(livs->count() > 1 && livs->item(1)->text() == forsta);
     QTest::keyClick(sok, Qt::Key_Return);
     QVERIFY(livs->hasFocus());
     QTest::keyClick(livs, Qt::Key_Return);

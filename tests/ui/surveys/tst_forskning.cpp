@@ -46,7 +46,7 @@ struct Registreringsfonster : Fonsterfixtur {
         sok->setFocus();
         QTest::keyClick(sok, Qt::Key_A, Qt::ControlModifier);
         Skriv(sok, namn);
-        QTRY_COMPARE(livs->item(0)->text(), namn);
+        QTRY_COMPARE(livs->item(1)->text(), namn); // the best match, under its line
         QTest::keyClick(sok, Qt::Key_Return);
         QTest::keyClick(livs, Qt::Key_Return);
     }
