@@ -141,7 +141,7 @@ Spraktexter engelska()
     t.StatistikSparad = QStringLiteral("The statistics for %1 files are in the file %2");
     t.StatistikDelvis = QStringLiteral(" (%1 read whole, %2 in part, %3 not at all)");
     t.ArtikelFraga = QStringLiteral("Want to store this meal as an article in the database?");
-    t.SparaFraga = QStringLiteral("Save this registration before starting a new one?");
+    t.SparaFraga = QStringLiteral("Save this calculation before starting a new one?");
     t.PortionsFraga = QStringLiteral("How many portions is the original recepi : ");
     t.RaderaFraga = QStringLiteral("Are you sure you want to delete ");
     t.SparaRecept = QStringLiteral("Save the recipe ");
@@ -202,7 +202,7 @@ Spraktexter engelska()
     t.MarkeraRecept = QStringLiteral("Select the recipe you want to see.");
     t.GramPerGrupp = QStringLiteral("Grams per food group.");
     t.Ravarugrupper = {QStringLiteral("Milk, cheese"), QStringLiteral("Fats"), QStringLiteral("Potatoes, roots"), QStringLiteral("Vegetables, pulses, nuts"), QStringLiteral("Fruit, berries"), QStringLiteral("Bread, cereals, grains, pasta"), QStringLiteral("Meat, poultry, cold cuts"), QStringLiteral("Fish, shellfish"), QStringLiteral("Eggs"), QStringLiteral("unknown")};
-    t.FrukostLang = QStringLiteral("BreakFast"); // as a start in English has always named it
+    t.FrukostLang = QStringLiteral("Breakfast");
     t.Dag = QStringLiteral("day");
     t.Pris = QStringLiteral("Price ");
     t.PrisAllaDagar = QStringLiteral("Price all days:  ");
@@ -344,6 +344,7 @@ Spraktexter norska()
     t.SokDabasAv = QStringLiteral("--- DABAS IKKE AKTIVERT ---");
     t.SokReceptEgna = QStringLiteral("--- EGNE OPPSKRIFTER ---");
     t.SokReceptAllm = QStringLiteral("--- FELLES OPPSKRIFTER ---");
+    t.SokFlerTraffar = QStringLiteral("--- FLERE TREFF ---");
     t.IngenTraff = QStringLiteral("Ingen treff på  ");
     t.Sokruta = QStringLiteral("Søk");
     t.SkrivSokord = QStringLiteral("Skriv søkeord her.");

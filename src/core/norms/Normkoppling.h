@@ -31,6 +31,8 @@ struct Normkoppling {
     std::function<void()> installningarAndrade;
     // The calculation counts as modified.
     std::function<void()> markeraAndrad;
+    // The language the program speaks (its number), for the norm's caption; none: Swedish.
+    std::function<int()> sprak = {};
 };
 
 // The norm table's cursor as the producers share it: a looked-up group row that is missing leaves

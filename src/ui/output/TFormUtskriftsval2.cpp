@@ -1,5 +1,7 @@
 #include "TFormUtskriftsval2.h"
 
+#include "ui/app/DialogerQt.h"
+
 #include "output/Rapport.h"
 
 #include <QButtonGroup>
@@ -166,5 +168,6 @@ void TFormUtskriftsval2::visaForhandsgranskning(const TUtskrift& utskrift)
         forhand->setZoomFactor(1.0);
     }
     dialog.setWindowState(Qt::WindowMaximized);
+    StallOverAllaFonster(dialog);
     dialog.exec();
 }

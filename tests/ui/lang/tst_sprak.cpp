@@ -248,7 +248,7 @@ void TstSprak::landEStartarPaEngelska()
     // The main window's own lines follow: the food list's sections, the price, the hint, the toggle.
     QVERIFY2(rader.contains(QString(11, u' ') + QStringLiteral("--- MANUFACTURERS (+ = wwwinfo) ---")),
              qPrintable(rader.join(u'|')));
-    QVERIFY(f->findChild<QLineEdit*>("EditPris")->text().startsWith(QStringLiteral(" Price BreakFast:")));
+    QVERIFY(f->findChild<QLineEdit*>("EditPris")->text().startsWith(QStringLiteral(" Price Breakfast:")));
     QVERIFY(f->findChild<QWidget*>("MemoHjalp")->property("text").toString().startsWith(QStringLiteral("How to")));
     QCOMPARE(knapptext(f, "ButtonLivsmedelsgrupper"), QStringLiteral("Food groups"));
     // A misspelt name still offers and chooses the close name under the English no-hit line.
