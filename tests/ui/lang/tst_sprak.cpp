@@ -41,6 +41,7 @@ private slots:
     void danskaDoljerOchSvenskaVisar();
     void engelskaEfterDanska();
     void norskaHarNorskaTexter();
+    void forstaBytetKryssarLandetsMat();
     void hjalptexterFoljerSpraket();
     void post22BaraSvenskaOchEngelska();
     void landEStartarPaEngelska();
@@ -200,6 +201,31 @@ void TstSprak::norskaHarNorskaTexter()
     QCOMPARE(fx.program->NvKatalog.post(jarn).Namn, QStringLiteral("Järn mg"));
     QCOMPARE(fx.program->NvKatalog.post(jarn).Kortnamn, QStringLiteral("Järn"));
     QCOMPARE(f->menyPost("Naringsamnen1")->text(), QStringLiteral("Näringsämnen"));
+}
+
+// The first switch to Danish or Norwegian ticks that country's food table beside "Svensk mat"; what the
+// user then unticks stays unticked at the next switch to the same language.
+void TstSprak::forstaBytetKryssarLandetsMat()
+{
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* f = fx.form1();
+    auto kryss = [f](const char* namn) { return f->findChild<QCheckBox*>(QLatin1String(namn))->isChecked(); };
+    QVERIFY(kryss("CheckBoxSvensk"));
+    QVERIFY(!kryss("CheckBoxNorsk"));
+    QVERIFY(!kryss("CheckBoxDansk"));
+    valj(f, "Norska1");
+    QVERIFY(kryss("CheckBoxSvensk"));
+    QVERIFY(kryss("CheckBoxNorsk"));
+    QVERIFY(!kryss("CheckBoxDansk"));
+    valj(f, "Danska1");
+    QVERIFY(kryss("CheckBoxDansk"));
+    QVERIFY(kryss("CheckBoxNorsk"));
+    f->findChild<QCheckBox*>("CheckBoxNorsk")->click();
+    QVERIFY(!kryss("CheckBoxNorsk"));
+    valj(f, "Norska1");
+    QVERIFY(!kryss("CheckBoxNorsk"));
+    QVERIFY(fx.program->sokning().sokfilter.Dansk);
 }
 
 void TstSprak::post22BaraSvenskaOchEngelska()
