@@ -46,11 +46,11 @@ def tabeller():
     se = []
     for i, r in enumerate(xlsx_rader(os.path.join(DATA, 'livsmedelsverket-se', 'LivsmedelsDB_202602111823.xlsx'))):
         if i >= 3 and r.get('A'):
-            se.append((r['B'], r['A']))
+            se.append((r['B'].strip(), r['A'].strip()))
     no = []
     for i, r in enumerate(xlsx_rader(os.path.join(DATA, 'matvaretabellen-no', 'matvaretabellen2024.xlsx'))):
         if i and r.get('B'):
-            no.append((r['A'], r['B']))
+            no.append((r['A'].strip(), r['B'].strip()))
     dk = [('DK' + r['FoodID'], r['FødevareNavn'])
           for r in csv.DictReader(open(os.path.join(DATA, 'frida-dk', 'clean', 'frida_5.4_foods.csv'), encoding='utf-8'))]
     return {'se': se, 'no': no, 'dk': dk}
@@ -154,6 +154,25 @@ HANDPAR = [
     ('DK444', 'Havregryn', 'Gryn'),
 ]
 
+# Reviewed pairs of foods whose names differ from the source's (a Danish cut of beef and the booklet's
+# "Storfekjøtt", a Norwegian brand of fish cakes and "Fiskekaker"), one per line: table code, its name,
+# source, the source's food id (Fineli) or food group (the 2015 booklet), the source's name. A food of
+# a group the source names as a whole (lean fish, raw beef, hard cheese) takes that group's units; the
+# state must be the same (raw with raw, cooked with cooked, dry with dry). Every line was read.
+PARFIL = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'hushallsmatt_par.csv')
+
+def las_par():
+    fineli, norsk = collections.defaultdict(list), collections.defaultdict(list)
+    for r in csv.DictReader(open(PARFIL, encoding='utf-8')):
+        if r['kalla'] == 'Fineli 20':
+            fineli[r['kod']].append(r['kallid'])
+        else:
+            norsk[r['kod']].append((r['kallnamn'], r['kallid']))
+    return fineli, norsk
+
+# A piece over this many grams (a whole cabbage or fish) or under 1 g (a raisin) is no household unit.
+STORSTA_STYCKE = 1000
+
 # Units as the program shows them (at most 10 characters, the tables' unit width), in the order
 # they are offered: a piece or slice first, then the measures, then portions.
 FINELI_ENHET = {'KPL_M': 'st', 'DL': 'dl', 'PORTM': 'portion', 'RKL': 'msk', 'TL': 'tsk',
@@ -183,6 +202,15 @@ def main(utfil):
     for kod, namn, grupp in HANDPAR:
         assert (namn, grupp) in norsk, (namn, grupp)
         hand[kod].append((namn, grupp))
+    par_fineli, par_norsk = las_par()
+    for kod, lista in par_norsk.items():
+        for k in lista:
+            assert k in norsk, (kod, k)
+            if k not in hand[kod]:
+                hand[kod].append(k)
+    for kod, lista in par_fineli.items():
+        for fid in lista:
+            assert fid in fineli, (kod, fid)
 
     ut = []
     for land, foods in tabeller().items():
@@ -190,27 +218,34 @@ def main(utfil):
             o = ord_i(namn)
             k_sv = nyckel(o if land == 'se' else oversatt(o))
             f = [fid for fid in fk.get(k_sv, [])][:1]
+            f += [fid for fid in par_fineli.get(kod, []) if fid not in f]
             n = (nk.get(nyckel(o), []) if land == 'no' else nk_sv.get(k_sv, []))[:1] + hand.get(kod, [])
-            n = [k for k in n if (kod, k[0]) not in AVVISADE][:1]
+            n = [k for k in n if (kod, k[0]) not in AVVISADE]
+            # A name match first, then the reviewed pairs, one food of the booklet per food.
+            n = n[:1]
             kandidater = []
             for fid in f:
                 rader = [r for r in fineli[fid] if r['unit_code'] in FINELI_ENHET]
-                kandidater.append([(FINELI_ENHET[r['unit_code']], r['grams'], 'Fineli 20', r['source_id'],
-                                    r['source_food_name']) for r in rader])
+                # A drink's "piece" (a dl weighs 100 g) is a cup or a bottle, no piece: the dl comes first.
+                if any(r['unit_code'] == 'DL' and float(r['grams']) == 100 for r in rader):
+                    rader = [r for r in rader if not r['unit_code'].startswith('KPL')]
+                kandidater.append([(FINELI_ENHET[r['unit_code']], r['grams'], r['grams'], 'Fineli 20',
+                                    r['source_id'], r['source_food_name']) for r in rader])
             for k in n:
                 rader = [r for r in norsk[k] if r['unit_norm'] in NORSK_ENHET]
                 enheter = collections.Counter(NORSK_ENHET[r['unit_norm']] for r in rader)
                 # A unit the booklet gives twice for one food (two slice sizes) is left out.
-                kandidater.append([(NORSK_ENHET[r['unit_norm']], '', 'Helsedir 2015', r['source_id'], k[0])
+                # Its grams are only checked here, never written (the booklet's licence is unclear).
+                kandidater.append([(NORSK_ENHET[r['unit_norm']], '', r['grams'], 'Helsedir 2015', r['source_id'], k[0])
                                    for r in rader if enheter[NORSK_ENHET[r['unit_norm']]] == 1])
             if land == 'no':
                 kandidater.reverse()  # the Norwegian booklet first for Norwegian foods
             valda = {}
             for rader in kandidater:
-                for enhet, gram, kalla, rad, kallnamn in rader:
-                    g = float(gram) if gram else None
+                for enhet, gram, kontroll, kalla, rad, kallnamn in rader:
+                    g = float(kontroll)
                     # A whole fish or cabbage and a single raisin are no household units.
-                    if enhet.startswith('st') and g is not None and (g > 1000 or g < 1):
+                    if enhet.startswith('st') and (g > STORSTA_STYCKE or g < 1):
                         continue
                     valda.setdefault(enhet, (enhet, gram, kalla, rad, kallnamn))
             for enhet in sorted(valda, key=lambda e: ORDNING.index(e) if e in ORDNING else len(ORDNING)):
@@ -220,6 +255,8 @@ def main(utfil):
         w.writerow(['kod', 'livsmedel', 'enhet', 'gram', 'kalla', 'kallrad', 'kallnamn'])
         w.writerows(ut)
     print('%d rader, %d livsmedel' % (len(ut), len(set(r[0] for r in ut))))
+    per = collections.Counter('dk' if k.startswith('DK') else 'no' if '.' in k else 'se' for k in set(r[0] for r in ut))
+    print('livsmedel med hushållsmått: svenska %d, norska %d, danska %d' % (per['se'], per['no'], per['dk']))
 
 if __name__ == '__main__':
     main(sys.argv[1])
