@@ -63,6 +63,9 @@ void TstSkrivskydd::normtabellenGarInteAttLasaUpp()
     QVERIFY(orsak);
     QVERIFY(orsak->isVisible());
     QVERIFY(orsak->text().contains(QStringLiteral("skrivskyddat")));
+    // With MATLUND_SKARMBILDER set, the window is saved as a PNG file there for a look.
+    if (const QString mapp = qEnvironmentVariable("MATLUND_SKARMBILDER"); !mapp.isEmpty())
+        norm->grab().save(mapp + QStringLiteral("/TFormNorm-skrivskyddad.png"));
     norm->hide();
 }
 
