@@ -38,7 +38,8 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     auto omrakna = [this] { Omrakna(); };
     auto sattHuvudrubrik = [this](const QString& rubrik) { SattHuvudrubrik(rubrik); };
     m_dokument = std::make_unique<Dokument>(
-        Dokument::Delar{berakning, texter, diabetes, installningar, installningsceller, AktivNorm, m_dialoger}, omrakna,
+        Dokument::Delar{berakning, texter, diabetes, installningar, installningsceller, AktivNorm, m_dialoger,
+                        AktuelltSprak}, omrakna,
         sattHuvudrubrik, [this] { return m_berakningsfiler->FragaOmSpara(); });
     m_sokning = std::make_unique<Sokning>(
         Sokning::Delar{listor, picklistor, berakning, texter, installningar, *m_tabeller, *m_uppslag, m_dialoger,
@@ -120,7 +121,12 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
                                                           omrakna, &spraktexter});
     // A recipe picked in the food list loads its rows; a new calculation empties the recipe window.
     m_redigering->laddaRecept = [this](const QString& nyckel) { return m_recept->LaddaRecept(nyckel); };
-    m_dokument->rensaRecepteditor = [this] { m_recept->RensaEditor(); };
+    m_dokument->rensaRecepteditor = [this] {
+        m_recept->RensaEditor();
+        m_kokbok->BerakningenRensad();
+    };
+    // Whatever replaces the calculation asks about the cookbook's unsaved recipe first.
+    m_dokument->sidoarbete.append([this] { return m_kokbok->SlappRecept(); });
     connect(m_berakningsfiler.get(), &Berakningsfiler::installningarAndrade, this, &Program::installningarAndrade);
     connect(m_standardnorm.get(), &Standardnorm::installningarAndrade, this, &Program::installningarAndrade);
     m_tabellunderhall = std::make_unique<Tabellunderhall>(
@@ -366,6 +372,10 @@ float Program::MaltidsKravKcal() const
 
 bool Program::Avsluta()
 {
+    // Every kind of unsaved work is asked about before anything is written or closed: the cookbook's
+    // recipe, the calculation, the registration. A Cancel to any keeps the program open as it was.
+    if (!m_kokbok->SlappRecept())
+        return false;
     if (berakning.Andrad) {
         // As before a new calculation, but the question says that the program closes.
         switch (m_dialoger.fragaJaNejAvbryt(AvslutningsFraga(AktuelltSprak))) {
@@ -377,6 +387,8 @@ bool Program::Avsluta()
         case Dialoger::Svar::Nej: break;
         }
     }
+    if (!m_registrering->SlappRegistrering(RegistreringAvslutningsFraga(AktuelltSprak)))
+        return false;
     if (picklistor.favoriter.antal() > 0)
         SparaParfil(iStartmapp(QStringLiteral("favoriter.txt")), picklistor.favoriter);
     // Written under the name it is read by: file names are case-sensitive here.

@@ -160,10 +160,12 @@ void Berakningsfiler::byggMaltidslistor()
     }
 }
 
-Berakningsfiler::Oppning Berakningsfiler::HamtaBerakning()
+Berakningsfiler::Oppning Berakningsfiler::HamtaBerakning(bool sammaBerakning)
 {
     emit tidigareLista(false);
-    if (m_.berakning.Andrad && !FragaOmSpara()) {
+    // The unsaved work beside the calculation is asked about first, then the calculation itself; a
+    // Cancel to either leaves everything as it was.
+    if ((!sammaBerakning && !m_.dokument.SlappSidoarbete()) || (m_.berakning.Andrad && !FragaOmSpara())) {
         AutoFilnamn.clear();
         return Oppning::Avbruten;
     }
@@ -176,7 +178,7 @@ Berakningsfiler::Oppning Berakningsfiler::HamtaBerakning()
         AutoFilnamn.clear();
         return Oppning::Avbruten;
     }
-    m_.dokument.RensaDokument();
+    m_.dokument.RensaDokument(!sammaBerakning);
     bool gammal = false;
     {
         const QString diet = fullSokvag(namn);

@@ -47,7 +47,9 @@ public:
     // How an opening ended: the calculation read whole; read, but with rows or values left out (each
     // said in a message); not read whole ("Kan ej öppna beräkningen"); or no file opened at all.
     enum class Oppning { Hel, MedUtelamnat, Misslyckad, Avbruten };
-    Oppning HamtaBerakning();
+    // sammaBerakning: the calculation just saved is read again ("Byt alla"), so the work beside it
+    // stays and is not asked about.
+    Oppning HamtaBerakning(bool sammaBerakning = false);
     void RaderaBerakningar();
     // A click in the earlier-calculations list (item 0 is "CLOSE").
     void ValjTidigare(int index);

@@ -312,6 +312,10 @@ TDietlasning lasGammalaRader(const TDietdokument& p, Rader rader)
     qsizetype i = 0;
     for (int d = 0; d < ANTAL_DAGAR; ++d) {
         for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
+            // The old layout numbers a meal's rows as the document does: row 0 is the grid's heading
+            // and is empty, rows 1..29 are the foods and keep their places. A meal whose row 0 holds
+            // a food would lose it there (row 0 is never counted): its rows 0..29 go to rows 1..30.
+            int forskjutning = 0;
             for (int r = 0; r < GAMLA_RADER_PER_MALTID; ++r) {
                 if (i >= qsizetype(rader.size()))
                     return las;
@@ -320,9 +324,12 @@ TDietlasning lasGammalaRader(const TDietdokument& p, Rader rader)
                 i += 2;
                 if (kod.isEmpty() || kod == u"0")
                     continue;
+                if (r == 0)
+                    forskjutning = 1;
+                const int rad = r + forskjutning;
                 double gram = 0;
                 if (!lasMangd(mangd, gram)) {
-                    las.orimligaMangder.append(orimligMangd(d, m, r, mangd));
+                    las.orimligaMangder.append(orimligMangd(d, m, rad, mangd));
                     continue;
                 }
                 std::optional<TLivsmedel> l;
@@ -331,12 +338,11 @@ TDietlasning lasGammalaRader(const TDietdokument& p, Rader rader)
                         break;
                 }
                 if (!l) {
-                    las.okandaKoder.append(QStringLiteral("dag=%1 maltid=%2 rad=%3 ").arg(d + 1).arg(m + 1).arg(r + 1) +
+                    las.okandaKoder.append(QStringLiteral("dag=%1 maltid=%2 rad=%3 ").arg(d + 1).arg(m + 1).arg(rad) +
                                            LivsmedelFinnsEj(kod));
                     continue;
                 }
-                // The old layout's 30 rows of a meal go to rows 1..30: row 0 of a meal is never counted.
-                TMaltidRad& ny = p.berakning.Rad(d, m, r + 1);
+                TMaltidRad& ny = p.berakning.Rad(d, m, rad);
                 ny.rensa();
                 ny.Kod.tilldela(kod);
                 ny.Namn.tilldela(l->Livsmedel);

@@ -1,7 +1,11 @@
 // The document operations: reset, undo, clipboards, whole-day mode, grid.
 #include "Dokument.h"
 
+#include "base/Teckenkontroll.h"
+#include "lang/Fyrasprak.h"
+
 #include <QLocale>
+#include <utility>
 
 Dokument::Dokument(const Delar& delar, std::function<void()> omrakna,
                    std::function<void(const QString&)> sattHuvudrubrik, std::function<bool()> fragaOmSpara)
@@ -10,7 +14,7 @@ Dokument::Dokument(const Delar& delar, std::function<void()> omrakna,
 {
 }
 
-void Dokument::RensaDokument()
+void Dokument::RensaDokument(bool medSidoarbete)
 {
     m_.berakning.RensaRader();
     m_.texter.Dokumenttitel.clear();
@@ -23,14 +27,24 @@ void Dokument::RensaDokument()
         m_.diabetes.rensaDagslistor();
         m_.texter.Anteckningar.clear();
         emit anteckningarAndrade();
-        if (rensaRecepteditor)
+        if (medSidoarbete && rensaRecepteditor)
             rensaRecepteditor();
     }
     m_sattHuvudrubrik(m_.norm.Rubrik);
 }
 
+bool Dokument::SlappSidoarbete()
+{
+    for (const auto& slapp : std::as_const(sidoarbete))
+        if (!slapp())
+            return false;
+    return true;
+}
+
 bool Dokument::NyBerakning()
 {
+    if (!SlappSidoarbete())
+        return false;
     if (m_.berakning.Andrad && !m_fragaOmSpara())
         return false;
     RensaDokument();
@@ -47,6 +61,33 @@ void Dokument::Angra()
 {
     m_.berakning.Angra();
     m_omrakna();
+}
+
+QString Dokument::AnteckningarFel(QStringView text) const
+{
+    const QStringList tecken = TeckenUtanforWin1252(text);
+    if (tecken.isEmpty())
+        return {};
+    static const TFyraSprak FEL = {
+        u8"Anteckningarna kan inte sparas som de står: %1 finns inte i teckenuppsättningen Windows-1252, som "
+        u8"programmets filer använder. Skriv utan %2 (till exempel L i stället för Ł). Anteckningarna har inte ändrats.",
+        u8"Noterne kan ikke gemmes, som de står: %1 findes ikke i tegnsættet Windows-1252, som programmets filer "
+        u8"bruger. Skriv uden %2 (f.eks. L i stedet for Ł). Noterne er ikke ændret.",
+        u8"The notes cannot be saved as written: the Windows-1252 character set that the program's files use has no "
+        u8"%1. Write without %2 (for example L instead of Ł). The notes have not been changed.",
+        u8"Notatene kan ikke lagres slik de står: %1 finnes ikke i tegnsettet Windows-1252, som programmets filer "
+        u8"bruker. Skriv uten %2 (for eksempel L i stedet for Ł). Notatene er ikke endret."};
+    static const TFyraSprak ETT = {u8"det tecknet", u8"det tegn", u8"that character", u8"det tegnet"};
+    static const TFyraSprak FLERA = {u8"de tecknen", u8"de tegn", u8"those characters", u8"de tegnene"};
+    const int sprak = m_.aktuelltSprak;
+    return FEL.pa(sprak).arg(u'"' + tecken.join(QStringLiteral("\", \"")) + u'"',
+                             (tecken.size() == 1 ? ETT : FLERA).pa(sprak));
+}
+
+void Dokument::SkrivAnteckningar(const QString& text)
+{
+    m_.texter.Anteckningar = text.isEmpty() ? QStringList{} : text.split(u'\n');
+    m_.berakning.Andrad = true;
 }
 
 void Dokument::KopieraMaltid()

@@ -30,14 +30,20 @@ public:
         InstallningsCeller& installningsceller;
         const TNorm& norm;
         Dialoger& dialoger;
+        const int& aktuelltSprak;
     };
     // fragaOmSpara asks whether to save a modified calculation; false after Cancel.
     Dokument(const Delar& delar, std::function<void()> omrakna, std::function<void(const QString&)> sattHuvudrubrik,
              std::function<bool()> fragaOmSpara);
 
-    void RensaDokument();
-    // The save question when modified, then the reset. False after Cancel.
+    // medSidoarbete: the work kept beside the rows (the recipe window's title and method, the cookbook's
+    // recipe) goes with them; false when the same calculation is read again ("Byt alla").
+    void RensaDokument(bool medSidoarbete = true);
+    // The questions of the work beside the calculation, then the save question when modified, then
+    // the reset. False after Cancel: nothing has changed.
     bool NyBerakning();
+    // Asks every holder of unsaved work beside the calculation in turn; false when one keeps its work.
+    bool SlappSidoarbete();
     // The menu command: NyBerakning, then a recalculation.
     void NyBerakningKommando();
     void Angra();
@@ -47,11 +53,19 @@ public:
     void KlistraInDag();
     // Applies whole-day mode to the meal shares, meal 0 and the current meal.
     void SattHeldagsLage();
+    // The notes as typed; refused with the reason (nothing stored) when they hold letters the ".txt"
+    // file cannot, so that what the notes window shows is what is saved.
+    QString AnteckningarFel(QStringView text) const;
+    // Stores typed notes that AnteckningarFel accepts and marks the calculation changed.
+    void SkrivAnteckningar(const QString& text);
     // Rows 1..199 of the current meal as grid cells.
     QList<TGridrad> VisaMaltid() const;
 
-    // Empties the recipe window's title and method (the recipe register sets it).
+    // Empties the recipe window's title and method and drops the cookbook's recipe (the program sets it).
     std::function<void()> rensaRecepteditor;
+    // Work beside the calculation that a new or opened calculation replaces (the cookbook's unsaved
+    // recipe): each asks its own question and returns false when the user keeps the work.
+    QList<std::function<bool()>> sidoarbete;
 
 signals:
     void anteckningarAndrade();

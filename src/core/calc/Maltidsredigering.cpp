@@ -9,6 +9,7 @@
 #include "base/Granser.h"
 #include "base/Teckenkontroll.h"
 #include "base/TextTillTal.h"
+#include "lang/Fyrasprak.h"
 
 
 namespace {
@@ -26,6 +27,27 @@ float steg(const TMaltidRad& rad)
 }
 
 const QString KAN_INTE_ANDRA = QStringLiteral("Du kan inte ändra i denna kolumn");
+
+// "Byt alla" replaces a food code in every meal: a row or a list line that holds no food (a text row, a
+// section heading, a recipe, a code no table holds) would leave rows that are lost when the file is read.
+const TFyraSprak RADEN_INGET_LIVSMEDEL = {
+    u8"Den markerade raden i måltiden är inget livsmedel. Markera en rad med det livsmedel som ska bytas och klicka "
+    u8"på \"Byt alla\" igen. Inget har ändrats.",
+    u8"Den markerede række i måltidet er ikke en fødevare. Markér en række med den fødevare, der skal erstattes, og "
+    u8"klik på \"Erstat alle\" igen. Intet er ændret.",
+    u8"The selected row of the meal is not a food. Select a row with the food to be replaced and click \"Replace "
+    u8"all\" again. Nothing has been changed.",
+    u8"Den markerte raden i måltidet er ikke et næringsmiddel. Marker en rad med næringsmiddelet som skal byttes, og "
+    u8"klikk på \"Bytt alle\" igjen. Ingenting er endret."};
+const TFyraSprak LINJEN_INGET_LIVSMEDEL = {
+    u8"Den markerade raden i listan är inget livsmedel (till exempel en rubrik eller ett recept). Markera det "
+    u8"livsmedel som ska ersätta raden och klicka på \"Byt alla\" igen. Inget har ändrats.",
+    u8"Den markerede linje i listen er ikke en fødevare (f.eks. en overskrift eller en opskrift). Markér den "
+    u8"fødevare, der skal erstatte rækken, og klik på \"Erstat alle\" igen. Intet er ændret.",
+    u8"The selected line of the list is not a food (for example a heading or a recipe). Select the food that is to "
+    u8"replace the row and click \"Replace all\" again. Nothing has been changed.",
+    u8"Den markerte linjen i listen er ikke et næringsmiddel (for eksempel en overskrift eller en oppskrift). Marker "
+    u8"næringsmiddelet som skal erstatte raden, og klikk på \"Bytt alle\" igjen. Ingenting er endret."};
 
 } // namespace
 
@@ -325,6 +347,17 @@ void Maltidsredigering::BytAlla()
                                                  "ersätta raden innan du klickar på \"Byt alla\""));
         return;
     }
+    const TMaltidRad& markerad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
+    if (markerad.ArTextrad()) {
+        m_.dialoger.visaMeddelande(RADEN_INGET_LIVSMEDEL.pa(m_.aktuelltSprak));
+        return;
+    }
+    const QString nyKod = KodUrDoldText(m_.picklistor.livslista.dold.at(val));
+    if (nyKod.isEmpty() || nyKod.contains(QStringLiteral("recept")) || nyKod.contains(u':') ||
+        !m_.uppslag.HittaLivsmedel(nyKod)) {
+        m_.dialoger.visaMeddelande(LINJEN_INGET_LIVSMEDEL.pa(m_.aktuelltSprak));
+        return;
+    }
     if (m_.dialoger.fragaJaNej(QStringLiteral("In a meal, mark the fooditem you want to change, i.e. Orange. Find the "
                                              "fooditem that is to replace orange, i.e. apple and mark it. Done this?")) !=
         Dialoger::Svar::Ja)
@@ -336,7 +369,7 @@ void Maltidsredigering::BytAlla()
         return;
     const FastText<81> gammal = vald.Kod;
     FastText<81> ny;
-    ny.tilldela(KodUrDoldText(m_.picklistor.livslista.dold.at(m_.picklistor.livslistaVal)));
+    ny.tilldela(nyKod);
     for (int d = 0; d < ANTAL_DAGAR; ++d)
         for (int m = 0; m < MALTIDER_PER_DAG; ++m)
             for (int rad = 1; rad < m_.berakning.RaderIBruk(d, m); ++rad) {
@@ -348,7 +381,7 @@ void Maltidsredigering::BytAlla()
     m_.filer.AutoFilnamn = QStringLiteral("bytalla.diet");
     m_.filer.SparaBerakning();
     m_.filer.AutoFilnamn = QStringLiteral("bytalla.diet");
-    m_.filer.HamtaBerakning();
+    m_.filer.HamtaBerakning(true);
     m_.filer.AutoFilnamn.clear();
     m_.berakning.Andrad = true;
 }

@@ -5,6 +5,7 @@
 #include "base/Talformat.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 TFarg SerieFarg(int serie)
@@ -149,9 +150,11 @@ TStapeldata BeraknaStaplar(const TResultatdata& p, const TVisningslage& lage)
         double varde = 0;
         switch (b.visning) {
         case Visning::Maltid:
-            for (int r = 1; r <= SISTA_RAD && r <= ANTAL_SERIER; ++r) {
+            // The chart has 100 series: rows 100-199 share the last one, so that the bar is as long
+            // as the meal's total says.
+            for (int r = 1; r < b.RaderIBruk(d, m); ++r) {
                 if (!b.Rad(d, m, r).ArTom())
-                    serie(r - 1)[i] = dela(s.RadProcent[d][m][r][k], f, 0.001f);
+                    serie(std::size_t(std::min(r, ANTAL_SERIER) - 1))[i] += dela(s.RadProcent[d][m][r][k], f, 0.001f);
             }
             procent = dela(s.MaltidProcent[d][m][k], f, 0.001f);
             varde = s.MaltidSumma[d][m][k];

@@ -110,10 +110,30 @@ void TBerakning::TaAngraKopia()
     m_angraIBruk = m_iBruk;
 }
 
+bool TBerakning::AngraKopianLika() const
+{
+    for (int d = 0; d < ANTAL_DAGAR; ++d)
+        for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+            for (int r = 0; r < std::max(m_iBruk[d][m], m_angraIBruk[d][m]); ++r) {
+                const TMaltidRad& nu = Rad(d, m, r);
+                const TMaltidRad& kopia = AngraRad(d, m, r);
+                if (nu.ArTom() && kopia.ArTom())
+                    continue;
+                // Rows are copied as memory: a row the undo copy took unchanged is the same bytes.
+                if (std::memcmp(static_cast<const void*>(&nu), static_cast<const void*>(&kopia), sizeof(TMaltidRad)) != 0)
+                    return false;
+            }
+    return true;
+}
+
 void TBerakning::Angra()
 {
+    // An undo that brings other rows back (after "Ny beräkning" too) is an edit like any other: closing
+    // or a new calculation must ask before it is lost.
+    const bool andrar = !AngraKopianLika();
     std::swap(m_rader, m_angra);
     std::swap(m_iBruk, m_angraIBruk);
+    Andrad = Andrad || andrar;
 }
 
 void TBerakning::KopieraMaltid()

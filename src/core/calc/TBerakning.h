@@ -72,8 +72,11 @@ public:
     void RensaRader();
 
     void TaAngraKopia();
-    // Swaps the document and the undo copy: pressing it twice restores the state before.
+    // Swaps the document and the undo copy: pressing it twice restores the state before. Marks the
+    // calculation changed when the rows differ.
     void Angra();
+    // Whether the undo copy holds the same rows as the document.
+    bool AngraKopianLika() const;
 
     void KopieraMaltid();
     bool MaltidsUrklippFinns() const { return m_maltidsUrklippFinns; }

@@ -78,10 +78,35 @@ bool Kokbok::slappBerakningen()
     return true;
 }
 
+bool Kokbok::SlappRecept()
+{
+    if (!m_recept.KokbokAktiv || !m_recept.ReceptAndrat)
+        return true;
+    switch (m_dialoger.fragaJaNejAvbryt(texter().SparaRecept)) {
+    case Dialoger::Svar::Ja:
+        if (!Spara())
+            return false;
+        break;
+    case Dialoger::Svar::Nej: break;
+    case Dialoger::Svar::Avbryt: return false;
+    }
+    // The calculation is the recipe's: it is asked about only for what lies outside the recipe's meal.
+    return slappBerakningen();
+}
+
+void Kokbok::BerakningenRensad()
+{
+    if (!m_recept.KokbokAktiv)
+        return;
+    m_recept.ReceptAndrat = false;
+    tomFalt();
+}
+
 bool Kokbok::Stang()
 {
     if (!fragaOmRecept(texter().SparaRecept) || !slappBerakningen())
         return false;
+    m_recept.ReceptAndrat = false; // answered above: the reset asks no more
     m_kopplingar.nyBerakning();
     tomFalt();
     m_berakning.Andrad = false;

@@ -28,6 +28,13 @@ public:
     bool Oppna();
     // Closing; false when the window stays open.
     bool Stang();
+    // Before the calculation is replaced from outside the cookbook (a new or another calculation opened,
+    // the program closing): an unsaved recipe is offered for saving. Yes saves it, No drops it, Cancel
+    // keeps it; then the calculation's own question for rows outside the recipe's meal. False when the
+    // work stays (Cancel, or a save that did not happen).
+    bool SlappRecept();
+    // The calculation was emptied: the recipe written in it went with it.
+    void BerakningenRensad();
     // "--->": the main window may be used while the cookbook is open. True when released.
     bool FrigorHuvudfonster();
 

@@ -240,9 +240,14 @@ void Registrering::SkjutInTomRad(int rad)
 
 bool Registrering::FragaOmSpara()
 {
+    return SlappRegistrering(QStringLiteral("Vill du spara pågående registrering innan ny startas?"));
+}
+
+bool Registrering::SlappRegistrering(const QString& fraga)
+{
     if (!RegistreringAndrad)
         return true;
-    switch (m_.dialoger.fragaJaNejAvbryt(QStringLiteral("Vill du spara pågående registrering innan ny startas?"))) {
+    switch (m_.dialoger.fragaJaNejAvbryt(fraga)) {
     case Dialoger::Svar::Ja:
         // A save that was cancelled or failed keeps the registration.
         return SparaRegistrering();

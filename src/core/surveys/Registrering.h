@@ -47,6 +47,9 @@ public:
     // "Arkiv" / "Ny".
     void NyKommando();
     bool SparaRegistrering();
+    // A changed registration is offered for saving with the question given (the program closing);
+    // false when the user cancels or the save fails.
+    bool SlappRegistrering(const QString& fraga);
     // "Arkiv" / "Hämta"; with nyaNv the nutrient columns are rebuilt for the current selection.
     bool HamtaRegistrering(bool nyaNv = false);
     void Sammanstall();

@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
+#include <algorithm>
 #include <QVBoxLayout>
 
 TFormInfo::TFormInfo(Program& program, QWidget* parent) : QWidget(parent, Qt::Window), m_program(program)
@@ -20,14 +23,38 @@ TFormInfo::TFormInfo(Program& program, QWidget* parent) : QWidget(parent, Qt::Wi
         if (m_fyller)
             return;
         const QString text = m_memo->toPlainText();
-        m_program.texter.Anteckningar = text.isEmpty() ? QStringList{} : text.split(u'\n');
-        m_program.berakning.Andrad = true;
+        if (m_program.dokument().AnteckningarFel(text).isEmpty()) {
+            m_program.dokument().SkrivAnteckningar(text);
+            return;
+        }
+        // Letters the notes file cannot hold: the memo goes back to the stored notes before the reason is
+        // shown (after the edit that emitted this signal has ended).
+        QTimer::singleShot(0, this, &TFormInfo::aterstall);
     });
-    auto visa = [this] {
-        m_fyller = true;
-        m_memo->setPlainText(m_program.texter.Anteckningar.join(u'\n'));
-        m_fyller = false;
-    };
-    connect(&m_program.dokument(), &Dokument::anteckningarAndrade, this, visa);
+    connect(&m_program.dokument(), &Dokument::anteckningarAndrade, this, &TFormInfo::visa);
     visa(); // the window is made when first opened: the notes of the calculation already open
 }
+
+void TFormInfo::visa()
+{
+    m_fyller = true;
+    m_memo->setPlainText(m_program.texter.Anteckningar.join(u'\n'));
+    m_fyller = false;
+}
+
+void TFormInfo::aterstall()
+{
+    const QString fel = m_program.dokument().AnteckningarFel(m_memo->toPlainText());
+    if (fel.isEmpty())
+        return;
+    // The cursor stays where the refused text began.
+    const int langd = m_memo->document()->characterCount();
+    const int plats = m_memo->textCursor().position();
+    visa();
+    QTextCursor markor = m_memo->textCursor();
+    markor.setPosition(std::clamp(plats - (langd - m_memo->document()->characterCount()), 0,
+                                  m_memo->document()->characterCount() - 1));
+    m_memo->setTextCursor(markor);
+    m_program.dialoger().visaMeddelande(fel, Dialoger::Ikon::Varning);
+}
+

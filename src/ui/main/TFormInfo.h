@@ -13,6 +13,10 @@ public:
     explicit TFormInfo(Program& program, QWidget* parent = nullptr);
 
 private:
+    void visa();
+    // Takes back an edit whose letters the notes file cannot hold and says why.
+    void aterstall();
+
     Program& m_program;
     QPlainTextEdit* m_memo;
     bool m_fyller = false;

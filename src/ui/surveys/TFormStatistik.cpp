@@ -190,7 +190,8 @@ void TFormStatistik::SkapaStatistikfil()
         val.kallNv = naringsamneFor(m_nv->currentRow());
     }
     // Each file is loaded into the calculation document: an unsaved calculation is offered a save first.
-    if (m_program.berakning.Andrad && !m_program.berakningsfiler().FragaOmSpara())
+    if (!m_program.dokument().SlappSidoarbete() ||
+        (m_program.berakning.Andrad && !m_program.berakningsfiler().FragaOmSpara()))
         return;
     d.visaMeddelande(m_program.spraktexter.StatistikKlar);
     val.fortsattVidFel = [&d](const QString& fil) {

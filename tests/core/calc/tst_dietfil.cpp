@@ -368,14 +368,14 @@ void TstDietfil::gammalLayout()
 {
     Filer f;
     f.f.skrivFil("gammal.diet", fixtur("gammal.diet"));
-    f.dialoger.forvanta("dag=1 maltid=1 rad=3 Livsmedel med nr 4711 finns ej.");
+    f.dialoger.forvanta("dag=1 maltid=1 rad=2 Livsmedel med nr 4711 finns ej.");
     f.oppna(f.f.fil("gammal.diet"));
-    // The file's rows 1..30 of a meal are the document's rows 1..30: the first food of lunch (its
-    // first row in the file) is there and counted, breakfast keeps its empty first row.
-    QVERIFY(f.b().Rad(0, 0, 1).ArTom());
-    QCOMPARE(f.b().Rad(0, 0, 2).Namn.text(), QStringLiteral("Banan"));
-    QCOMPARE(f.b().Rad(0, 0, 2).Gram, 150.0f);
-    QVERIFY(f.b().Rad(0, 0, 3).ArTom());
+    // The file's rows keep their places: breakfast's row 0 is the empty heading and its banana is in
+    // row 1. Lunch holds a food in its row 0, which would not count there: its rows go one down.
+    QCOMPARE(f.b().Rad(0, 0, 1).Namn.text(), QStringLiteral("Banan"));
+    QCOMPARE(f.b().Rad(0, 0, 1).Gram, 150.0f);
+    QVERIFY(f.b().Rad(0, 0, 2).ArTom());
+    QVERIFY(f.b().Rad(0, 1, 0).ArTom());
     QCOMPARE(f.b().Rad(0, 1, 1).Gram, 100.0f);
     QCOMPARE(f.p().summor().DagSumma[0][NV_ENERGI_KJ], 250 * 3.96f);
 }
