@@ -21,7 +21,8 @@
 #include <QDir>
 
 Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
-    : QObject(parent), m_arbetsmapp(QDir(arbetsmapp).absolutePath()), m_dialoger(dialoger),
+    : QObject(parent), m_arbetsmapp(QDir(arbetsmapp).absolutePath()),
+      m_sprakdialoger(dialoger, AktuelltSprak), m_dialoger(m_sprakdialoger),
       m_tabeller(std::make_unique<Tabellager>(m_arbetsmapp)),
       m_uppslag(std::make_unique<Livsmedelsuppslag>(*m_tabeller)), m_summor(ReserveraRader<TSummor>())
 {
@@ -84,7 +85,7 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
         omrakna, sattHuvudrubrik, [this] { emit installningarAndrade(); }});
     // A ketogenic calculation reopened installs its norm and meal shares again, with or without the file.
     m_berakningsfiler->kompanjonsfiler.append(
-        {normtyp::KETOGEN, QStringLiteral(".ketogen"), [this](const QString& fil) { m_ketogen->SparaKetogen(fil); },
+        {normtyp::KETOGEN, QStringLiteral(".ketogen"), [this](const QString& fil, QString* fel) { return m_ketogen->SparaKetogen(fil, fel); },
          [this](const QString& fil, bool finns) {
              if (finns && m_ketogen->LasKetogen(fil)) {
                  m_ketogen->InstalleraKetogen();
@@ -135,7 +136,13 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_tabellunderhall = std::make_unique<Tabellunderhall>(
         Tabellunderhall::Delar{*m_tabeller, *m_uppslag, listor, installningar, NvKatalog, m_dialoger, &spraktexter});
     m_naringsinfo = std::make_unique<Naringsinfo>(*m_uppslag, NvKatalog, installningar, m_dialoger);
-    m_naringsinfo->anmarkning = [this](const QString& kod) { return Importanmarkning(*m_tabeller, kod); };
+    // The remark is kept in Swedish, its parts separated by "; ": shown in the program's language.
+    m_naringsinfo->anmarkning = [this](const QString& kod) {
+        QStringList delar = Importanmarkning(*m_tabeller, kod).split(QStringLiteral("; "));
+        for (QString& del : delar)
+            del = OversattMeddelande(del, AktuelltSprak);
+        return delar.join(QStringLiteral("; "));
+    };
     m_naringsinfo->harledningar = [this](const QString& kod) {
         QVector<std::pair<NvIndex, QString>> texter;
         for (const auto& [nv, regel] : Harledningar(*m_tabeller, kod))
@@ -148,13 +155,14 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
     m_hushallsmatt = std::make_unique<Hushallsmatt>();
     m_personnormer = std::make_unique<Personnormer>(Normkoppling{
         AktivNorm, NormForslag, *m_tabeller, m_dialoger, installningar, installningsceller, NvKatalog, omrakna,
-        sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }, &spraktexter});
+        sattHuvudrubrik, [this] { emit installningarAndrade(); }, [this] { berakning.Andrad = true; }, &spraktexter,
+        [this] { return AktuelltSprak; }});
     // The person norms' companion files; Personnormer picks the file by the active norm's kind.
     for (const auto& [typ, andelse] : {std::pair{normtyp::AKTIV, ".akt"}, std::pair{normtyp::EGEN, ".enorm"},
                                        std::pair{normtyp::HARRIS, ".harris"}, std::pair{normtyp::PERSON, ".pers"},
                                        std::pair{normtyp::KGKROPPSVIKT, ".kropp"}})
         m_berakningsfiler->kompanjonsfiler.append(
-            {typ, QLatin1String(andelse), [this](const QString& fil) { m_personnormer->SparaKompanjon(fil); },
+            {typ, QLatin1String(andelse), [this](const QString& fil, QString* fel) { return m_personnormer->SparaKompanjon(fil, fel); },
              [this](const QString& fil, bool) { m_personnormer->LasKompanjon(fil); }});
     m_ursprung = std::make_unique<Naringsursprung>(Naringsursprung::Delar{berakning, *m_summor, NvKatalog, &spraktexter});
     m_livsmedelsgrupper =
@@ -172,6 +180,7 @@ Program::Program(const QString& arbetsmapp, Dialoger& dialoger, QObject* parent)
                                    : maltid == 0 && !installningar.FrukostLang.isEmpty()
                                        ? installningar.FrukostLang
                                        : texter.MaltidsRubriker[maltid];
+            m_sokning->SprakValt(AktuelltSprak);
             emit m_sokning->grupplistaAndrad();
             // A food list found by a search gets its section lines in the new language.
             if (!picklistor.VisarFavoriter && !m_sokning->SenasteSokord.isEmpty())

@@ -23,6 +23,7 @@
 #include "fooddata/TLivsmedelLista.h"
 #include "fooddata/Tabellager.h"
 #include "lang/Sprakbyte.h"
+#include "lang/Sprakdialoger.h"
 #include "lang/Spraktexter.h"
 #include "norms/Standardnorm.h"
 #include "norms/TNorm.h"
@@ -157,6 +158,8 @@ signals:
 private:
     bool skapaStart(QString* fel, bool listor);
     QString m_arbetsmapp;
+    // Every subsystem's messages go through here, so that they are shown in the current language.
+    Sprakdialoger m_sprakdialoger;
     Dialoger& m_dialoger;
     std::unique_ptr<Tabellager> m_tabeller;
     std::unique_ptr<Livsmedelsuppslag> m_uppslag;

@@ -17,8 +17,12 @@ QString UtanforGrans(double varde, const TGrans& g)
 {
     if (std::isfinite(varde) && varde >= g.min && varde <= g.max)
         return {};
-    const QString enhet = g.enhet[0] ? QStringLiteral(" ") + QString::fromUtf16(g.enhet) : QString();
-    return QStringLiteral("%1 ska ligga mellan %2 och %3%4.").arg(QString::fromUtf16(g.namn), tal(g.min), tal(g.max), enhet);
+    // Two texts, not one with an optional unit: the unit is then a part of its own, which the messages
+    // in the other languages translate.
+    if (!g.enhet[0])
+        return QStringLiteral("%1 ska ligga mellan %2 och %3.").arg(QString::fromUtf16(g.namn), tal(g.min), tal(g.max));
+    return QStringLiteral("%1 ska ligga mellan %2 och %3 %4.")
+        .arg(QString::fromUtf16(g.namn), tal(g.min), tal(g.max), QString::fromUtf16(g.enhet));
 }
 
 QString UtanforGrans(const QString& text, const TGrans& g)

@@ -13,7 +13,7 @@ void SattFrukostnamn(Installningar& inst)
         inst.FrukostLang = QStringLiteral("Morgenmad");
     } else if (kod == u"E") {
         inst.FrukostKort = QStringLiteral("B-fast");
-        inst.FrukostLang = QStringLiteral("BreakFast");
+        inst.FrukostLang = QStringLiteral("Breakfast");
     }
     // "N" and other letters: the language switch at the end of start-up names the meals.
 }

@@ -74,17 +74,25 @@ bool Aterstallning::Spara(QString* fel)
     // norm is not older than its rows.
     if (!textfil::skrivRader(normfil(), SkrivNormfil(m_.norm), fel))
         return false;
+    // A companion that cannot be written costs its inputs, not the rows: the rest is written still.
+    QString kompanjonsfel;
     for (const Berakningsfiler::Kompanjonsfil& k : m_.kompanjonsfiler)
         if (k.normtyp == m_.norm.Normtyp && k.spara)
-            k.spara(fil(k.andelse));
+            k.spara(fil(k.andelse), &kompanjonsfel);
     if (m_.texter.Anteckningar.isEmpty())
         QFile::remove(fil(QStringLiteral(".txt")));
     else if (!textfil::skrivRader(fil(QStringLiteral(".txt")), m_.texter.Anteckningar, fel))
         return false;
-    return textfil::skrivRader(
-        dietfil(), SkrivDietfil(m_.berakning, m_.diabetes, m_.installningar.HeldagsLage,
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
-        fel);
+    if (!textfil::skrivRader(
+            dietfil(), SkrivDietfil(m_.berakning, m_.diabetes, m_.installningar.HeldagsLage,
+                                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))),
+            fel))
+        return false;
+    if (kompanjonsfel.isEmpty())
+        return true;
+    if (fel)
+        *fel = kompanjonsfel;
+    return false;
 }
 
 void Aterstallning::TaBort()

@@ -3,6 +3,7 @@
 
 #include "Dietfil.h"
 #include "base/Filnamn.h"
+#include "base/Sparfel.h"
 #include "base/Sparfildialog.h"
 #include "base/TextFil.h"
 #include "norms/Standardnorm.h"
@@ -66,27 +67,32 @@ bool Berakningsfiler::sparaTill(const QString& namn)
 {
     const QString diet = MedAndelse(fullSokvag(namn), QStringLiteral(".diet"));
     flyttaForstITidigare(diet);
-    if (!m_.texter.Anteckningar.isEmpty() &&
-        !textfil::skrivRader(MedAndelse(diet, QStringLiteral(".txt")), m_.texter.Anteckningar))
-        m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara anteckningarna"), Dialoger::Ikon::Fel);
-
-    // Each file is written whole or not at all: a failure keeps the previous file.
-    const bool sparad =
-        textfil::skrivRader(diet, SkrivDietfil(m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, datumrad()));
+    // Each file is written whole or not at all: a failure keeps the previous file. What could not be
+    // written is told once, with the reason.
+    Sparfel fel;
+    QString orsak;
+    const QString anteckningar = MedAndelse(diet, QStringLiteral(".txt"));
+    if (!m_.texter.Anteckningar.isEmpty() && !textfil::skrivRader(anteckningar, m_.texter.Anteckningar, &orsak))
+        fel.notera(anteckningar, orsak);
+    const bool sparad = textfil::skrivRader(
+        diet, SkrivDietfil(m_.berakning, m_.diabetes, m_.installningar.HeldagsLage, datumrad()), &orsak);
     if (sparad) {
         m_.texter.Dokumenttitel = diet;
         m_.texter.Dokumentfil = diet;
         m_.berakning.Andrad = false;
         m_sattHuvudrubrik(diet + QStringLiteral("   ") + m_.norm.Rubrik);
     } else {
-        m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara beräkningen"), Dialoger::Ikon::Fel);
+        fel.notera(diet, orsak);
     }
-    if (!textfil::skrivRader(MedAndelse(diet, QStringLiteral(".norm")), SkrivNormfil(m_.norm)))
-        m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara aktuell norm"), Dialoger::Ikon::Fel);
-    // The companion file of the norm's producer; each writer reports its own failure.
+    const QString norm = MedAndelse(diet, QStringLiteral(".norm"));
+    if (!textfil::skrivRader(norm, SkrivNormfil(m_.norm), &orsak))
+        fel.notera(norm, orsak);
+    // The companion file of the norm's producer.
     for (const Kompanjonsfil& k : kompanjonsfiler)
-        if (k.normtyp == m_.norm.Normtyp && k.spara)
-            k.spara(MedAndelse(diet, k.andelse));
+        if (k.normtyp == m_.norm.Normtyp && k.spara && !k.spara(MedAndelse(diet, k.andelse), &orsak))
+            fel.notera(MedAndelse(diet, k.andelse), orsak);
+    if (!fel.tomt())
+        m_.dialoger.visaMeddelande(fel.meddelande(), Dialoger::Ikon::Fel);
     return sparad;
 }
 

@@ -61,7 +61,7 @@ public:
     struct Kompanjonsfil {
         QString normtyp;
         QString andelse; // ".ketogen"
-        std::function<void(const QString& fil)> spara;
+        std::function<bool(const QString& fil, QString* fel)> spara; // false with the reason in fel
         std::function<void(const QString& fil, bool finns)> las;
     };
     QList<Kompanjonsfil> kompanjonsfiler;

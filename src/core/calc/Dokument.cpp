@@ -19,7 +19,7 @@ void Dokument::RensaDokument(bool medSidoarbete)
     m_.berakning.RensaRader();
     m_.texter.Dokumenttitel.clear();
     m_.texter.Dokumentfil.clear();
-    // The heading of meal 0 is the country's long breakfast name ("Morgenmad", "BreakFast") until a
+    // The heading of meal 0 is the country's long breakfast name ("Morgenmad", "Breakfast") until a
     // meal button is pressed.
     m_.texter.MaltidsRubrik =
         m_.installningar.FrukostLang.isEmpty() ? m_.texter.MaltidsRubriker[0] : m_.installningar.FrukostLang;

@@ -2,6 +2,7 @@
 // "+" and "-" steps, deleting a row, the unit panel and dividing a meal.
 #include "Maltidsredigering.h"
 
+#include "lang/Meddelandekatalog.h"
 #include "Berakningsfiler.h"
 #include "Dokument.h"
 #include "Mangdkontroll.h"
@@ -251,30 +252,34 @@ QStringList Maltidsredigering::VisaEnheter(int r)
         return enhetspanel;
     m_.berakning.AktuellRad = r;
     const TMaltidRad& rad = m_.berakning.Rad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
-    const QString msk = m_.aktuelltSprak == 3 ? QStringLiteral(" g/spsk") : QStringLiteral(" g/msk");
+    const QString msk = QStringLiteral(" g/") + OversattMeddelande(QStringLiteral("msk"), m_.aktuelltSprak);
+    const QString tsk = QStringLiteral(" g/") + OversattMeddelande(QStringLiteral("tsk"), m_.aktuelltSprak);
     enhetspanel.append(rad.Namn.text());
     for (const TRadEnhet& e : rad.Enheter) {
         const double g = e.Gram;
         if (g <= 0.001)
             continue;
         const QString namn = e.Enhet.text();
-        enhetspanel.append(heltalTre(g) + QStringLiteral(" g/") + namn);
+        // The food tables' unit names are Swedish: shown, and then taken, in the program's language.
+        enhetspanel.append(heltalTre(g) + QStringLiteral(" g/") + OversattMeddelande(namn, m_.aktuelltSprak));
         if (namn == u"dl") {
             enhetspanel.append(heltalTre(g / 6.6) + msk);
-            enhetspanel.append(heltalTre(g / 20) + QStringLiteral(" g/tsk"));
+            enhetspanel.append(heltalTre(g / 20) + tsk);
         } else if (namn == u"msk" || namn == u"spsk" || namn == u"ssk") {
             enhetspanel.append(heltalTre(g * 6.6) + QStringLiteral(" g/dl"));
-            enhetspanel.append(heltalTre(g / 3) + QStringLiteral(" g/tsk"));
+            enhetspanel.append(heltalTre(g / 3) + tsk);
         } else if (namn == u"tsk") {
             enhetspanel.append(heltalTre(g * 20) + QStringLiteral(" g/dl"));
             enhetspanel.append(heltalTre(g * 3) + msk);
         }
     }
+    // The lines after the units say something about them and choose nothing.
+    m_forstaEjEnhet = int(enhetspanel.size());
     if (rad.Avfall > 0.1f)
-        enhetspanel.append(heltalTre(rad.Avfall) + QStringLiteral(" % avfall"));
+        enhetspanel.append(OversattMeddelande(QStringLiteral("%1 % avfall").arg(heltalTre(rad.Avfall)), m_.aktuelltSprak));
     if (!rad.Extra.tom())
         enhetspanel.append(rad.Extra.text());
-    enhetspanel.append(QStringLiteral("Vikt avser ätlig del"));
+    enhetspanel.append(OversattMeddelande(QStringLiteral("Vikt avser ätlig del"), m_.aktuelltSprak));
     return enhetspanel;
 }
 
@@ -283,7 +288,7 @@ bool Maltidsredigering::ValjEnhet(int linje)
     if (linje <= 0 || linje >= enhetspanel.size())
         return true;
     const QString text = enhetspanel.at(linje);
-    if (text.contains(QStringLiteral("vfall")) || text.contains(QStringLiteral("ätlig")))
+    if (linje >= m_forstaEjEnhet)
         return false;
     const int r = m_.berakning.AktuellRad;
     if (r < 1)

@@ -61,6 +61,7 @@ signals:
     void hogerklickstips();
 
 private:
+    int m_forstaEjEnhet = 0; // the unit panel's first line that is no unit (waste, extra, the note)
     Delar m_;
     std::function<void()> m_omrakna;
 };

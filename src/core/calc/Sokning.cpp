@@ -1,6 +1,7 @@
 // The food search and the pick lists.
 #include "Sokning.h"
 
+#include "lang/Sprakuppsattningar.h"
 #include "fooddata/Livsmedelslistor.h"
 
 #include <QUrlQuery>
@@ -236,4 +237,15 @@ void Sokning::lasDabasLista()
     emit dabasLaddad();
     if (sokfilter.Dabas)
         SokLivsmedel(SenasteSokord); // the list just found, now with its DABAS section filled
+}
+
+void Sokning::SprakValt(int sprak)
+{
+    if (m_valdaSprak.contains(sprak))
+        return;
+    m_valdaSprak.insert(sprak);
+    if (sprak == NORSKA)
+        sokfilter.Norsk = true;
+    else if (sprak == DANSKA)
+        sokfilter.Dansk = true;
 }

@@ -14,6 +14,7 @@
 #include "fooddata/Tabellager.h"
 
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -59,6 +60,9 @@ public:
     // company list shown or hidden, then the last text search again.
     void SattDabas(bool dabas);
     void ValjForetag(const QString& foretag);
+    // The program now speaks this language: the first time in a run, the food table of its country
+    // ("Norsk mat", "Dansk mat") is ticked too; later switches leave the boxes as the user set them.
+    void SprakValt(int sprak);
 
     TSokfilter sokfilter;
     QString SenasteSokord;
@@ -85,6 +89,7 @@ private:
     Delar m_;
     std::function<void()> m_omrakna;
     QTimer m_dabasTimer;
+    QSet<int> m_valdaSprak;
 };
 
 inline const QString DABAS_OBS = QStringLiteral(

@@ -112,21 +112,26 @@ QStringList Ketogenkost::SkrivKetogenfil() const
     return rader;
 }
 
-bool Ketogenkost::SparaKetogen(const QString& sokvag)
+bool Ketogenkost::SparaKetogen(const QString& sokvag, QString* fel)
 {
     if (!m_berakningens) {
         // A file beside the name saved to that is not the one left unread is an overwritten
         // calculation's: read on reopening, it would install that calculation's norm.
+        QFile gammal(sokvag);
         if (QFileInfo(sokvag).absoluteFilePath() != QFileInfo(m_olast).absoluteFilePath() &&
-            QFileInfo(sokvag).isFile() && !QFile::remove(sokvag)) {
-            m_k.dialoger.visaMeddelande(KETOGEN_SPARFEL, Dialoger::Ikon::Fel);
+            QFileInfo(sokvag).isFile() && !gammal.remove()) {
+            if (fel)
+                *fel = gammal.errorString();
+            else
+                m_k.dialoger.visaMeddelande(KETOGEN_SPARFEL, Dialoger::Ikon::Fel);
             return false;
         }
         return true;
     }
-    if (textfil::skrivRader(sokvag, SkrivKetogenfil()))
+    if (textfil::skrivRader(sokvag, SkrivKetogenfil(), fel))
         return true;
-    m_k.dialoger.visaMeddelande(KETOGEN_SPARFEL, Dialoger::Ikon::Fel);
+    if (!fel)
+        m_k.dialoger.visaMeddelande(KETOGEN_SPARFEL, Dialoger::Ikon::Fel);
     return false;
 }
 

@@ -56,7 +56,8 @@ public:
     void FyllRubriker();
 
     // Writes the inputs and proposal, when they are the calculation's (see Aterstall).
-    bool SparaKetogen(const QString& sokvag);
+    // With fel the failure is handed back instead of shown.
+    bool SparaKetogen(const QString& sokvag, QString* fel = nullptr);
     // Restores what the file holds (older and damaged files as far as they go, the rest start values),
     // then computes. A file whose figures lie outside their ranges is said and leaves the window as it
     // was; an empty one is false without a message.

@@ -42,6 +42,8 @@ const TSprakrad RADER[] = {
     {"TFormRecept", "ButtonSkriv", Malart::Text, 0, 0, u8"Udskriv", u8"Print", u8"Skriv ut"},
     {"TFormRecept", "ButtonClear", Malart::Text, 0, 0, u8"Slet fremgangsmåde", u8"Clear the method", u8"Slett fremgangsmåte"},
     {"TFormRecept", "ButtonTaBort", Malart::Text, 0, 0, u8"Slet denne opskrift", u8"Delete this recipe", u8"Slett denne oppskriften"},
+    {"FormEnhetsforslag", "", Malart::Rubrik, 0, 0, u8"Forslag til husholdningsmål", u8"Suggested household measures", u8"Forslag til husholdningsmål"},
+    {"Form2", "ButtonForslag", Malart::Text, 0, 0, u8"Forslag til husholdningsmål...", u8"Suggested household measures...", u8"Forslag til husholdningsmål..."},
     {"TFormToppen", "Label2", Malart::Text, 0, 0, u8"Mængde pr. 100 gram", u8"Amount per 100 grams", u8"Mengde per 100 gram"},
     {"TFormForsk2", "ButtonTillExcel", Malart::Text, 0, 0, u8"Til Excel", u8"To Excel", u8"Til Excel"},
     {"TFormKolhydratrakning", "Button1", Malart::Text, 0, 0, u8"Beregn insulindosis", u8"Calculate the insulin dose", u8"Beregn insulindosen"},

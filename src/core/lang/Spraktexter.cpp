@@ -153,7 +153,7 @@ Spraktexter engelska()
         "Cannot open the calculation %1: the file is %2 MB, and a calculation is at most %3 MB. The file has not "
         "been read.");
     t.ArtikelFraga = QStringLiteral("Want to store this meal as an article in the database?");
-    t.SparaFraga = QStringLiteral("Save this registration before starting a new one?");
+    t.SparaFraga = QStringLiteral("Save this calculation before starting a new one?");
     t.PortionsFraga = QStringLiteral("How many portions is the original recepi : ");
     t.RaderaFraga = QStringLiteral("Are you sure you want to delete ");
     t.SparaRecept = QStringLiteral("Save the recipe ");
@@ -214,7 +214,7 @@ Spraktexter engelska()
     t.MarkeraRecept = QStringLiteral("Select the recipe you want to see.");
     t.GramPerGrupp = QStringLiteral("Grams per food group.");
     t.Ravarugrupper = {QStringLiteral("Milk, cheese"), QStringLiteral("Fats"), QStringLiteral("Potatoes, roots"), QStringLiteral("Vegetables, pulses, nuts"), QStringLiteral("Fruit, berries"), QStringLiteral("Bread, cereals, grains, pasta"), QStringLiteral("Meat, poultry, cold cuts"), QStringLiteral("Fish, shellfish"), QStringLiteral("Eggs"), QStringLiteral("unknown")};
-    t.FrukostLang = QStringLiteral("BreakFast"); // as a start in English has always named it
+    t.FrukostLang = QStringLiteral("Breakfast");
     t.Dag = QStringLiteral("day");
     t.Pris = QStringLiteral("Price ");
     t.PrisAllaDagar = QStringLiteral("Price all days:  ");

@@ -176,11 +176,12 @@ bool Aktiviteter::LasAktfil(const QStringList& in, bool installeraNorm)
     return true;
 }
 
-bool Aktiviteter::SparaAktiviteter(const QString& fil)
+bool Aktiviteter::SparaAktiviteter(const QString& fil, QString* fel)
 {
-    if (textfil::skrivRader(fil, SkrivAktfil()))
+    if (textfil::skrivRader(fil, SkrivAktfil(), fel))
         return true;
-    m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara aktiviteterna."), Dialoger::Ikon::Fel);
+    if (!fel)
+        m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara aktiviteterna."), Dialoger::Ikon::Fel);
     return false;
 }
 

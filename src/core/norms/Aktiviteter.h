@@ -70,7 +70,8 @@ public:
     // The ".akt" file; reading empties the rows first and recomputes. False when it cannot be read.
     QStringList SkrivAktfil() const;
     bool LasAktfil(const QStringList& rader, bool installeraNorm = true);
-    bool SparaAktiviteter(const QString& fil);
+    // With fel the failure is handed back instead of shown.
+    bool SparaAktiviteter(const QString& fil, QString* fel = nullptr);
     bool LasAktiviteter(const QString& fil, bool installeraNorm = true);
 
     bool LasTabell(const QString& sokvag);

@@ -157,11 +157,12 @@ bool LasEgenNormfil(const QStringList& rader, TEgenIndata& in)
     return true;
 }
 
-bool Egennorm::SparaEgenNorm(const QString& fil)
+bool Egennorm::SparaEgenNorm(const QString& fil, QString* fel)
 {
-    if (textfil::skrivRader(fil, SkrivEgenNormfil(indata)))
+    if (textfil::skrivRader(fil, SkrivEgenNormfil(indata), fel))
         return true;
-    m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara egna normuppgifter"), Dialoger::Ikon::Fel);
+    if (!fel)
+        m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara egna normuppgifter"), Dialoger::Ikon::Fel);
     return false;
 }
 

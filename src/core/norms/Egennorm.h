@@ -47,7 +47,8 @@ public:
     // The new row's number, or 0 when nothing was stored.
     int SparaSomStandardnorm();
 
-    bool SparaEgenNorm(const QString& fil);
+    // With fel the failure is handed back instead of shown.
+    bool SparaEgenNorm(const QString& fil, QString* fel = nullptr);
     bool LasEgenNorm(const QString& fil);
 
 private:

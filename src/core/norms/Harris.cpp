@@ -90,11 +90,12 @@ bool LasHarrisfil(const QStringList& rader, THarrisIndata& in)
     return true;
 }
 
-bool Harris::SparaHarris(const QString& fil)
+bool Harris::SparaHarris(const QString& fil, QString* fel)
 {
-    if (textfil::skrivRader(fil, SkrivHarrisfil(indata)))
+    if (textfil::skrivRader(fil, SkrivHarrisfil(indata), fel))
         return true;
-    m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara uppgifterna för Harris Benedicts formel"),
+    if (!fel)
+        m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara uppgifterna för Harris Benedicts formel"),
                                 Dialoger::Ikon::Fel);
     return false;
 }

@@ -35,7 +35,8 @@ public:
     // "OK": installs the need shown; false with the window's message when it cannot.
     bool Installera();
 
-    bool SparaHarris(const QString& fil);
+    // With fel the failure is handed back instead of shown.
+    bool SparaHarris(const QString& fil, QString* fel = nullptr);
     bool LasHarris(const QString& fil);
 
 private:

@@ -1,5 +1,6 @@
 #include "KgKroppsvikt.h"
 
+#include "lang/Meddelandekatalog.h"
 #include "Personuppgifter.h"
 #include "Standardnorm.h"
 #include "base/Dialoger.h"
@@ -158,13 +159,18 @@ bool KgKroppsvikt::ValjKgNorm(const TNormrad& valdRad)
         if (kgrad.Varden[k] > INGET_KGVARDE)
             indata.dagsnorm[k] = QString::number(double(kgrad.Varden[k]) * *vikt, 'f', m_k.katalog.Decimaler(k));
     valdNamn = kgrad.Norm;
-    aktiveraText = QStringLiteral("Aktivera norm: ") + kgrad.Norm;
+    aktiveraText = OversattMeddelande(QStringLiteral("Aktivera norm: %1").arg(kgrad.Norm), sprak());
     return true;
 }
 
 QString KgGransfel(const TKgIndata& in)
 {
     return UtanforGranser({{in.vikt, grans::VIKT}, {in.alder, grans::ALDER}});
+}
+
+int KgKroppsvikt::sprak() const
+{
+    return m_k.sprakNummer ? m_k.sprakNummer() : int(SVENSKA);
 }
 
 bool KgKroppsvikt::InstalleraKgNorm()
@@ -190,8 +196,9 @@ bool KgKroppsvikt::InstalleraKgNorm()
         norm.Varden[k] = float(TextTillTal(indata.dagsnorm[k]));
     // The caption and the message name the chosen per-kg norm (the norm's own name when none is chosen).
     const QString namn = valdNamn.isEmpty() ? norm.Namn : valdNamn;
-    norm.Rubrik = QStringLiteral("Norm per kg kroppsvikt: ") + namn + QStringLiteral("   ") +
-                  UtanDecimaler(norm.Varden[NV_ENERGI_KCAL]) + QStringLiteral(" kcal/dag");
+    norm.Rubrik = OversattMeddelande(QStringLiteral("Norm per kg kroppsvikt: %1   %2 kcal/dag")
+                                         .arg(namn, UtanDecimaler(norm.Varden[NV_ENERGI_KCAL])),
+                                     sprak());
     m_k.sattRubrik(norm.Rubrik);
     norm.Normtyp = normtyp::KGKROPPSVIKT;
     if (UppdateraIdealEnergi(norm, m_k.inst, m_k.celler))
@@ -230,11 +237,12 @@ bool LasKroppfil(const QStringList& rader, TKgIndata& in)
     return true;
 }
 
-bool KgKroppsvikt::SparaKgNorm(const QString& fil)
+bool KgKroppsvikt::SparaKgNorm(const QString& fil, QString* fel)
 {
-    if (textfil::skrivRader(fil, SkrivKroppfil(indata)))
+    if (textfil::skrivRader(fil, SkrivKroppfil(indata), fel))
         return true;
-    m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara egna normuppgifter per kg kroppsvikt"), Dialoger::Ikon::Fel);
+    if (!fel)
+        m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara egna normuppgifter per kg kroppsvikt"), Dialoger::Ikon::Fel);
     return false;
 }
 

@@ -55,10 +55,13 @@ public:
     // unchanged) when no per-kg norm has given the grid a value yet or a value is beyond a requirement.
     bool InstalleraKgNorm();
 
-    bool SparaKgNorm(const QString& fil);
+    // With fel the failure is handed back instead of shown.
+    bool SparaKgNorm(const QString& fil, QString* fel = nullptr);
     bool LasKgNorm(const QString& fil);
 
 private:
+    int sprak() const;
+
     Normkoppling m_k;
     Normmarkor& m_markor;
     bool m_oppen = false;

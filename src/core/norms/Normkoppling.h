@@ -33,6 +33,8 @@ struct Normkoppling {
     // The calculation counts as modified.
     std::function<void()> markeraAndrad;
     const Spraktexter* sprak = nullptr; // the language's texts; none: Swedish
+    // The language the program speaks (its number), for the norm's caption; none: Swedish.
+    std::function<int()> sprakNummer = {};
 };
 
 // The norm table's cursor as the producers share it: a looked-up group row that is missing leaves

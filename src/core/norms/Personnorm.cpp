@@ -149,11 +149,12 @@ bool LasPersonfil(const QStringList& rader, TPersonIndata& in)
     return true;
 }
 
-bool Personnorm::SparaPerson(const QString& fil)
+bool Personnorm::SparaPerson(const QString& fil, QString* fel)
 {
-    if (textfil::skrivRader(fil, SkrivPersonfil(indata)))
+    if (textfil::skrivRader(fil, SkrivPersonfil(indata), fel))
         return true;
-    m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara persondata"), Dialoger::Ikon::Fel);
+    if (!fel)
+        m_k.dialoger.visaMeddelande(QStringLiteral("Kan ej spara persondata"), Dialoger::Ikon::Fel);
     return false;
 }
 

@@ -49,7 +49,8 @@ public:
     // "OK": false with the window's message when the person's data cannot give a norm.
     bool Installera();
 
-    bool SparaPerson(const QString& fil);
+    // With fel the failure is handed back instead of shown.
+    bool SparaPerson(const QString& fil, QString* fel = nullptr);
     // Reads the inputs; false (inputs untouched) when the file is missing or not a ".pers".
     bool LasPerson(const QString& fil);
 

@@ -11,19 +11,20 @@ Personnormer::Personnormer(const Normkoppling& k, QObject* parent)
 {
 }
 
-void Personnormer::SparaKompanjon(const QString& diet)
+bool Personnormer::SparaKompanjon(const QString& diet, QString* fel)
 {
     const QString& typ = m_norm.Normtyp;
     if (typ == normtyp::AKTIV)
-        aktiv.SparaAktiviteter(MedAndelse(diet, QStringLiteral(".akt")));
-    else if (typ == normtyp::EGEN)
-        egen.SparaEgenNorm(MedAndelse(diet, QStringLiteral(".enorm")));
-    else if (typ == normtyp::HARRIS)
-        harris.SparaHarris(MedAndelse(diet, QStringLiteral(".harris")));
-    else if (typ == normtyp::PERSON)
-        person.SparaPerson(MedAndelse(diet, QStringLiteral(".pers")));
-    else if (typ == normtyp::KGKROPPSVIKT)
-        kg.SparaKgNorm(MedAndelse(diet, QStringLiteral(".kropp")));
+        return aktiv.SparaAktiviteter(MedAndelse(diet, QStringLiteral(".akt")), fel);
+    if (typ == normtyp::EGEN)
+        return egen.SparaEgenNorm(MedAndelse(diet, QStringLiteral(".enorm")), fel);
+    if (typ == normtyp::HARRIS)
+        return harris.SparaHarris(MedAndelse(diet, QStringLiteral(".harris")), fel);
+    if (typ == normtyp::PERSON)
+        return person.SparaPerson(MedAndelse(diet, QStringLiteral(".pers")), fel);
+    if (typ == normtyp::KGKROPPSVIKT)
+        return kg.SparaKgNorm(MedAndelse(diet, QStringLiteral(".kropp")), fel);
+    return true;
 }
 
 void Personnormer::LasKompanjon(const QString& diet)

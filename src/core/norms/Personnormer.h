@@ -28,8 +28,9 @@ public:
     bool HarrisFranPerson();
     bool AktivFranPerson();
 
-    // Saving a calculation: the companion of the active norm's kind beside the ".diet" file.
-    void SparaKompanjon(const QString& diet);
+    // Saving a calculation: the companion of the active norm's kind beside the ".diet" file. False with
+    // the reason in fel (shown when fel is not given) when it could not be written.
+    bool SparaKompanjon(const QString& diet, QString* fel = nullptr);
     // Opening a calculation, after the ".norm" file was read: the companion of the norm's kind when
     // it exists. A companion that does not have its layout leaves the window's inputs as they were.
     void LasKompanjon(const QString& diet);

@@ -1,5 +1,6 @@
 #include "Registrering.h"
 
+#include "base/Sparfel.h"
 #include "base/Filnamn.h"
 #include "base/Sparfildialog.h"
 #include "base/Talformat.h"
@@ -282,8 +283,11 @@ bool Registrering::SparaRegistrering()
     if (fil.isEmpty())
         return false;
     int rader = 0;
-    if (!SkrivRegistreringsfil(fil, m_tabell, &rader)) {
-        m_.dialoger.visaMeddelande(QStringLiteral("Kan ej spara beräkningen"), Dialoger::Ikon::Fel);
+    QString orsak;
+    if (!SkrivRegistreringsfil(fil, m_tabell, &rader, &orsak)) {
+        Sparfel fel;
+        fel.notera(fil, orsak);
+        m_.dialoger.visaMeddelande(fel.meddelande(), Dialoger::Ikon::Fel);
         return false;
     }
     RegistreringAndrad = false;
@@ -365,8 +369,10 @@ bool Registrering::TillExcel()
     if (fil.isEmpty())
         return false;
     const QStringList rader = SammanstallningsfilRader(m_sammanstallning);
-    if (!textfil::skrivRader(fil, rader)) {
-        m_.dialoger.visaMeddelande(QStringLiteral("Kan ej skriva till filen"), Dialoger::Ikon::Fel);
+    if (QString orsak; !textfil::skrivRader(fil, rader, &orsak)) {
+        Sparfel fel;
+        fel.notera(fil, orsak);
+        m_.dialoger.visaMeddelande(fel.meddelande(), Dialoger::Ikon::Fel);
         return false;
     }
     // The summary rows, as the registration counts its rows: the header row not counted.

@@ -1,5 +1,6 @@
 #include "Tabellmodell.h"
 
+#include "base/Sparfel.h"
 #include "Talcell.h"
 #include "base/Teckenkontroll.h"
 #include "fooddata/NvIndex.h"
@@ -279,7 +280,11 @@ bool Tabellmodell::submit()
     const QString orsak = lastError().text().contains(QStringLiteral("UNIQUE"))
                               ? QStringLiteral("Det finns redan ett livsmedel med den koden. Varje livsmedel behöver "
                                                "en egen kod.")
-                              : lastError().text();
+                              : Sparorsak(lastError().text());
+    if (orsak == SKRIVSKYDDAT_FONSTER) {
+        m_dialoger.visaMeddelande(orsak, Dialoger::Ikon::Fel);
+        return false;
+    }
     const QString rad = m_krock.isEmpty()
                             ? QStringLiteral("Rätta raden, eller tryck Esc för att ångra ändringen.")
                             : QStringLiteral("Tryck Esc för att läsa in raden som den är nu, och gör sedan om ändringen.");

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // A window a dialog may open above: shown, and not a menu, tooltip or splash.
@@ -25,12 +27,32 @@ bool kanFraga(const QWidget* w)
     return typ != Qt::Popup && typ != Qt::ToolTip && typ != Qt::SplashScreen && typ != Qt::Desktop;
 }
 
-// A dialog over a window that stays on top stays on top too: a window manager that keeps such
-// windows in a layer of their own would otherwise put the dialog under it.
-void stallOver(QWidget& dialog, const QWidget* fonster)
+// A window of the program that stays on top is shown (the registration, the side windows).
+bool fonsterOverstVisas(const QWidget* utom)
 {
-    if (fonster && fonster->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    const QWidgetList fonster = QApplication::topLevelWidgets();
+    return std::any_of(fonster.cbegin(), fonster.cend(), [utom](const QWidget* w) {
+        return w != utom && kanFraga(w) && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
+} // namespace
+
+// A window manager keeps the windows that stay on top in a layer of their own: a modal dialog under
+// that layer would be hidden while it holds every key. So while such a window is shown, the dialog
+// stays on top too, whichever window asked.
+void StallOverAllaFonster(QWidget& dialog)
+{
+    const QWidget* fragande = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if ((fragande && fragande->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) || fonsterOverstVisas(&dialog))
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+namespace {
+
+void stallOver(QWidget& dialog, const QWidget*)
+{
+    StallOverAllaFonster(dialog);
 }
 
 int visaRuta(QWidget* over, QMessageBox::Icon ikon, const QString& text, QMessageBox::StandardButtons knappar)

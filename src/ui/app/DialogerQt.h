@@ -40,5 +40,9 @@ private:
     std::unique_ptr<Aktiveringsordning> m_ordning;
 };
 
+// Makes a modal dialog (made with its asking window as parent, not yet shown) open above every window
+// of the program, the ones that stay on top included. Every modal dialog of the program goes through it.
+void StallOverAllaFonster(QWidget& dialog);
+
 // What an input box shows above its field: the question in full, then the hint under it.
 QString Inmatningsledtext(const QString& rubrik, const QString& ledtext);

@@ -57,7 +57,12 @@ bool Fonsterplacering::eventFilter(QObject* objekt, QEvent* handelse)
         if (typ == QEvent::Show && !w->property(PLACERAD).toBool()) {
             w->setProperty(PLACERAD, true);
             placera(*w);
-        } else if (typ == QEvent::Hide && w->property(PLACERAD).toBool() && !w->isMinimized()) {
+        } else if (typ == QEvent::Show) {
+            // Shown again: where it was hidden, unless that place has left the screen (the window
+            // manager moves windows it hides with a minimised main window; the screen may have changed).
+            hallInom(*w);
+        } else if (typ == QEvent::Hide && w->property(PLACERAD).toBool() && !w->isMinimized() &&
+                   !(m_huvud && m_huvud != w && m_huvud->isMinimized())) {
             notera(*w);
             m_platser.spara();
         }
@@ -70,11 +75,7 @@ void Fonsterplacering::placera(QWidget& fonster)
     const QRect yta = tillgangligYta(fonster, m_huvud);
     if (!yta.isValid())
         return;
-    // The frame (title bar, borders) is not known before the window is shown: the main window's, once
-    // it is shown, is the best guess.
-    QSize ram(0, 0);
-    if (m_huvud && m_huvud->isVisible() && m_huvud != &fonster)
-        ram = m_huvud->frameGeometry().size() - m_huvud->geometry().size();
+    const QSize ram = ramgissning(fonster);
     const auto sparad = m_platser.plats(fonster.objectName());
     QRect plats;
     if (sparad) {
@@ -96,6 +97,32 @@ void Fonsterplacering::placera(QWidget& fonster)
         fonster.setWindowState(fonster.windowState() | Qt::WindowMaximized);
 }
 
+QSize Fonsterplacering::ramgissning(const QWidget& fonster) const
+{
+    // The frame (title bar, borders) is not known before the window is shown: the main window's, once
+    // it is shown, is the best guess.
+    if (fonster.isVisible() && fonster.frameGeometry().size() != fonster.geometry().size())
+        return fonster.frameGeometry().size() - fonster.geometry().size();
+    if (m_huvud && m_huvud->isVisible() && m_huvud != &fonster)
+        return m_huvud->frameGeometry().size() - m_huvud->geometry().size();
+    return {0, 0};
+}
+
+void Fonsterplacering::hallInom(QWidget& fonster)
+{
+    if (fonster.isMaximized() || fonster.isFullScreen())
+        return;
+    const QRect yta = tillgangligYta(fonster, m_huvud);
+    if (!yta.isValid())
+        return;
+    const QRect ram(fonster.pos(), fonster.size() + ramgissning(fonster));
+    const QRect inom = InomOmrade(ram, yta);
+    if (inom.size() != ram.size())
+        fonster.resize(inom.size() - (ram.size() - fonster.size()));
+    if (inom.topLeft() != ram.topLeft())
+        fonster.move(inom.topLeft());
+}
+
 void Fonsterplacering::notera(const QWidget& fonster)
 {
     const bool maximerad = fonster.isMaximized();
@@ -103,5 +130,8 @@ void Fonsterplacering::notera(const QWidget& fonster)
     const QSize ram = fonster.frameGeometry().size() - fonster.geometry().size();
     const QPoint horn = maximerad ? normal.topLeft() - (fonster.geometry().topLeft() - fonster.frameGeometry().topLeft())
                                   : fonster.frameGeometry().topLeft();
-    m_platser.satt(fonster.objectName(), {QRect(horn, normal.size() + ram), maximerad});
+    // A place whose title bar is off the screen is no place to open at: what is kept lies inside the area.
+    const QRect yta = tillgangligYta(fonster, m_huvud);
+    const QRect plats(horn, normal.size() + ram);
+    m_platser.satt(fonster.objectName(), {yta.isValid() ? InomOmrade(plats, yta) : plats, maximerad});
 }

@@ -5,6 +5,7 @@
 #include "output/Hjalpsidor.h"
 
 #include "Fonsterplacering.h"
+#include "Skrivskyddsvakt.h"
 #include "StangdaFonster.h"
 #include "TFormForstaImport.h"
 #include "TFormLaddar.h"
@@ -376,6 +377,9 @@ int Starta(QApplication& app, const QString& arbetsmapp, Dialoger& dialoger, con
     }
     laddar.reset();
     TForm1* huvud = fonster.form1.get();
+    // Read-only: the windows' controls that would write are off, and each such window says why.
+    if (lage.skrivskyddad)
+        new Skrivskyddsvakt(program, huvud);
     // A dialog asked for while no window of the program is active opens above the main window.
     if (auto* qt = dynamic_cast<DialogerQt*>(&dialoger))
         qt->sattForalder(huvud);

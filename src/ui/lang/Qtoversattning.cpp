@@ -1,6 +1,6 @@
 #include "Qtoversattning.h"
 
-#include "Svenskastandardtexter.h"
+#include "Standardtexter.h"
 #include "lang/Sprakbyte.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@ QStringList QtOversattningsfiler(int sprak)
         // Qt ships no qtbase_sv; qt_sv holds the Swedish file dialog and message texts.
         return {QStringLiteral("qtbase_sv"), QStringLiteral("qt_sv")};
     case DANSKA: return {QStringLiteral("qtbase_da"), QStringLiteral("qt_da")};
-    // Bokmål when Qt has it, else Nynorsk, which a Norwegian reader reads as easily.
+    // Bokmål when Qt has it; else Nynorsk, under the program's own Bokmål for the texts users see most.
     case NORSKA:
         return {QStringLiteral("qtbase_nb"), QStringLiteral("qtbase_no"), QStringLiteral("qtbase_nn")};
     default: return {};
@@ -59,10 +59,10 @@ void Qtoversattning::tillampa(int sprak)
         }
         delete t;
     }
-    // What Qt's Swedish file lacks (the standard buttons) comes from the program; installed last,
-    // it is asked first.
-    if (sprak == SVENSKA) {
-        auto* t = new Svenskastandardtexter;
+    // What Qt's Swedish file lacks (the standard buttons), and Norwegian in Bokmål where Qt has only
+    // Nynorsk, comes from the program; installed last, it is asked first.
+    if (sprak == SVENSKA || sprak == NORSKA) {
+        auto* t = new Standardtexter(sprak == NORSKA ? Standardtexter::Sprak::Bokmal : Standardtexter::Sprak::Svenska);
         QCoreApplication::installTranslator(t);
         m_installerade.append(t);
     }

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "ui/app/Framflyttning.h"
 #include "ui/widgets/Maltidsgrid.h"
 #include "ui/widgets/MaltidsModell.h"
 #include "Resultatpanel.h"
@@ -345,11 +346,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::oppnaUtifran(const QString& fil)
 {
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
+    HamtaFram(*this);
     // A question or dialog of this program is open: it comes first, and the file waits until it is answered.
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->raise();

@@ -1,5 +1,6 @@
 // How the main window's controls reach the program state, and how the window follows it.
 #include "ui/widgets/Maltidsgrid.h"
+#include "lang/Meddelandekatalog.h"
 #include "calc/Livsmedelssok.h"
 #include "ui/widgets/MaltidsModell.h"
 #include "Resultatpanel.h"
@@ -284,7 +285,8 @@ void TForm1::visaEnhetspanel(int rad, const QPoint& global)
     const bool utanEnheter =
         std::none_of(rader.cbegin(), rader.cend(), [](const QString& r) { return r.contains(QStringLiteral(" g/")); });
     if (utanEnheter && rad >= 1 && !rader.isEmpty() && !b.Rad(b.AktuellDag, b.AktuellMaltid, rad).ArTextrad()) {
-        auto* forslag = new QListWidgetItem(QStringLiteral("Förslag på hushållsmått..."), m_vikter);
+        auto* forslag = new QListWidgetItem(
+            OversattMeddelande(QStringLiteral("Förslag på hushållsmått..."), m_program.AktuelltSprak), m_vikter);
         forslag->setData(Qt::UserRole, true);
         forslag->setForeground(QColor(0, 0, 192));
     }

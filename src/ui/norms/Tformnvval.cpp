@@ -51,7 +51,8 @@ bool arAminosyra(int falt)
 
 } // namespace
 
-Tformnvval::Tformnvval(Program& program, QWidget* parent) : QWidget(parent, Qt::Window), m_program(program)
+Tformnvval::Tformnvval(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_program(program)
 {
     setObjectName(QStringLiteral("Tformnvval"));
     setWindowTitle(QStringLiteral("Val av näringsämnen"));

@@ -9,7 +9,8 @@ class QCheckBox;
 class QLabel;
 
 // "Val av näringsämnen": which nutrients every result shows. "OK" and the close box write nvval.txt
-// and recalculate; "Spara" and "Hämta" keep named selections.
+// and recalculate; "Spara" and "Hämta" keep named selections. It stays on top, as the registration and
+// side windows it is opened beside do, so that it never opens under them.
 class Tformnvval : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,8 @@
 #include "TFormUtskriftsval2.h"
 #include "ui/widgets/Dialogtangenter.h"
 
+#include "ui/app/DialogerQt.h"
+
 #include "output/Rapport.h"
 
 #include <QButtonGroup>
@@ -168,5 +170,6 @@ void TFormUtskriftsval2::visaForhandsgranskning(const TUtskrift& utskrift)
         forhand->setZoomFactor(1.0);
     }
     dialog.setWindowState(Qt::WindowMaximized);
+    StallOverAllaFonster(dialog);
     dialog.exec();
 }

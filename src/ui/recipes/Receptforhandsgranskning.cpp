@@ -1,5 +1,7 @@
 #include "Receptforhandsgranskning.h"
 
+#include "ui/app/DialogerQt.h"
+
 #include "output/Receptrapport.h"
 
 #include <QPrintPreviewDialog>
@@ -24,5 +26,6 @@ void VisaReceptForhandsgranskning(QWidget* foralder, const TReceptutskrift& utsk
     if (const QScreen* skarm = dialog.screen())
         dialog.resize(skarm->availableGeometry().size() * 9 / 10);
     dialog.setWindowState(Qt::WindowMaximized);
+    StallOverAllaFonster(dialog);
     dialog.exec();
 }

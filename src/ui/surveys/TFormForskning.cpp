@@ -1,5 +1,7 @@
 #include "TFormForskning.h"
 
+#include "ui/app/DialogerQt.h"
+
 #include "Registreringsmodell.h"
 #include "surveys/Registrering.h"
 #include "ui/widgets/Celldelegat.h"
@@ -304,6 +306,7 @@ void TFormForskning::visaHjalp()
     lagg->addWidget(text);
     lagg->addWidget(knappar);
     dialog.resize(520, 380);
+    StallOverAllaFonster(dialog);
     dialog.exec();
 }
 

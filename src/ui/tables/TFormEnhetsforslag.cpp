@@ -1,5 +1,6 @@
 #include "TFormEnhetsforslag.h"
 
+#include "lang/Meddelandekatalog.h"
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -58,7 +59,7 @@ void TFormEnhetsforslag::oppna(const QString& kod)
     m_kod = kod;
     const auto fynd = m_program.uppslag().HittaLivsmedel(kod);
     m_namn = fynd ? fynd->livsmedel.Livsmedel : kod;
-    setWindowTitle(QStringLiteral("Förslag på hushållsmått för %1").arg(m_namn));
+    setWindowTitle(OversattMeddelande(QStringLiteral("Förslag på hushållsmått för %1").arg(m_namn), m_program.AktuelltSprak));
     QString fel;
     if (!m_program.hushallsmatt().las(&fel)) {
         m_program.dialoger().visaMeddelande(

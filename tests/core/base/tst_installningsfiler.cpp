@@ -112,7 +112,7 @@ void TstInstallningsfiler::landskod_data()
     QTest::addColumn<QString>("kort");
     QTest::addColumn<QString>("lang");
     QTest::newRow("liten bokstav d") << QByteArray("d\r\n") << "D" << "M-mad" << "Morgenmad";
-    QTest::newRow("engelska") << QByteArray("E") << "E" << "B-fast" << "BreakFast";
+    QTest::newRow("engelska") << QByteArray("E") << "E" << "B-fast" << "Breakfast";
     QTest::newRow("X utan sprakval") << QByteArray("x\r\n") << "X" << "Frukost" << "Frukost";
     QTest::newRow("norska satts av spraket") << QByteArray("N\r\n") << "N" << "Frukost" << "Frukost";
     QTest::newRow("tom forsta rad") << QByteArray("\r\nS\r\n") << "" << "Frukost" << "Frukost";

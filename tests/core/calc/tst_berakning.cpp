@@ -203,7 +203,7 @@ void TstBerakning::frukostnamnEfterLand_data()
     QTest::addColumn<QString>("pris"); // the cost line in the country's language
     QTest::newRow("S") << QByteArray("S") << "Frukost" << "Pris";
     QTest::newRow("D") << QByteArray("D") << "Morgenmad" << "Pris";
-    QTest::newRow("E") << QByteArray("E") << "BreakFast" << "Price";
+    QTest::newRow("E") << QByteArray("E") << "Breakfast" << "Price";
 }
 
 void TstBerakning::frukostnamnEfterLand()

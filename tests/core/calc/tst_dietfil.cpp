@@ -3,6 +3,8 @@
 #include "Rader.h"
 #include "Skrivstopp.h"
 #include "base/Granser.h"
+#include "base/Skrivskydd.h"
+#include "base/Sparfel.h"
 #include "base/TextFil.h"
 #include "calc/Dietfil.h"
 #include "calc/Namnordning.h"
@@ -96,6 +98,8 @@ private slots:
     void avbrutenDialog();
     void misslyckadSparning();
     void fullDisk();
+    void skrivskyddatFonster_data();
+    void skrivskyddatFonster();
     void orimligaMangder();
     void normfil();
     void bytAlla();
@@ -521,8 +525,12 @@ void TstDietfil::misslyckadSparning()
     const QByteArray tidigare = f.f.lasFil("bra.diet");
     QDir(f.f.mapp()).mkdir("mapp.diet"); // a folder cannot be replaced by a file
     f.b().Andrad = true;
-    f.dialoger.forvanta("Kan ej spara beräkningen");
+    f.dialoger.tillatMeddelanden = true;
     f.spara(f.f.fil("mapp.diet"));
+    QCOMPARE(f.dialoger.visade.size(), 1);
+    QVERIFY2(f.dialoger.visade.at(0).startsWith("Följande filer i ") &&
+                 f.dialoger.visade.at(0).contains("\n    mapp.diet"),
+             qPrintable(f.dialoger.visade.at(0)));
     QVERIFY(f.b().Andrad);
     QCOMPARE(f.f.lasFil("bra.diet"), tidigare);
     QVERIFY(QFileInfo(f.f.fil("mapp.diet")).isDir());
@@ -549,14 +557,52 @@ void TstDietfil::fullDisk()
         f.spara(f.f.fil("bra.diet"));
         QVERIFY(!f.p().Verkstall());
     }
-    QCOMPARE(f.dialoger.visade.mid(0, 3), (QStringList{"Kan ej spara anteckningarna", "Kan ej spara beräkningen",
-                                                         "Kan ej spara aktuell norm"}));
-    QCOMPARE(f.dialoger.visade.size(), 4);
-    QVERIFY2(f.dialoger.visade.at(3).startsWith("Kan inte spara matlund.para: "), qPrintable(f.dialoger.visade.at(3)));
+    // One message for the calculation's files, with the reason; the settings are a save of their own.
+    QCOMPARE(f.dialoger.visade.size(), 2);
+    QCOMPARE(f.dialoger.visade.at(0), QStringLiteral("Följande filer i %1 sparades inte:\n    bra.txt\n    bra.diet\n"
+                                                     "    bra.norm\n\nOrsak: %2")
+                                          .arg(QDir::toNativeSeparators(f.f.mapp()), DISKEN_FULL));
+    QVERIFY2(f.dialoger.visade.at(1).startsWith("Kan inte spara matlund.para: "), qPrintable(f.dialoger.visade.at(1)));
     QVERIFY(f.b().Andrad);
     for (int i = 0; i < namn.size(); ++i)
         QVERIFY2(f.f.lasFil(namn.at(i)) == tidigare.at(i), qPrintable(namn.at(i)));
     QCOMPARE(QDir(f.f.mapp()).entryList(QDir::Files), filer); // no temporary file left behind
+}
+
+// A read-only window saving a Harris-Benedict calculation with notes: four files, one message that names
+// them and says why, in the program's language.
+void TstDietfil::skrivskyddatFonster_data()
+{
+    QTest::addColumn<int>("sprak");
+    QTest::addColumn<QString>("meddelande");
+    const QString filer = QStringLiteral("    h.txt\n    h.diet\n    h.norm\n    h.harris\n\n");
+    QTest::newRow("svenska") << int(SVENSKA)
+                             << QStringLiteral("Följande filer i %1 sparades inte:\n") + filer +
+                                    QStringLiteral("Orsak: ") + SKRIVSKYDDAT_FONSTER;
+    QTest::newRow("engelska") << int(ENGELSKA)
+                              << QStringLiteral("These files in %1 were not saved:\n") + filer +
+                                     QStringLiteral("Reason: This window is read-only, because another Matlund is "
+                                                    "using the working folder. Save in the Matlund that opened the "
+                                                    "folder first.");
+}
+
+void TstDietfil::skrivskyddatFonster()
+{
+    QFETCH(int, sprak);
+    QFETCH(QString, meddelande);
+    Filer f;
+    FyllRad(f.b().Rad(0, 0, 1), "553", 100);
+    f.p().texter.Anteckningar = QStringList{"anteckning"};
+    f.p().AktivNorm.Normtyp = normtyp::HARRIS;
+    f.p().AktuelltSprak = sprak;
+    f.b().Andrad = true;
+    f.dialoger.tillatMeddelanden = true;
+    textfil::sattSkrivskydd(QStringLiteral("skrivskyddat"));
+    f.spara(f.f.fil("h.diet"));
+    textfil::sattSkrivskydd({});
+    QCOMPARE(f.dialoger.visade, QStringList{meddelande.arg(QDir::toNativeSeparators(f.f.mapp()))});
+    QVERIFY(f.b().Andrad);
+    QVERIFY(!QFileInfo::exists(f.f.fil("h.diet")));
 }
 
 void TstDietfil::orimligaMangder()

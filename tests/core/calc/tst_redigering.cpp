@@ -351,13 +351,20 @@ void TstRedigering::enhetspanel_data()
     QTest::newRow("dl och st") << "Fralla" << 1
                                << QStringList{"Fralla", "60  g/dl", "9   g/msk", "3   g/tsk", "120 g/st", "Vikt avser ätlig del"};
     QTest::newRow("danska") << "Fralla" << 3
-                            << QStringList{"Fralla", "60  g/dl", "9   g/spsk", "3   g/tsk", "120 g/st", "Vikt avser ätlig del"};
+                            << QStringList{"Fralla", "60  g/dl", "9   g/spsk", "3   g/tsk", "120 g/stk",
+                                           "Vægten gælder den spiselige del"};
+    QTest::newRow("norska") << "Fralla" << 4
+                            << QStringList{"Fralla", "60  g/dl", "9   g/ss", "3   g/ts", "120 g/stk",
+                                           "Vekten gjelder den spiselige delen"};
     QTest::newRow("ssk och dl") << "Mjöl" << 1
                                 << QStringList{"Mjöl", "15  g/ssk", "99  g/dl", "5   g/tsk", "99  g/dl", "15  g/msk",
                                                "5   g/tsk", "Vikt avser ätlig del"};
     QTest::newRow("avfall och extra") << "Apelsin" << 1
                                       << QStringList{"Apelsin", "150 g/st", "12  % avfall", "Skalad vikt",
                                                      "Vikt avser ätlig del"};
+    QTest::newRow("engelska") << "Apelsin" << 2
+                              << QStringList{"Apelsin", "150 g/pcs", "12  % waste", "Skalad vikt",
+                                             "Weight is of the edible part"};
 }
 
 void TstRedigering::enhetspanel()

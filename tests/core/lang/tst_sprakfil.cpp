@@ -122,7 +122,7 @@ void TstSprakfil::bytetBorjarFranSvenska()
 
     QCOMPARE(byte.ByteSprak(QStringLiteral("engelska")), TSprakfilResultat::Fel::Inget);
     QCOMPARE(sprak, 2);
-    QCOMPARE(texter.SparaFraga, QStringLiteral("Save this registration before starting a new one?"));
+    QCOMPARE(texter.SparaFraga, QStringLiteral("Save this calculation before starting a new one?"));
     QCOMPARE(texter.Livsmedelsgrupper, QStringLiteral(" Foodgroups"));
     QCOMPARE(texter.ReceptLivsmedel, QString());
     QCOMPARE(texter.Fett, QStringLiteral("Fat"));

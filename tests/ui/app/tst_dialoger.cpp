@@ -22,6 +22,7 @@ struct Sett {
     bool aktiv = false;          // the active window, so it takes the keys
     bool synlig = false;
     bool overstLikaSa = false;   // stays on top when its window does
+    bool overAllt = false;       // stays on top while any window of the program does
     bool transient = false;      // the platform knows it belongs to that window
     QString ledtext;
     QHash<QString, QString> knappar; // Qt's own texts: "ja", "nej", "avbryt"; "acceptera", "letaI"
@@ -53,6 +54,13 @@ private:
         m_sett.synlig = dialog->isVisible();
         m_sett.overstLikaSa = !over || !over->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
                               dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        m_sett.overAllt = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        if (!m_sett.overAllt) {
+            m_sett.overAllt = true;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                    m_sett.overAllt = false;
+        }
         m_sett.transient = over && dialog->windowHandle() && dialog->windowHandle()->transientParent() == over->windowHandle();
         if (auto* inmatning = qobject_cast<QInputDialog*>(dialog))
             m_sett.ledtext = inmatning->labelText();
@@ -83,6 +91,8 @@ private slots:
     void cleanupTestCase();
     void dialogenOppnarOverFonstretSomFragade_data();
     void dialogenOppnarOverFonstretSomFragade();
+    void fragaFranHuvudfonstretOverFonsterSomStarOverst_data();
+    void fragaFranHuvudfonstretOverFonsterSomStarOverst();
     void qtsEgnaTexterFoljerSpraket_data();
     void qtsEgnaTexterFoljerSpraket();
 
@@ -187,6 +197,56 @@ void TstDialoger::dialogenOppnarOverFonstretSomFragade()
         w->hide();
 }
 
+// The main window asks while a window that stays on top is open beside it (the registration while a
+// food is entered): the question is above that window too, and takes the keys.
+void TstDialoger::fragaFranHuvudfonstretOverFonsterSomStarOverst_data()
+{
+    QTest::addColumn<QString>("fonster");
+    QStringList overst;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !w->objectName().isEmpty())
+            overst.append(w->objectName());
+    overst.sort();
+    QVERIFY(overst.contains(QStringLiteral("TFormForskning")));
+    QVERIFY(overst.contains(QStringLiteral("Tformnvval")));
+    for (const QString& namn : std::as_const(overst))
+        QTest::addRow("%s", qPrintable(namn)) << namn;
+}
+
+void TstDialoger::fragaFranHuvudfonstretOverFonsterSomStarOverst()
+{
+    QFETCH(QString, fonster);
+    QWidget* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == fonster)
+            w = t;
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget* huvud = m_fonster->form1.get();
+    huvud->raise();
+    huvud->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), huvud);
+
+    for (const char* dialog : {"fraga", "meddelande", "inmatning"}) {
+        Sett sett;
+        Stangare stangare(sett);
+        Dialoger& d = m_program->dialoger();
+        const QString fraga = QStringLiteral("Om du fyller i Id, Dagnr och Måltid sparas registreringen.");
+        if (qstrcmp(dialog, "fraga") == 0)
+            QCOMPARE(d.fragaJaNej(fraga), Dialoger::Svar::Nej);
+        else if (qstrcmp(dialog, "meddelande") == 0)
+            d.visaMeddelande(fraga, Dialoger::Ikon::Information);
+        else
+            QVERIFY(!d.lasText(fraga, {}));
+        QVERIFY2(!sett.typ.isEmpty(), dialog);
+        QCOMPARE(sett.over, huvud);
+        QVERIFY2(sett.overAllt, dialog);
+        QVERIFY(sett.aktiv);
+    }
+    w->hide();
+}
+
 void TstDialoger::qtsEgnaTexterFoljerSpraket_data()
 {
     QTest::addColumn<QString>("meny");
@@ -197,7 +257,7 @@ void TstDialoger::qtsEgnaTexterFoljerSpraket_data()
     QTest::newRow("Svenska1") << QStringLiteral("Svenska1") << QStringList{"&Ja", "&Nej", "Avbryt"}
                               << QStringList{"&Spara", "Leta i:"};
     QTest::newRow("Norska1") << QStringLiteral("Norska1") << QStringList{"&Ja", "&Nei", "Avbryt"}
-                             << QStringList{"&Lagra", "Leit i:"};
+                             << QStringList{"&Lagre", "Se i:"};
     QTest::newRow("Engelska1") << QStringLiteral("Engelska1") << QStringList{"&Yes", "&No", "Cancel"}
                                << QStringList{"&Save", "Look in:"};
 }

@@ -15,6 +15,7 @@ class TstFonsterplacering : public QObject {
 private slots:
     void fonstrenOppnasInomSkarmenOchDarDeLamnades();
     void stangtFonsterSlapperSinaResurserOchOppnasSomDetLamnades();
+    void titelradenStannarPaSkarmen();
 };
 
 void TstFonsterplacering::fonstrenOppnasInomSkarmenOchDarDeLamnades()
@@ -118,6 +119,51 @@ void TstFonsterplacering::stangtFonsterSlapperSinaResurserOchOppnasSomDetLamnade
     QTRY_VERIFY(!kokbok->windowHandle() && !stor->windowHandle());
     kokbok->show();
     QVERIFY(QTest::qWaitForWindowExposed(kokbok));
+}
+
+// A place above the screen's top (as the window manager leaves a window it hid with the minimised main
+// window) is neither opened at, nor shown again at, nor kept: the title bar stays on the screen.
+void TstFonsterplacering::titelradenStannarPaSkarmen()
+{
+    Fixtur f;
+    const QString fil = f.fil(QStringLiteral("fonsterplatser.txt"));
+    const QRect yta = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        QFile ut(fil);
+        QVERIFY(ut.open(QIODevice::WriteOnly));
+        ut.write(QStringLiteral("TFormInfo;%1;%2;400;300;0\r\nTFormGlukos;%1;%2;300;250;0\r\n")
+                     .arg(yta.left() + 40)
+                     .arg(yta.top() - 20)
+                     .toLatin1());
+    }
+    FakeDialoger dialoger;
+    Program program(f.mapp(), dialoger);
+    Fonster alla;
+    QVERIFY(SkapaFonster(program, alla, nullptr));
+    auto placering = std::make_unique<Fonsterplacering>(fil, *alla.form1);
+    alla.form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(alla.form1.get()));
+    for (QWidget* w : {static_cast<QWidget*>(alla.formInfo.get()), static_cast<QWidget*>(alla.formGlukos.get())}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY2(w->frameGeometry().top() >= yta.top(), qPrintable(w->objectName()));
+        QCOMPARE(w->frameGeometry().left(), yta.left() + 40);
+        // Moved above the top while hidden, then shown again.
+        w->hide();
+        w->move(yta.left() + 40, yta.top() - 20);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY2(w->frameGeometry().top() >= yta.top(), qPrintable(w->objectName()));
+        // Left above the top: kept inside the area.
+        w->move(yta.left() + 40, yta.top() - 20);
+        w->hide();
+    }
+    placering.reset();
+    QFile in(fil);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    for (const QByteArray& rad : in.readAll().split('\n'))
+        if (rad.startsWith("TFormInfo;") || rad.startsWith("TFormGlukos;"))
+            QVERIFY2(rad.split(';').at(2).toInt() >= yta.top(), rad.constData());
 }
 
 QTEST_MAIN(TstFonsterplacering)

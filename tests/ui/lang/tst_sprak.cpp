@@ -41,6 +41,7 @@ private slots:
     void danskaDoljerOchSvenskaVisar();
     void engelskaEfterDanska();
     void norskaHarNorskaTexter();
+    void forstaBytetKryssarLandetsMat();
     void hjalptexterFoljerSpraket();
     void post22BaraSvenskaOchEngelska();
     void landEStartarPaEngelska();
@@ -202,6 +203,31 @@ void TstSprak::norskaHarNorskaTexter()
     QCOMPARE(f->menyPost("Naringsamnen1")->text().remove(u'&'), QStringLiteral("Näringsämnen"));
 }
 
+// The first switch to Danish or Norwegian ticks that country's food table beside "Svensk mat"; what the
+// user then unticks stays unticked at the next switch to the same language.
+void TstSprak::forstaBytetKryssarLandetsMat()
+{
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* f = fx.form1();
+    auto kryss = [f](const char* namn) { return f->findChild<QCheckBox*>(QLatin1String(namn))->isChecked(); };
+    QVERIFY(kryss("CheckBoxSvensk"));
+    QVERIFY(!kryss("CheckBoxNorsk"));
+    QVERIFY(!kryss("CheckBoxDansk"));
+    valj(f, "Norska1");
+    QVERIFY(kryss("CheckBoxSvensk"));
+    QVERIFY(kryss("CheckBoxNorsk"));
+    QVERIFY(!kryss("CheckBoxDansk"));
+    valj(f, "Danska1");
+    QVERIFY(kryss("CheckBoxDansk"));
+    QVERIFY(kryss("CheckBoxNorsk"));
+    f->findChild<QCheckBox*>("CheckBoxNorsk")->click();
+    QVERIFY(!kryss("CheckBoxNorsk"));
+    valj(f, "Norska1");
+    QVERIFY(!kryss("CheckBoxNorsk"));
+    QVERIFY(fx.program->sokning().sokfilter.Dansk);
+}
+
 void TstSprak::post22BaraSvenskaOchEngelska()
 {
     Fonsterfixtur fx;
@@ -248,7 +274,7 @@ void TstSprak::landEStartarPaEngelska()
     // The main window's own lines follow: the food list's sections, the price, the hint, the toggle.
     QVERIFY2(rader.contains(QString(11, u' ') + QStringLiteral("--- MANUFACTURERS (+ = wwwinfo) ---")),
              qPrintable(rader.join(u'|')));
-    QVERIFY(f->findChild<QLineEdit*>("EditPris")->text().startsWith(QStringLiteral(" Price BreakFast:")));
+    QVERIFY(f->findChild<QLineEdit*>("EditPris")->text().startsWith(QStringLiteral(" Price Breakfast:")));
     QVERIFY(f->findChild<QWidget*>("MemoHjalp")->property("text").toString().startsWith(QStringLiteral("How to")));
     QCOMPARE(knapptext(f, "ButtonLivsmedelsgrupper"), QStringLiteral("Food groups"));
     // A misspelt name still offers and chooses the close name under the English no-hit line.
