@@ -16,30 +16,27 @@ QTextStream& fel()
     return s;
 }
 
-bool StartaUtanFonster(Program& program)
+namespace {
+
+// The start without windows: with the food lists (every command that looks foods up by name) or without
+// them (the statistics, which find foods by code).
+bool starta(Program& program, bool medListor)
 {
     QString meddelande;
-    if (!program.SkapaHuvudfonster(&meddelande)) {
+    if (!(medListor ? program.SkapaHuvudfonster(&meddelande) : program.SkapaUtanListor(&meddelande))) {
         fel() << meddelande << Qt::endl;
         return false;
     }
     program.SkapaStartlage();
-    // The lists are built: what SQLite and the heap kept for building them goes back before the
-    // command's own work (a statistics run over a large folder stays small).
+    // What SQLite and the heap kept for the start goes back before the command's own work (a statistics
+    // run over a large folder stays small).
     program.tabeller().lamnaTillbakaCache();
     LamnaTillbakaFrittMinne();
     return true;
 }
 
-bool StartaForStatistik(Program& program)
-{
-    QString meddelande;
-    if (!program.SkapaUtanListor(&meddelande)) {
-        fel() << meddelande << Qt::endl;
-        return false;
-    }
-    program.SkapaStartlage();
-    program.tabeller().lamnaTillbakaCache();
-    LamnaTillbakaFrittMinne();
-    return true;
-}
+} // namespace
+
+bool StartaUtanFonster(Program& program) { return starta(program, true); }
+
+bool StartaForStatistik(Program& program) { return starta(program, false); }

@@ -1,6 +1,7 @@
 // Takes screenshots of the real windows over a working folder, for looking at them:
 //   skarmbild WORKDIR OUTDIR
 // It searches and adds a few foods as a user would, then saves TForm1.png and friends.
+#include "calc/Livsmedelssok.h"
 #include "FakeDialoger.h"
 #include "ui/app/Starta.h"
 #include "ui/app/DialogerQt.h"
@@ -439,7 +440,7 @@ int main(int argc, char* argv[])
         program.sokning().SokLivsmedel(QString::fromUtf8(ord));
         if (program.picklistor.livslista.synlig.isEmpty())
             continue;
-        program.picklistor.livslistaVal = 0;
+        program.picklistor.livslistaVal = ForstaValet(program.picklistor.livslista); // the first food line, below the best matches' heading
         program.redigering().LaggTillLivsmedel(0, false);
     }
     klicka("SpeedButtonDag");

@@ -2,6 +2,7 @@
 // a calculation's companion or the working folder's own file is refused before anything is written; an
 // input that is a pipe, a name that is no UTF-8, a file far larger than a calculation, or rows left out
 // end in an exit code that says the work was not done whole, with each file or row named.
+#include "calc/Livsmedelssok.h"
 #include "Programfixtur.h"
 
 #include <QDir>
@@ -131,8 +132,8 @@ void TstKommandorad::kommandon_data()
     QTest::newRow("fit vars anteckningar är katalogen") << QStringList{}
                                                         << QStringList{"fit", "@gröt.diet", "--out", "@nvnamn.diet"} << 64
                                                         << QStringList{"nvnamn.txt", "nvnamn.diet"} << "" << "nvnamn.txt";
-    QTest::newRow("fit med mål som inte nås") << QStringList{} << QStringList{"fit", "@gröt.diet", "--out", "@f.diet"}
-                                              << 1 << QStringList{"gröt.diet"} << "f.diet" << "Energi";
+    QTest::newRow("fit med mål som inte nås") << QStringList{"mapp u"} << QStringList{"fit", "@gröt.diet", "--out", "@u/f.diet"}
+                                              << 1 << QStringList{"gröt.diet"} << "u/f.diet" << "Energi";
 
     // A summary with rows left out is written, but is no success.
     const QStringList summarize{"summarize", "@reg.skv", "--out", "@s.skv"};
@@ -183,7 +184,7 @@ void TstKommandorad::kommandon()
     p.f.laggTill(Livsmedelstabell::Livdb100, {{"1", "Gröt", "", {{NV_ENERGI_KJ, 250}, {NV_PROTEIN, 3.4}}}});
     p.starta();
     p.p().sokning().SokLivsmedel("gröt");
-    p.p().picklistor.livslistaVal = 0;
+    p.p().picklistor.livslistaVal = ForstaValet(p.p().picklistor.livslista); // the first food line, below the best matches' heading
     p.p().redigering().LaggTillLivsmedel(0, false);
     p.p().berakningsfiler().AutoFilnamn = p.f.fil("gröt.diet");
     QVERIFY(p.p().berakningsfiler().SparaBerakning());

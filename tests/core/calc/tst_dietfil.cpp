@@ -1,3 +1,4 @@
+#include "calc/Livsmedelssok.h"
 #include "lang/Avslutningsfraga.h"
 #include "Programfixtur.h"
 #include "Rader.h"
@@ -655,11 +656,12 @@ void TstDietfil::bytAlla()
     FyllRad(f.b().Rad(0, 0, 1), "553", 100);
     FyllRad(f.b().Rad(3, 2, 5), "553", 50);
     f.b().AktuellRad = 1;
+    f.p().picklistor.livslistaVal = -1; // no line of the food list chosen yet
     f.dialoger.forvanta("Markera både vilken rad som ska bytas och vilket livsmedel som ska ersätta raden innan du "
                         "klickar på \"Byt alla\"");
     f.p().redigering().BytAlla();
     f.p().sokning().SokLivsmedel("grossist");
-    f.p().picklistor.livslistaVal = 0;
+    f.p().picklistor.livslistaVal = ForstaValet(f.p().picklistor.livslista); // the first food line, below the best matches' heading
     f.dialoger.forvanta("In a meal, mark the fooditem you want to change, i.e. Orange. Find the fooditem that is to "
                         "replace orange, i.e. apple and mark it. Done this?");
     f.dialoger.svar.enqueue(Dialoger::Svar::Ja);

@@ -19,6 +19,17 @@ struct Anpassningsmiljo {
     {
         return {{NV_ENERGI_KCAL, 1.0, 1.05}, {NV_PROTEIN, 1.0, std::numeric_limits<double>::infinity()}};
     }
+    // Two foods and a day whose fit is known by hand: 140 g and 120 g (see kandOptimum).
+    TAnpassning tvaLivsmedel()
+    {
+        norm.Varden[NV_ENERGI_KCAL] = 400;
+        norm.Varden[NV_PROTEIN] = 31;
+        FyllRad(b.Rad(0, 0, 1), "A", 100, {{NV_ENERGI_KCAL, 200}, {NV_PROTEIN, 5}});
+        FyllRad(b.Rad(0, 1, 1), "B", 100, {{NV_ENERGI_KCAL, 100}, {NV_PROTEIN, 20}});
+        TAnpassningsval val = fit.Standardval(Anpassningsomfang::Dag);
+        val.mal = energiOchProtein();
+        return fit.Berakna(val);
+    }
     const TMalutfall& utfall(const TAnpassning& a, NvIndex nv)
     {
         for (const TMalutfall& m : a.mal)
@@ -54,13 +65,7 @@ private slots:
 void TstMangdanpassning::kandOptimum()
 {
     Anpassningsmiljo m;
-    m.norm.Varden[NV_ENERGI_KCAL] = 400;
-    m.norm.Varden[NV_PROTEIN] = 31;
-    FyllRad(m.b.Rad(0, 0, 1), "A", 100, {{NV_ENERGI_KCAL, 200}, {NV_PROTEIN, 5}});
-    FyllRad(m.b.Rad(0, 1, 1), "B", 100, {{NV_ENERGI_KCAL, 100}, {NV_PROTEIN, 20}});
-    TAnpassningsval val = m.fit.Standardval(Anpassningsomfang::Dag);
-    val.mal = Anpassningsmiljo::energiOchProtein();
-    const TAnpassning a = m.fit.Berakna(val);
+    const TAnpassning a = m.tvaLivsmedel();
     QVERIFY(a.ok);
     QCOMPARE(m.gramEfter(a, 0, 1, 0), 140.0f);
     QCOMPARE(m.gramEfter(a, 1, 1, 0), 120.0f);
@@ -143,13 +148,7 @@ void TstMangdanpassning::lastaOchTextraderAndrasInte()
 void TstMangdanpassning::anvandSomForhandsvisningOchEnAngra()
 {
     Anpassningsmiljo m;
-    m.norm.Varden[NV_ENERGI_KCAL] = 400;
-    m.norm.Varden[NV_PROTEIN] = 31;
-    FyllRad(m.b.Rad(0, 0, 1), "A", 100, {{NV_ENERGI_KCAL, 200}, {NV_PROTEIN, 5}});
-    FyllRad(m.b.Rad(0, 1, 1), "B", 100, {{NV_ENERGI_KCAL, 100}, {NV_PROTEIN, 20}});
-    TAnpassningsval val = m.fit.Standardval(Anpassningsomfang::Dag);
-    val.mal = Anpassningsmiljo::energiOchProtein();
-    const TAnpassning a = m.fit.Berakna(val);
+    const TAnpassning a = m.tvaLivsmedel();
     m.fit.Anvand(a);
     QCOMPARE(m.omrakningar, 1);
     QVERIFY(m.b.Andrad);

@@ -1,3 +1,4 @@
+#include "Sokrader.h"
 #include "Fixtur.h"
 #include "Importfixtur.h"
 #include "calc/Livsmedelssok.h"
@@ -242,14 +243,9 @@ void TstImport::danskaMarkeringar()
 
     auto sok = [&](const QString& text, bool svensk, bool norsk, bool dansk) {
         TPicklista ut;
-        SokLivsmedel(listor, text, TSokfilter{svensk, norsk, dansk, false, false}, ut);
-        QStringList livs;
-        for (const QString& rad : ut.synlig) {
-            if (rad.startsWith(u' '))
-                break; // the first heading ends the national foods
-            livs.append(rad);
-        }
-        return livs;
+        int basta = 0;
+        SokLivsmedel(listor, text, TSokfilter{svensk, norsk, dansk, false, false}, ut, SvenskaSpraktexter(), {}, &basta);
+        return NationellaRader(ut, basta); // the national foods, after the best matches
     };
     QCOMPARE(sok(QString::fromUtf8("æble"), true, true, true), QStringList{QString::fromUtf8("Æble, rå /Dk")});
     QCOMPARE(sok(QString::fromUtf8("æble"), true, true, false), QStringList{});

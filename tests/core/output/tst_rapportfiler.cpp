@@ -1,3 +1,4 @@
+#include "calc/Livsmedelssok.h"
 #include "Programfixtur.h"
 #include "Utskriftsfixtur.h"
 #include "fooddata/import/XlsxBok.h"
@@ -300,7 +301,7 @@ void TstRapportfiler::kommandoraden()
     p.f.laggTill(Livsmedelstabell::Livdb100, {{"1", "Gröt", "", {{NV_ENERGI_KJ, 250}, {NV_PROTEIN, 3.4}}}});
     p.starta();
     p.p().sokning().SokLivsmedel("gröt");
-    p.p().picklistor.livslistaVal = 0;
+    p.p().picklistor.livslistaVal = ForstaValet(p.p().picklistor.livslista); // the first food line, below the best matches' heading
     p.p().redigering().LaggTillLivsmedel(0, false);
     p.p().berakningsfiler().AutoFilnamn = p.f.fil("gröt.diet");
     QVERIFY(p.p().berakningsfiler().SparaBerakning());

@@ -1,3 +1,4 @@
+#include "calc/Livsmedelssok.h"
 #include "Programfixtur.h"
 #include "Rader.h"
 #include "Skrivstopp.h"
@@ -30,7 +31,7 @@ struct Statistikmiljo : Programfixtur {
         for (int k = 0; k < ANTAL_NV; ++k)
             p().NvKatalog.SattVald(k, k == NV_ENERGI_KJ || k == NV_PROTEIN || k == NV_FIBRER);
         p().sokning().SokLivsmedel("gröt");
-        p().picklistor.livslistaVal = 0;
+        p().picklistor.livslistaVal = ForstaValet(p().picklistor.livslista); // the first food line, below the best matches' heading
         for (const auto& [fil, dagar] : {std::pair{QStringLiteral("anna.diet"), QList<int>{0, 2}},
                                          std::pair{QStringLiteral("bo.diet"), QList<int>{1}}}) {
             p().dokument().NyBerakning();
@@ -322,7 +323,7 @@ void TstStatistik::enRadsMaltidSomRaden()
         m.p().NvKatalog.SattVald(k, k == NV_PROTEIN);
     QCOMPARE(m.p().NvKatalog.Decimaler(NV_PROTEIN), 1);
     m.p().sokning().SokLivsmedel("banan");
-    m.p().picklistor.livslistaVal = 0;
+    m.p().picklistor.livslistaVal = ForstaValet(m.p().picklistor.livslista); // the first food line, below the best matches' heading
     m.p().redigering().LaggTillLivsmedel(0, false);
     m.b().Rad(0, 0, 1).Gram = gram;
     m.b().AktuellRad = 1;

@@ -272,8 +272,8 @@ void TstSprak::landEStartarPaEngelska()
     QVERIFY(!rader.contains(QStringLiteral("Mjölk")));
     QVERIFY(fx.dialoger.visade.isEmpty());
     // The main window's own lines follow: the food list's sections, the price, the hint, the toggle.
-    QVERIFY2(rader.contains(QString(11, u' ') + QStringLiteral("--- MANUFACTURERS (+ = wwwinfo) ---")),
-             qPrintable(rader.join(u'|')));
+    // Empty sections fold into one line, in the language.
+    QVERIFY2(rader.join(u'|').contains(QStringLiteral("--- MANUFACTURERS · OWN VALUES")), qPrintable(rader.join(u'|')));
     QVERIFY(f->findChild<QLineEdit*>("EditPris")->text().startsWith(QStringLiteral(" Price Breakfast:")));
     QVERIFY(f->findChild<QWidget*>("MemoHjalp")->property("text").toString().startsWith(QStringLiteral("How to")));
     QCOMPARE(knapptext(f, "ButtonLivsmedelsgrupper"), QStringLiteral("Food groups"));

@@ -1,3 +1,4 @@
+#include "calc/Livsmedelssok.h"
 #include "Programfixtur.h"
 #include "ui/output/TFormUtskriftsval2.h"
 
@@ -51,7 +52,7 @@ void TstUtskriftsval::forhandsgranskningFarUtskriften()
     p.f.laggTill(Livsmedelstabell::Livdb100, {{"1", "Gröt", "", {{NV_ENERGI_KJ, 250}}}});
     p.starta();
     p.p().sokning().SokLivsmedel("gröt");
-    p.p().picklistor.livslistaVal = 0;
+    p.p().picklistor.livslistaVal = ForstaValet(p.p().picklistor.livslista); // the first food line, below the best matches' heading
     p.p().redigering().LaggTillLivsmedel(0, false);
     TFormUtskriftsval2 fonster(p.p().utskrivare());
     QTest::keyClicks(fonster.findChild<QLineEdit*>("EditRubrik"), "Min meny");

@@ -1,4 +1,5 @@
 // The windows of the nutrient origin, fat composition, food groups and tip texts, and the help items.
+#include "calc/Livsmedelssok.h"
 #include "Fonsterfixtur.h"
 #include "ui/main/Resultatpanel.h"
 #include "ui/widgets/Stapeldiagram.h"
@@ -39,7 +40,7 @@ struct Igang : Fonsterfixtur {
     {
         for (int i = 1; i <= 11; ++i) {
             program->sokning().SokLivsmedel(QStringLiteral("Mat %1").arg(i, 2, 10, QChar(u'0')));
-            program->picklistor.livslistaVal = 0;
+            program->picklistor.livslistaVal = ForstaValet(program->picklistor.livslista); // the first food line, below the best matches' heading
             program->redigering().LaggTillLivsmedel(0, false);
         }
     }
@@ -72,7 +73,7 @@ void TstUrsprungsfonster::ursprungFoljerRedigering()
     QCOMPARE(fonster->windowTitle(), QStringLiteral("Livsmedelsvikt"));
     // An edit in the main window reaches the open window through the recalculation.
     i.program->sokning().SokLivsmedel(QStringLiteral("Mat 03"));
-    i.program->picklistor.livslistaVal = 0;
+    i.program->picklistor.livslistaVal = ForstaValet(i.program->picklistor.livslista); // the first food line, below the best matches' heading
     i.program->redigering().LaggTillLivsmedel(0, false);
     QCOMPARE(diagram->etiketter(), QStringList{"Mat 03   100g"});
     // Choosing protein in the list refills at once.
