@@ -22,7 +22,8 @@ struct Anpassningsbank {
         std::mt19937 slump(42);
         std::uniform_real_distribution<float> del(0.0f, 1.0f);
         norm.Varden[NV_ENERGI_KCAL] = 2200;
-        const int naring[] = {NV_PROTEIN, NV_FETT, NV_KOLHYDRAT, NV_FIBRER, 7, 8, 9, 10, 11, 12, 14, 16, 17, 18, 19};
+        // 15 nutrients to reach (fat and carbohydrate are energy shares, held by the energy target).
+        const int naring[] = {NV_PROTEIN, NV_FIBRER, 7, 8, 9, 10, 11, 12, 14, 16, 17, 18, 19, 20, 21};
         for (int k : naring) {
             norm.Varden[k] = 10.0f + 100.0f * del(slump);
             katalog.SattVald(k, true);
