@@ -3,6 +3,7 @@
 #include "FakeDialoger.h"
 #include "Fixtur.h"
 #include "app/Program.h"
+#include "calc/Livsmedelssok.h"
 
 #include <memory>
 
@@ -29,6 +30,17 @@ struct Programfixtur {
     {
         program->picklistor.livslistaVal = int(program->picklistor.livslista.synlig.indexOf(namn));
         return program->picklistor.livslistaVal >= 0;
+    }
+    // The command tests' calculation: one table food "Gröt", added to breakfast and saved as gröt.diet.
+    bool sparaGrotberakning()
+    {
+        f.laggTill(Livsmedelstabell::Livdb100, {{"1", "Gröt", "", {{NV_ENERGI_KJ, 250}, {NV_PROTEIN, 3.4}}}});
+        starta();
+        program->sokning().SokLivsmedel(QStringLiteral("gröt"));
+        program->picklistor.livslistaVal = ForstaValet(program->picklistor.livslista); // below the best matches' heading
+        program->redigering().LaggTillLivsmedel(0, false);
+        program->berakningsfiler().AutoFilnamn = f.fil(QStringLiteral("gröt.diet"));
+        return program->berakningsfiler().SparaBerakning();
     }
     // Searches and selects, as typing the name and choosing it does.
     bool sokOchValj(const QString& namn)

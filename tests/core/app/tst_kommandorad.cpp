@@ -181,13 +181,7 @@ void TstKommandorad::kommandon()
     QFETCH(QString, skriven);
     QFETCH(QString, meddelande);
     Programfixtur p;
-    p.f.laggTill(Livsmedelstabell::Livdb100, {{"1", "Gröt", "", {{NV_ENERGI_KJ, 250}, {NV_PROTEIN, 3.4}}}});
-    p.starta();
-    p.p().sokning().SokLivsmedel("gröt");
-    p.p().picklistor.livslistaVal = ForstaValet(p.p().picklistor.livslista); // the first food line, below the best matches' heading
-    p.p().redigering().LaggTillLivsmedel(0, false);
-    p.p().berakningsfiler().AutoFilnamn = p.f.fil("gröt.diet");
-    QVERIFY(p.p().berakningsfiler().SparaBerakning());
+    QVERIFY(p.sparaGrotberakning());
     const QString fixturer = QStringLiteral(MATLUND_FIXTURER) + QStringLiteral("/dietfiler/");
     std::vector<QByteArray> raaNamn; // names Qt cannot remove with the folder
     const auto stadning = qScopeGuard([&raaNamn] {
