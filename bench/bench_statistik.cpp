@@ -11,10 +11,13 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <string>
 #include <vector>
 
 extern char** environ;
@@ -45,13 +48,32 @@ BENCHMARK(BM_Statistik1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Measu
 void BM_Statistik1000_EnArbetare(benchmark::State& state) { statistik(state, 1); }
 BENCHMARK(BM_Statistik1000_EnArbetare)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-// What one run of the command cost: its wall time to exit, the CPU time of all its threads and its peak
-// resident memory (from wait4, which reports the child alone).
+// What one run of the command cost: its wall time to exit, the CPU time of all its threads and its own
+// peak resident memory.
 struct Korning {
     bool ok = false;
-    double vagg = 0, cpu = 0, toppMiB = 0;
+    double vagg = 0, cpu = 0, toppMiB = -1; // -1: the peak could not be read
 };
 
+// The child's high-water mark of resident memory (VmHWM) in KiB, or -1.
+long toppKiB(pid_t barn)
+{
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(barn) + "/status").c_str(), "r");
+    if (!status)
+        return -1;
+    long kib = -1;
+    char rad[256];
+    while (std::fgets(rad, sizeof rad, status))
+        if (std::sscanf(rad, "VmHWM: %ld kB", &kib) == 1)
+            break;
+    std::fclose(status);
+    return kib;
+}
+
+// wait4's ru_maxrss cannot give the child's peak: posix_spawn runs the child in this process's memory
+// until exec (vfork), and at exec the kernel keeps that memory's high-water mark as the child's, so the
+// figure would be the benchmark's own peak. The child is followed (ptrace, which stops it only as it
+// exits) and its own VmHWM read at that stop, while its memory still exists.
 Korning kor(const std::vector<QByteArray>& argument)
 {
     std::vector<char*> argv;
@@ -68,20 +90,30 @@ Korning kor(const std::vector<QByteArray>& argument)
     posix_spawn_file_actions_destroy(&handlingar);
     if (fel != 0)
         return k;
+    ptrace(PTRACE_SEIZE, barn, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
     int status = 0;
     rusage anvandning{};
-    if (wait4(barn, &status, 0, &anvandning) != barn)
-        return k;
+    for (;;) {
+        if (wait4(barn, &status, __WALL, &anvandning) != barn)
+            return k;
+        if (!WIFSTOPPED(status))
+            break;
+        const int handelse = status >> 16;
+        if (handelse == PTRACE_EVENT_EXIT)
+            k.toppMiB = double(toppKiB(barn)) / 1024.0;
+        // Only the child's own signals are passed on; the stops of the following itself are not signals.
+        ptrace(PTRACE_CONT, barn, nullptr, handelse != 0 ? 0 : WSTOPSIG(status));
+    }
     k.vagg = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     auto sekunder = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
     k.cpu = sekunder(anvandning.ru_utime) + sekunder(anvandning.ru_stime);
-    k.toppMiB = double(anvandning.ru_maxrss) / 1024.0; // KiB
     k.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return k;
 }
 
 // `matlund-cli stats DIR --kind 1 --all-nutrients` over the same 1,000 files, as a process of its own:
-// the time is the child's wall time to exit; CPU_ms and Topp_MiB are the child's.
+// the time is the child's wall time to exit; CPU_ms and Topp_MiB (its largest peak over the runs) are the
+// child's.
 void BM_StatistikKommando1000(benchmark::State& state)
 {
     Statistikfiler s;
@@ -93,7 +125,7 @@ void BM_StatistikKommando1000(benchmark::State& state)
     const std::vector<QByteArray> argument{QFile::encodeName(verktyg), "--into", QFile::encodeName(BankArbetsmapp()),
                                            "stats", QFile::encodeName(s.mapp.path()), "--kind", "1",
                                            "--all-nutrients"};
-    double cpu = 0, topp = 0;
+    double cpu = 0, topp = -1;
     for (auto _ : state) {
         const Korning k = kor(argument);
         if (!k.ok) {
@@ -104,6 +136,8 @@ void BM_StatistikKommando1000(benchmark::State& state)
         cpu += k.cpu;
         topp = std::max(topp, k.toppMiB);
     }
+    if (topp < 0)
+        state.SetLabel("peak unknown: the child could not be followed (ptrace)");
     state.counters["CPU_ms"] = benchmark::Counter(cpu * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["Topp_MiB"] = topp;
     state.counters["rader"] = s.rader;
