@@ -6,7 +6,7 @@
 #include "base/Installningsfiler.h"
 #include "base/TystaDialoger.h"
 #include "output/Dataexport.h"
-#include "output/Rapportfil.h"
+#include "output/Rapportfiltyper.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -4,6 +4,7 @@
 #include "Fixtur.h"
 #include "app/Program.h"
 #include "calc/Livsmedelssok.h"
+#include "output/Rapportfil.h"
 
 #include <memory>
 
@@ -16,6 +17,7 @@ struct Programfixtur {
     void starta()
     {
         program = std::make_unique<Program>(f.mapp(), dialoger);
+        program->utskrivare().filskrivare = rapport::Filskrivare(); // as the windows' start hands them in
         QString fel;
         if (!program->SkapaHuvudfonster(&fel))
             qFatal("%s", qPrintable(fel));

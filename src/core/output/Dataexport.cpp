@@ -1,6 +1,6 @@
 #include "Dataexport.h"
 
-#include "Rapportfil.h"
+#include "Rapportfiltyper.h"
 #include "base/Formelskydd.h"
 #include "base/Talformat.h"
 #include "Xlsxbibliotek.h"

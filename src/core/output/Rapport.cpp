@@ -4,7 +4,6 @@
 
 #include "base/Talformat.h"
 
-#include <QDate>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -263,11 +262,6 @@ bool RitaRapport(QPagedPaintDevice& enhet, const TUtskrift& u, const QString& da
 {
     const TLayout l = DelaUppSidor(u);
     return RitaSidor(enhet, int(l.sidor.size()), [&](QPainter& p, int sida) { RitaSida(p, u, l, sida, datum); });
-}
-
-QString Dagensdatum()
-{
-    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace rapport

@@ -79,7 +79,4 @@ void RitaStapel(QPainter& p, double bredd, double hojd);
 // The two energy pies of the group footer, side by side in the box.
 void RitaCirklar(QPainter& p, const QRectF& ruta, const TCirkelvarden* verklig, const TIdealEnergi& ideal);
 
-// Today's date as the report header shows it.
-QString Dagensdatum();
-
 } // namespace rapport

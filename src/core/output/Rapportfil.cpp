@@ -1,5 +1,7 @@
 #include "Rapportfil.h"
 
+#include "Receptrapport.h"
+
 namespace rapport {
 
 bool SkrivRapportfil(int filtyp, const QString& fil, const TUtskrift& u, const QString& datum, QString* fel)
@@ -16,37 +18,9 @@ bool SkrivRapportfil(int filtyp, const QString& fil, const TUtskrift& u, const Q
     }
 }
 
-QString Filandelse(int filtyp)
+TRapportfilskrivare Filskrivare()
 {
-    switch (filtyp) {
-    case TUtskriftsval::Rtf:
-        return QStringLiteral("rtf");
-    case TUtskriftsval::Excel:
-        return QStringLiteral("xlsx");
-    case TUtskriftsval::Html:
-        return QStringLiteral("html");
-    default:
-        return QStringLiteral("pdf");
-    }
-}
-
-QString Filfilter(int filtyp)
-{
-    switch (filtyp) {
-    case TUtskriftsval::Rtf:
-        return QStringLiteral("Word (*.rtf)");
-    case TUtskriftsval::Excel:
-        return QStringLiteral("Excel (*.xlsx)");
-    case TUtskriftsval::Html:
-        return QStringLiteral("Internet (*.html *.htm)");
-    default:
-        return QStringLiteral("Acrobat Reader (*.pdf)");
-    }
-}
-
-QString KanInteSkriva(const QString& fil, const QString& orsak)
-{
-    return QStringLiteral("Kan inte skriva filen ") + fil + (orsak.isEmpty() ? QString() : QStringLiteral(": ") + orsak);
+    return {&SkrivRapportfil, &SkrivReceptfil};
 }
 
 } // namespace rapport

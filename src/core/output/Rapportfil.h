@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Rapportfiltyper.h"
 #include "Utskrift.h"
+#include "Utskrivare.h"
 
 #include <QString>
 
@@ -20,9 +22,7 @@ QByteArray HtmlData(const TUtskrift& u, const QString& datum);
 
 // By the file type of the print window (TUtskriftsval::Filtyp).
 bool SkrivRapportfil(int filtyp, const QString& fil, const TUtskrift& u, const QString& datum, QString* fel = nullptr);
-QString Filandelse(int filtyp); // "pdf", "rtf", "xlsx", "html"
-QString Filfilter(int filtyp);  // for the save dialog
-// The message shown when a report file cannot be written.
-QString KanInteSkriva(const QString& fil, const QString& orsak);
+// The writers the printing subsystem writes its files with (Utskrivare::filskrivare).
+TRapportfilskrivare Filskrivare();
 
 } // namespace rapport

@@ -1,10 +1,9 @@
 #include "Utskrivare.h"
 
-#include "Rapport.h"
-#include "Rapportfil.h"
-#include "Receptrapport.h"
+#include "Rapportfiltyper.h"
 #include "base/Sparfildialog.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,11 +16,13 @@ const TUtskrift& Utskrivare::Bygg()
 
 QString Utskrivare::datum() const
 {
-    return fastDatum.isEmpty() ? rapport::Dagensdatum() : fastDatum;
+    return fastDatum.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) : fastDatum;
 }
 
 bool Utskrivare::SkrivFil()
 {
+    if (!filskrivare.rapport)
+        return false;
     const QString andelse = rapport::Filandelse(val.filtyp);
     const QString mapp = m_senasteMapp.isEmpty() ? m_installningar.BerakningsMapp : m_senasteMapp;
     QString fil = m_dialoger.sparaFil(QStringLiteral("Spara utskriften"), mapp, rapport::Filfilter(val.filtyp),
@@ -32,7 +33,7 @@ bool Utskrivare::SkrivFil()
         fil += u'.' + andelse;
     m_senasteMapp = QFileInfo(fil).absolutePath();
     QString fel;
-    if (!rapport::SkrivRapportfil(val.filtyp, fil, m_utskrift, datum(), &fel)) {
+    if (!filskrivare.rapport(val.filtyp, fil, m_utskrift, datum(), &fel)) {
         m_dialoger.visaMeddelande(rapport::KanInteSkriva(fil, fel), Dialoger::Ikon::Fel);
         return false;
     }
@@ -47,6 +48,8 @@ bool Utskrivare::SkrivRecept(const TReceptutskrift& u, Receptenhet enhet)
         forhandsgranskaRecept(u);
         return true;
     }
+    if (!filskrivare.recept)
+        return false;
     const bool word = enhet == Receptenhet::Word;
     const QString andelse = word ? QStringLiteral(".rtf") : QStringLiteral(".pdf");
     // The title names the file, without the characters a file name cannot hold.
@@ -62,7 +65,7 @@ bool Utskrivare::SkrivRecept(const TReceptutskrift& u, Receptenhet enhet)
         return false;
     m_senasteMapp = QFileInfo(fil).absolutePath();
     QString fel;
-    if (!rapport::SkrivReceptfil(enhet, fil, u, datum(), &fel)) {
+    if (!filskrivare.recept(enhet, fil, u, datum(), &fel)) {
         m_dialoger.visaMeddelande(rapport::KanInteSkriva(fil, fel), Dialoger::Ikon::Fel);
         return false;
     }

@@ -7,6 +7,15 @@
 
 #include <functional>
 
+// The writers of the report and recipe files. They draw with Qt's GUI part, which a program that never
+// writes such a file does not load; the program that prints hands them in (rapport::Filskrivare() of
+// Rapportfil.h). Without them nothing is asked and nothing is written.
+struct TRapportfilskrivare {
+    bool (*rapport)(int filtyp, const QString& fil, const TUtskrift& u, const QString& datum, QString* fel) = nullptr;
+    bool (*recept)(Receptenhet enhet, const QString& fil, const TReceptutskrift& u, const QString& datum,
+                   QString* fel) = nullptr;
+};
+
 // The printing subsystem: the print window's choices, the printout last built ("Skriv") and writing it
 // to a file. It reads the calculation it is given and never changes it; the preview belongs to the window.
 class Utskrivare {
@@ -31,6 +40,7 @@ public:
     bool SkrivRecept(const TReceptutskrift& u, Receptenhet enhet);
     // The window side shows the preview; without it (no windows) the recipe is not previewed.
     std::function<void(const TReceptutskrift&)> forhandsgranskaRecept;
+    TRapportfilskrivare filskrivare;
 
     // The date in the page headers; a test may fix it.
     QString datum() const;

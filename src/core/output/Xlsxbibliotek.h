@@ -1,6 +1,6 @@
 #pragma once
 
-// libxlsxwriter, loaded at run time (see XlsxSkrivare.cpp for why it is not linked).
+// libxlsxwriter, loaded at run time (see Xlsxbibliotek.cpp for why it is not linked).
 #include <QString>
 #include <xlsxwriter.h>
 

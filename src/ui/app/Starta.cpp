@@ -3,6 +3,7 @@
 #include "ui/lang/Qtoversattning.h"
 #include "ui/lang/Sprakfonster.h"
 #include "output/Hjalpsidor.h"
+#include "output/Rapportfil.h"
 
 #include "Fonsterplacering.h"
 #include "Skrivskyddsvakt.h"
@@ -216,6 +217,7 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     visaVid(&TForm1::visaUtskrift, fonster.formUtskriftsval);
     // Recipes and the cookbook. The printed recipe's preview opens over the window it was asked from.
     Utskrivare& utskrivare = program.utskrivare();
+    utskrivare.filskrivare = rapport::Filskrivare();
     utskrivare.forhandsgranskaRecept = [huvud, &utskrivare](const TReceptutskrift& u) {
         QWidget* fonstret = QApplication::activeWindow();
         VisaReceptForhandsgranskning(fonstret ? fonstret : huvud, u, utskrivare.datum());

@@ -124,7 +124,7 @@ void TstInstallation::installeradFranPrefix()
                      {QStringLiteral("--install"), QStringLiteral(MATLUND_BYGGMAPP), QStringLiteral("--prefix"), prefix});
     QVERIFY(installera.waitForFinished(60000));
     QVERIFY2(installera.exitCode() == 0, installera.readAllStandardError().constData());
-    for (const char* f : {"bin/matlund", "bin/matlund-cli", "share/matlund/nvnamn.txt", "share/matlund/normer.csv",
+    for (const char* f : {"bin/matlund", "bin/matlund-cli", "bin/matlund-cli-report", "share/matlund/nvnamn.txt", "share/matlund/normer.csv",
                              "share/applications/se.matlund.Matlund.desktop",
                              "share/icons/hicolor/scalable/apps/se.matlund.Matlund.svg",
                              "share/metainfo/se.matlund.Matlund.metainfo.xml", "share/man/man1/matlund-cli.1.gz",
@@ -167,13 +167,15 @@ void TstInstallation::installeradFranPrefix()
     miljo.insert(QStringLiteral("HOME"), hem);
     miljo.insert(QStringLiteral("XDG_DATA_HOME"), hem + QStringLiteral("/.local/share"));
     const QString anvandare = hem + QStringLiteral("/.local/share/Matlund");
-    auto kor = [&](const QString& program) {
+    QByteArray felutskrift;
+    auto kor = [&](const QString& program, const QStringList& argument = {QStringLiteral("--version")}) {
         QProcess p;
         p.setProcessEnvironment(miljo);
         p.setWorkingDirectory(rot.path());
-        p.start(prefix + QStringLiteral("/bin/") + program, {QStringLiteral("--version")});
+        p.start(prefix + QStringLiteral("/bin/") + program, argument);
         if (!p.waitForFinished(30000))
             return QString();
+        felutskrift = p.readAllStandardError();
         return QString::fromUtf8(p.readAllStandardOutput());
     };
     const QString version = kor(QStringLiteral("matlund"));
@@ -185,6 +187,10 @@ void TstInstallation::installeradFranPrefix()
     skriv(anvandare + QStringLiteral("/country.txt"), "N\r\n");
     QVERIFY(kor(QStringLiteral("matlund-cli")).startsWith(QStringLiteral("matlund-cli " MATLUND_VERSION)));
     QCOMPARE(las(anvandare + QStringLiteral("/country.txt")), QByteArray("N\r\n"));
+    // The installed command line reaches its report program: the report's own check of the calculation.
+    kor(QStringLiteral("matlund-cli"), {QStringLiteral("report"), QStringLiteral("saknas.diet"), QStringLiteral("--format"),
+                                        QStringLiteral("html"), QStringLiteral("--out"), QStringLiteral("r.html")});
+    QVERIFY2(felutskrift.contains("Kan inte läsa filen: saknas.diet"), felutskrift.constData());
 }
 
 QTEST_GUILESS_MAIN(TstInstallation)
