@@ -17,6 +17,13 @@ namespace {
 constexpr int NAMNBREDD = 50; // the text column of every block
 constexpr int PER_RAD = 6;    // nutrient values per line
 
+void forhamta(const TMaltidRad& rad)
+{
+    const char* p = reinterpret_cast<const char*>(&rad);
+    for (size_t i = 0; i < sizeof(TMaltidRad); i += 64)
+        __builtin_prefetch(p + i);
+}
+
 TUtskriftscell textcell(const QString& text) { return {text, 0, false, 0}; }
 TUtskriftscell talcell(double v, int decimaler) { return {QString(), v, true, decimaler}; }
 using Celler = QVector<TUtskriftscell>;
@@ -130,6 +137,10 @@ void Byggare::livsmedelBlock(int dag, int maltid)
     const int n = int(m_valda.size());
     for (int r = 1, iBruk = m_d.berakning.RaderIBruk(dag, maltid); r < iBruk; ++r) {
         const TMaltidRad& rad_ = m_d.berakning.Rad(dag, maltid, r);
+        // A printout of all days reads tens of megabytes of rows, some ten cache lines each: the next
+        // row is on its way from memory while this one is written.
+        if (r + 1 < iBruk)
+            forhamta(m_d.berakning.Rad(dag, maltid, r + 1));
         if (rad_.ArTom())
             continue;
         const float a = antal(rad_);

@@ -66,7 +66,9 @@ public:
     }
     // A number right-aligned in bredd characters (a longer one is not cut). The digits are written in
     // place, backwards from where the number ends.
-    void tal(double v, int decimaler, int bredd)
+    // Inlined where the lines are built: a printout of all days writes a million numbers, and the
+    // line's end and store then stay in registers from number to number.
+    [[gnu::always_inline]] void tal(double v, int decimaler, int bredd)
     {
         unsigned u;
         bool negativ;
@@ -79,7 +81,7 @@ public:
     QStringView str() const { return m_minne.ta(n); }
 
 private:
-    void avrundat(unsigned u, bool negativ, int decimaler, int bredd)
+    [[gnu::always_inline]] void avrundat(unsigned u, bool negativ, int decimaler, int bredd)
     {
         // Whole digits that fit beside the point and the sign: the number fits when it has no more and
         // the decimals leave one for the digit before the point.
@@ -97,7 +99,7 @@ private:
         // The digits in place, backwards from where the number ends.
         talformat::skrivBakat(b + n, u, decimaler, negativ);
     }
-    void allmant(double v, int decimaler, int bredd)
+    [[gnu::noinline]] void allmant(double v, int decimaler, int bredd)
     {
         char16_t siffror[400];
         const int m = talformat::skrivAllmant(siffror, v, decimaler);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -29,7 +30,8 @@ struct TUtskriftsrad {
 // cost no allocation each. A line is written in place at the end of the current block. The blocks grow
 // from 128 KiB to 2 MiB; the 2 MiB ones are asked for as huge pages where the system has them: the
 // twenty megabytes of a printout of all days are then some ten page faults, not five thousand (every
-// block above 128 KiB is a fresh mapping, faulted in page by page, each time a printout is built).
+// block above 128 KiB is a fresh mapping, faulted in page by page, each time a printout is built). The
+// 2 MiB blocks of a printout no longer kept go to the next printout, which takes them first.
 class TUtskriftstext {
 public:
     TUtskriftstext() = default;
@@ -42,12 +44,12 @@ public:
     {
         if (m_anvant + n > m_storlek)
             nyttBlock();
-        return m_block.back() + m_anvant;
+        return m_aktuellt + m_anvant;
     }
     // The n characters written at plats(), kept.
     QStringView ta(int n)
     {
-        const char16_t* p = m_block.back() + m_anvant;
+        const char16_t* p = m_aktuellt + m_anvant;
         m_anvant += n;
         return QStringView(p, n);
     }
@@ -69,10 +71,24 @@ private:
     static constexpr int STORSTA_BLOCK = 1 << 20;
     void nyttBlock();
 
-    std::vector<char16_t*> m_block; // std::free each
+    std::vector<char16_t*> m_block;     // from the smallest block size up to the largest; std::free each
+    std::vector<char16_t*> m_storsta;   // of the largest size, handed on when the text is gone
     std::vector<std::unique_ptr<char16_t[]>> m_stora;
+    char16_t* m_aktuellt = nullptr;
     int m_storlek = 0; // of the current block
     int m_anvant = 0;
+};
+
+// Memory for the line list's entries: a printout of all days holds some four megabytes of them, asked
+// for at once. As huge pages (where the system has them) they are two page faults instead of a thousand.
+void* TaStorsidor(size_t bytes);
+template <typename T> struct Storsidsminne {
+    using value_type = T;
+    Storsidsminne() = default;
+    template <typename U> Storsidsminne(const Storsidsminne<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(TaStorsidor(n * sizeof(T))); }
+    void deallocate(T* p, size_t) { std::free(p); }
+    template <typename U> bool operator==(const Storsidsminne<U>&) const { return true; }
 };
 
 // Utskriftsrader, the line list: a few bytes a line over texts kept in blocks. A line is handed out as a
@@ -166,7 +182,7 @@ private:
         return text(g.utf16(), g.size());
     }
 
-    std::vector<Post> m_poster;
+    std::vector<Post, Storsidsminne<Post>> m_poster;
     std::vector<QStringView> m_grupper;
     std::vector<QVector<TUtskriftscell>> m_celler; // only up to the last line that has cells
     std::shared_ptr<TUtskriftstext> m_text;
