@@ -19,6 +19,7 @@
 #include "tables/Tabellunderhall.h"
 #include "norms/Personnormer.h"
 #include "ui/recipes/Receptforhandsgranskning.h"
+#include "ui/widgets/Vaxelknappar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,6 +82,7 @@ void Fonster::skapaAlla()
 
 bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
 {
+    InstalleraVaxelknappar();
     fonster.form1 = std::make_unique<TForm1>(program);
     if (!fonster.form1->skapa(fel))
         return false;

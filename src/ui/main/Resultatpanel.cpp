@@ -224,6 +224,9 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     auto* gram = findChild<QPushButton*>(QStringLiteral("ButtonGram"));
     gram->setEnabled(true);
     connect(gram, &QPushButton::clicked, this, &Resultatpanel::visaGramTotal);
+    // Tab goes down the column as it is laid out.
+    QWidget::setTabOrder(fett, grupper);
+    QWidget::setTabOrder(grupper, gram);
     auto* hjalp = new QPushButton(QStringLiteral("Visa hjälptexter"), this);
     hjalp->setObjectName(QStringLiteral("ButtonHjalptexter"));
     hjalp->setCheckable(true);

@@ -1,5 +1,4 @@
 #include "TFormUtskriftsval2.h"
-#include "ui/widgets/Dialogtangenter.h"
 
 #include "ui/app/DialogerQt.h"
 
@@ -50,7 +49,7 @@ QCheckBox* kryssruta(QWidget* agare, const QString& namn, const QString& text, b
 } // namespace
 
 TFormUtskriftsval2::TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_utskrivare(utskrivare)
+    : Sidodialog(parent), m_utskrivare(utskrivare)
 {
     setObjectName(QStringLiteral("TFormUtskriftsval2"));
     setWindowTitle(QStringLiteral("Välj typ av utskrift"));
@@ -91,12 +90,11 @@ TFormUtskriftsval2::TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent)
 
     auto* skrivKnapp = new QPushButton(QStringLiteral("Skriv"), this);
     skrivKnapp->setObjectName(QStringLiteral("ButtonSkriv"));
-    skrivKnapp->setDefault(true);
+    sattStandardknapp(skrivKnapp);
     connect(skrivKnapp, &QPushButton::clicked, this, &TFormUtskriftsval2::skriv);
     auto* stang = new QPushButton(QStringLiteral("Stäng"), this);
     stang->setObjectName(QStringLiteral("ButtonStang"));
-    connect(stang, &QPushButton::clicked, this, &QWidget::hide);
-    KopplaDialogtangenter(*this, skrivKnapp, stang);
+    connect(stang, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* tillval = new QVBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(m_diagram), static_cast<QWidget*>(m_fett),

@@ -2,7 +2,7 @@
 
 #include "output/Utskrivare.h"
 
-#include <QWidget>
+#include "ui/widgets/Sidodialog.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -10,8 +10,9 @@ class QGroupBox;
 class QLineEdit;
 
 // "Välj typ av utskrift": what to print, how detailed, and whether to the preview or to a file.
-// "Skriv" builds the printout and shows it in the print preview or writes the chosen file.
-class TFormUtskriftsval2 : public QWidget {
+// "Skriv" builds the printout and shows it in the print preview or writes the chosen file. A dialog that
+// stays open beside the main window: Enter is "Skriv", Esc and "Stäng" close it.
+class TFormUtskriftsval2 : public Sidodialog {
     Q_OBJECT
 public:
     explicit TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent = nullptr);

@@ -24,6 +24,8 @@ Maltidsgrid::Maltidsgrid(QWidget* parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(21);
     verticalHeader()->setMinimumWidth(28);
     setAlternatingRowColors(true);
+    // Tab and Shift+Tab leave the grid for the window's next control; the arrows move inside it.
+    setTabKeyNavigation(false);
     // The row colours are chosen to read on this grey (see MaltidsTextfarg).
     QPalette p = palette();
     p.setColor(QPalette::AlternateBase, RADBAKGRUND_ALTERNATIV);
@@ -64,7 +66,9 @@ void Maltidsgrid::bekraftaFranEditor(const QString& text, int tangent)
 {
     const bool enter = tangent == Qt::Key_Return || tangent == Qt::Key_Enter;
     emit bekrafta(text, enter);
-    if (!enter)
+    if (tangent == Qt::Key_Tab || tangent == Qt::Key_Backtab)
+        focusNextPrevChild(tangent == Qt::Key_Tab);
+    else if (!enter)
         flytta(tangent);
 }
 
@@ -157,7 +161,9 @@ bool MaltidsDelegat::eventFilter(QObject* editor, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int tangent = static_cast<QKeyEvent*>(event)->key();
-        if (tangent == Qt::Key_Return || tangent == Qt::Key_Enter || tangent == Qt::Key_Up || tangent == Qt::Key_Down) {
+        // Tab out of a cell keeps what was typed, as the arrows do, and goes on to the next control.
+        if (tangent == Qt::Key_Return || tangent == Qt::Key_Enter || tangent == Qt::Key_Up || tangent == Qt::Key_Down ||
+            tangent == Qt::Key_Tab || tangent == Qt::Key_Backtab) {
             auto* rad = qobject_cast<QLineEdit*>(editor);
             const QString text = rad ? rad->text() : QString();
             auto* widget = qobject_cast<QWidget*>(editor);

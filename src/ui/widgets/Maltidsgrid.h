@@ -3,8 +3,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-// The meal grid StringGridMaltid: Enter, Up and Down commit the current cell, a letter starts a
-// food search, the right button opens the unit panel and a food dragged from the food list drops
+// The meal grid StringGridMaltid: Enter, Up and Down commit the current cell (Tab out of an open
+// cell too), Tab leaves the grid, a letter starts a food search, the right button opens the unit panel and a food dragged from the food list drops
 // onto a row.
 class Maltidsgrid : public QTableView {
     Q_OBJECT
@@ -45,7 +45,7 @@ private:
     void flytta(int tangent);
 };
 
-// Ends editing on Enter, Up and Down and hands the typed text to the grid as a commit.
+// Ends editing on Enter, Up, Down and Tab and hands the typed text to the grid as a commit.
 class MaltidsDelegat : public QStyledItemDelegate {
     Q_OBJECT
 public:
