@@ -1,6 +1,7 @@
 #include "Resultatpanel.h"
 
 #include "ui/widgets/Stapeldiagram.h"
+#include "ui/widgets/Vaxelknappar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,7 +21,7 @@ namespace {
 
 QToolButton* Resultatpanel::vaxel(const QString& namn, const QString& text, QWidget* foralder)
 {
-    auto* k = new QToolButton(foralder);
+    auto* k = new Vaxelknapp(foralder);
     k->setObjectName(namn);
     k->setText(text);
     k->setCheckable(true);
@@ -227,7 +228,7 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     // Tab goes down the column as it is laid out.
     QWidget::setTabOrder(fett, grupper);
     QWidget::setTabOrder(grupper, gram);
-    auto* hjalp = new QPushButton(QStringLiteral("Visa hjälptexter"), this);
+    auto* hjalp = new Vaxeltryckknapp(QStringLiteral("Visa hjälptexter"), this);
     hjalp->setObjectName(QStringLiteral("ButtonHjalptexter"));
     hjalp->setCheckable(true);
     hjalp->setChecked(true);

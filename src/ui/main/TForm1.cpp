@@ -3,6 +3,7 @@
 #include "ui/app/Framflyttning.h"
 #include "ui/widgets/Maltidsgrid.h"
 #include "ui/widgets/MaltidsModell.h"
+#include "ui/widgets/Vaxelknappar.h"
 #include "Resultatpanel.h"
 #include "calc/OppnaBerakning.h"
 #include "calc/Resultat.h"
@@ -185,7 +186,7 @@ QWidget* TForm1::byggMaltidsdel()
                              QStringLiteral("Mm1"), QStringLiteral("Mm2"), QStringLiteral("Mm3"),
                              QStringLiteral("Mm4"), QStringLiteral("Mm5"), QStringLiteral("Mm6")};
     for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
-        auto* k = new QToolButton(del);
+        auto* k = new Vaxelknapp(del);
         k->setObjectName(QStringLiteral("SpeedButton%1").arg(m + 1));
         k->setText(texter.at(m));
         k->setCheckable(true);

@@ -9,6 +9,7 @@
 // (red), 18 pixels per BMI unit from x = 277, with the labels 18.5, 25, 30 and 35. A larger text widens
 // and heightens the scale so that every label keeps its field and none runs into the next.
 class BmiSkala : public QWidget {
+    Q_OBJECT
 public:
     explicit BmiSkala(QWidget* parent = nullptr);
     QSize sizeHint() const override;

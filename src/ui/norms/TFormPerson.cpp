@@ -63,6 +63,7 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
     m_bmrFriska->setMaximumWidth(60);
     m_bmrEtikett = new QLabel(QStringLiteral("BMR friska vuxna, kJ/kg"), this);
     m_bmrEtikett->setObjectName(QStringLiteral("LabelBMR"));
+    m_bmrEtikett->setBuddy(m_bmrFriska);
     m_bmrSjuk = new QLineEdit(QStringLiteral("180"), this);
     m_bmrSjuk->setObjectName(QStringLiteral("EditSjuk"));
     m_bmrSjuk->setToolTip(QStringLiteral("Skriv önskad BMR här"));
@@ -130,6 +131,7 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
     auto* rulla = new QScrollArea(this);
     rulla->setObjectName(QStringLiteral("ScrollBox1"));
     rulla->setFrameShape(QFrame::NoFrame);
+    rulla->setFocusPolicy(Qt::NoFocus); // Tab goes to the fields; the area follows the focus
     rulla->setWidgetResizable(true);
     rulla->setWidget(innehall);
     auto* helt = new QVBoxLayout(this);
@@ -170,6 +172,14 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
         if (typ == normtyp::PERSON)
             visaIndata();
     });
+    // The fields were moved into the scroll area after OK and Avbryt were made: Tab goes through the
+    // fields first, and the window opens in the first of them.
+    QWidget* sista = innehall;
+    for (QWidget* w = innehall->nextInFocusChain(); innehall->isAncestorOf(w); w = w->nextInFocusChain())
+        sista = w;
+    QWidget::setTabOrder(sista, ok);
+    QWidget::setTabOrder(ok, avbryt);
+    m_alder->setFocus();
     visaIndata();
     // The whole content when the screen has room for it, else as much as fits (the rest scrolls).
     const QSize onskad = innehall->sizeHint() + QSize(rulla->verticalScrollBar()->sizeHint().width(), 0) +

@@ -6,8 +6,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -24,9 +22,9 @@ bool ettAvFlera(const QAbstractButton* knapp)
     return knapp->autoExclusive();
 }
 
-class Vaxelknapp : public QAccessibleWidget {
+class TillgangligVaxel : public QAccessibleWidget {
 public:
-    explicit Vaxelknapp(QAbstractButton* knapp) : QAccessibleWidget(knapp) { addControllingSignal("toggled(bool)"); }
+    explicit TillgangligVaxel(QAbstractButton* knapp) : QAccessibleWidget(knapp) { addControllingSignal("toggled(bool)"); }
 
     QAbstractButton* knapp() const { return static_cast<QAbstractButton*>(object()); }
 
@@ -72,12 +70,13 @@ public:
     }
 };
 
-QAccessibleInterface* vaxelknappsfabrik(const QString&, QObject* objekt)
+// Asked with the object's own class name first, before Qt's factory answers for QToolButton or QPushButton.
+QAccessibleInterface* vaxelknappsfabrik(const QString& klass, QObject* objekt)
 {
-    auto* knapp = qobject_cast<QAbstractButton*>(objekt);
-    if (!knapp || !knapp->isCheckable() || qobject_cast<QCheckBox*>(knapp) || qobject_cast<QRadioButton*>(knapp))
+    if (klass != QLatin1String("Vaxelknapp") && klass != QLatin1String("Vaxeltryckknapp"))
         return nullptr;
-    return new Vaxelknapp(knapp);
+    auto* knapp = qobject_cast<QAbstractButton*>(objekt);
+    return knapp ? new TillgangligVaxel(knapp) : nullptr;
 }
 
 } // namespace
