@@ -265,12 +265,15 @@ void TstTillganglighet::sidofonsterSomDialoger_data()
     QTest::addColumn<QString>("fonster");
     QTest::addColumn<QString>("standard"); // the button Enter presses; none in the cookbook
     QTest::newRow("personlig norm") << "Personlignorm1" << "TFormPerson" << "ButtonOK";
+    QTest::newRow("Harris-Benedict") << "Harris1" << "TFormHarris" << "ButtonOK";
+    QTest::newRow("egen energi") << "Angesjlvnskadenergifrbrukning1" << "TFormEgenNorm" << "ButtonOK";
     // Enter there prints (its default button is "Skriv"): only Esc is pressed here.
     QTest::newRow("utskrift") << "Utskrift21" << "TFormUtskriftsval2" << QString();
     QTest::newRow("kokbok") << "Kokbok2" << "TFormKokbok" << QString();
 }
 
-// The side windows answer Enter and Esc as dialogs do, from a text box with the focus.
+// The side windows are dialogs to a screen reader and answer Enter and Esc as dialogs do, from a text
+// box with the focus.
 void TstTillganglighet::sidofonsterSomDialoger()
 {
     QFETCH(QString, meny);
@@ -292,6 +295,7 @@ void TstTillganglighet::sidofonsterSomDialoger()
     };
     QWidget* w = oppna();
     QVERIFY(w);
+    QCOMPARE(int(QAccessible::queryAccessibleInterface(w)->role()), int(QAccessible::Dialog));
     // A text box or, without one, any control that takes the focus.
     QWidget* fokus = w->findChild<QLineEdit*>();
     if (!fokus || !fokus->isVisible())
