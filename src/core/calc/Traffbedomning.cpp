@@ -161,7 +161,7 @@ Traffbedomning::Traffbedomning(const QString& text, const Synonymer& synonymer, 
             mal = synonymer.mal(vikta.mid(i, n).join(u' '));
         ++n;
         Plats plats;
-        QStringList borjan;
+        QVector<Borjan> borjan;
         QVector<Textord> egna;
         for (qsizetype k = i; k < i + n; ++k)
             egna.append(textord(ord.at(k), tabellord));
@@ -178,8 +178,10 @@ Traffbedomning::Traffbedomning(const QString& text, const Synonymer& synonymer, 
                 plats.alternativ.append(a);
             }
         }
-        for (const QVector<Textord>& a : std::as_const(plats.alternativ))
-            borjan.append(a.first().ord.ord.left(3));
+        for (const QVector<Textord>& a : std::as_const(plats.alternativ)) {
+            const QString b = a.first().ord.ord.left(3);
+            borjan.append({b, Bokstavsavtryck::For(b)});
+        }
         m_platser.append(plats);
         m_borjan.append(borjan);
         i += n;
@@ -228,8 +230,10 @@ int Traffbedomning::poang(const TLivsmedelPost& p) const
     if (m_platser.isEmpty())
         return -1;
     const QString vikt = p.NamnVikt.isEmpty() ? VikStavning(p.NamnVersal) : p.NamnVikt;
-    for (const QStringList& borjan : m_borjan) {
-        if (std::none_of(borjan.cbegin(), borjan.cend(), [&](const QString& b) { return vikt.contains(b); }))
+    for (const QVector<Borjan>& borjan : m_borjan) {
+        if (std::none_of(borjan.cbegin(), borjan.cend(), [&](const Borjan& b) {
+                return p.Avtryck.kanInnehalla(b.avtryck) && vikt.contains(b.text);
+            }))
             return -1;
     }
     const QString stamord = p.Stamord.isEmpty() ? StamordFor(p.NamnVersal) : p.Stamord;

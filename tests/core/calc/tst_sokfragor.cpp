@@ -4,6 +4,7 @@
 #include "Fixtur.h"
 #include "calc/Livsmedelssok.h"
 #include "calc/Picklistor.h"
+#include "calc/Traffbedomning.h"
 #include "fooddata/Livsmedelslistor.h"
 #include "fooddata/Synonymer.h"
 #include "fooddata/import/Hushallsenheter.h"
@@ -76,6 +77,7 @@ private slots:
     void exempel_data();
     void exempel();
     void ostIUtanOrd();
+    void grundpoangTak();
 
 private:
     Fixtur m_f;
@@ -207,6 +209,16 @@ void TstSokfragor::ostIUtanOrd()
     const QStringList block = lista.synlig.mid(1, 8);
     QVERIFY2(block.contains(QStringLiteral("Gulost, uspesifisert /No")), qPrintable(block.join(u'|')));
     QVERIFY(std::none_of(block.cbegin(), block.cend(), [](const QString& n) { return n.startsWith(u"Baconpostei"); }));
+}
+
+void TstSokfragor::grundpoangTak()
+{
+    // The best matches leave uncounted the foods that even with GRUNDPOANG_MAX could not reach the
+    // block: no food of the tables may get more, or a plainer food could be left out.
+    if (!m_importerat)
+        QSKIP("the official downloads are not beside this checkout");
+    for (const TLivsmedelPost& p : std::as_const(m_listor.LivsLista))
+        QVERIFY2(Grundpoang(p, false) <= GRUNDPOANG_MAX, qPrintable(p.Namn));
 }
 
 QTEST_GUILESS_MAIN(TstSokfragor)
