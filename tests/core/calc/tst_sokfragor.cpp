@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -174,7 +175,7 @@ void TstSokfragor::exempel_data()
 {
     QTest::addColumn<QString>("tabell");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("forsta"); // the beginning of the first food's name
+    QTest::addColumn<QString>("forsta"); // the beginning of the first food's name, a regular expression
     QTest::newRow("plural sv") << "se" << "tomater" << "Tomat";
     QTest::newRow("plural sv 2") << "se" << "räkor" << "Räka kokt";
     QTest::newRow("plural och form no") << "no" << "poteter kokte" << "Potet, ";
@@ -182,6 +183,12 @@ void TstSokfragor::exempel_data()
     QTest::newRow("sammansatt no") << "no" << "torskefilet" << "Torsk, filet";
     QTest::newRow("sammansatt med s no") << "no" << "røkelaks" << "Laks, røkt";
     QTest::newRow("sammansatt med s da") << "dk" << "hønseæg" << "Æg, høne";
+    // The everyday word for what the table names otherwise; the food, not a part of it; the kind the word
+    // means; the plain food, not a product named after it.
+    QTest::newRow("vardagsord da") << "dk" << "frikadeller" << "Kødboller, ";
+    QTest::newRow("helt ägg da") << "dk" << "æg" << "Æg, høne, (?!blomme|æggehvide)";
+    QTest::newRow("nötfärs no") << "no" << "kjøttdeig" << "Kjøttdeig, storfe, ";
+    QTest::newRow("choklad sv") << "se" << "choklad" << "(Mjölkchoklad|Mörk choklad)";
 }
 
 void TstSokfragor::exempel()
@@ -194,7 +201,8 @@ void TstSokfragor::exempel()
     TPicklista lista;
     SokLivsmedel(m_listor, text, filterFor(tabell), lista);
     const int val = ForstaValet(lista);
-    QVERIFY2(lista.synlig.value(val).startsWith(forsta), qPrintable(lista.synlig.mid(0, 10).join(u'|')));
+    const QRegularExpression borjan(u'^' + forsta);
+    QVERIFY2(borjan.match(lista.synlig.value(val)).hasMatch(), qPrintable(lista.synlig.mid(0, 10).join(u'|')));
 }
 
 void TstSokfragor::ostIUtanOrd()
