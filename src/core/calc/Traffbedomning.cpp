@@ -294,6 +294,7 @@ int Grundpoang(const TLivsmedelPost& p, bool fabrikat)
     bool ra = false;
     bool ospecificerad = false;
     bool del = false;
+    bool panerad = false;
     int antalOrd = 0;
     int ordUtanVikt = 0;
     ForVarjeOrd(namn, [&](QStringView o) {
@@ -304,6 +305,8 @@ int Grundpoang(const TLivsmedelPost& p, bool fabrikat)
         // the name the word is the food itself ("Blomme, rå" is a plum).
         del = del || (antalOrd > 0 && (o == u"BLOMME" || o == u"PLOMME" || o == u"ÄGGEBLOMME" || o == u"ÄGGEHVIDE" ||
                                        o == u"EGGEPLOMME" || o == u"EGGEHVITE"));
+        panerad = panerad || o.endsWith(u"PANERT") || o.endsWith(u"PANERET") || o.endsWith(u"PANERAD") ||
+                  o == u"GRILJERAD";
         ++antalOrd;
         // A fat share ("13 % fett") and "without" ("uten salt og vann") say how plain the food is rather
         // than that it is something more.
@@ -311,7 +314,8 @@ int Grundpoang(const TLivsmedelPost& p, bool fabrikat)
             ++ordUtanVikt;
     });
     int g = 0;
-    if (ra)
+    // Raw says plain only of a food not made into something else ("Torsk, filet, kavringpanert, rå").
+    if (ra && !panerad)
         g += 4;
     if (ospecificerad)
         g += 4;
@@ -334,8 +338,8 @@ int Grundpoang(const TLivsmedelPost& p, bool fabrikat)
         g -= 2;
     if (del)
         g -= 3;
-    // A dish or a mix: one food with another ("Paj m. köttfärs", "Makrell i tomat").
-    if (namn.contains(u" M. ") || namn.contains(u" MED ") || namn.contains(u" I "))
+    // A dish or a mix: one food with another ("Paj m. köttfärs", "Makrell i tomat"), or a breaded one.
+    if (namn.contains(u" M. ") || namn.contains(u" MED ") || namn.contains(u" I ") || panerad)
         g -= 2;
     // A household unit besides 100 g is given to everyday foods.
     if (!p.Enhet.isEmpty() && p.Enhet != u"100g")

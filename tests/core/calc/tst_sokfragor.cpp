@@ -189,6 +189,8 @@ void TstSokfragor::exempel_data()
     QTest::newRow("helt ägg da") << "dk" << "æg" << "Æg, høne, (?!blomme|æggehvide)";
     QTest::newRow("nötfärs no") << "no" << "kjøttdeig" << "Kjøttdeig, storfe, ";
     QTest::newRow("choklad sv") << "se" << "choklad" << "(Mjölkchoklad|Mörk choklad)";
+    QTest::newRow("mjölk da") << "dk" << "mælk" << "(Sødmælk|Letmælk|Minimælk|Skummetmælk)";
+    QTest::newRow("inte panerad no") << "no" << "torskefilet" << "Torsk, filet, (?!.*panert)";
 }
 
 void TstSokfragor::exempel()
