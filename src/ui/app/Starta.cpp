@@ -1,4 +1,5 @@
 #include "Starta.h"
+#include "ui/widgets/Fokusstil.h"
 
 #include "ui/lang/Qtoversattning.h"
 #include "ui/lang/Sprakfonster.h"
@@ -81,6 +82,7 @@ void Fonster::skapaAlla()
 
 bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
 {
+    SattFokusstil();
     fonster.form1 = std::make_unique<TForm1>(program);
     if (!fonster.form1->skapa(fel))
         return false;

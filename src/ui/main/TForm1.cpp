@@ -25,6 +25,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
@@ -66,7 +68,8 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Matlund"));
-    resize(1180, 800);
+    // Never larger than the screen's free area: a small screen keeps the window's edges in sight.
+    resize(QSize(1180, 800).boundedTo(screen()->availableGeometry().size()));
     setAcceptDrops(true);
 
     auto* ovre = new QSplitter(Qt::Horizontal, this);
@@ -95,7 +98,15 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(m_resultatpanel, &Resultatpanel::visaGramTotal, this, &TForm1::visaGramTotal);
     helt->setStretchFactor(0, 3);
     helt->setStretchFactor(1, 2);
-    setCentralWidget(helt);
+    // With large text the window's parts may need more room than the screen has: then the window
+    // scrolls, rather than hiding controls below its edge.
+    auto* rulle = new QScrollArea(this);
+    rulle->setObjectName(QStringLiteral("ScrollBoxHuvud"));
+    rulle->setWidget(helt);
+    rulle->setWidgetResizable(true);
+    rulle->setFrameShape(QFrame::NoFrame);
+    rulle->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(rulle);
 
     byggMenyer();
     byggSnabbmeny();
@@ -103,6 +114,18 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     sattHjalptexter();
     connect(&m_program.sprakbyte(), &Sprakbyte::bytt, this, &TForm1::sattHjalptexter);
     statusBar()->hide();
+    // Large text needs a larger window, up to the whole free area of the screen.
+    const QSize behov = helt->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height());
+    resize(size().expandedTo(behov).boundedTo(screen()->availableGeometry().size()));
+}
+
+void TForm1::anpassaKolumner()
+{
+    // The grid's own widths, each wide enough for its heading in the language and text size shown.
+    const int bredder[5] = {248, 47, 50, 45, 37};
+    QHeaderView* rubriker = m_grid->horizontalHeader();
+    for (int k = 0; k < 5; ++k)
+        m_grid->setColumnWidth(k, std::max(bredder[k] + (k == 0 ? 60 : 14), rubriker->sectionSizeHint(k)));
 }
 
 QWidget* TForm1::byggSokdel()
@@ -190,7 +213,7 @@ QWidget* TForm1::byggMaltidsdel()
         k->setText(texter.at(m));
         k->setCheckable(true);
         k->setAutoRaise(false);
-        k->setMinimumWidth(m < 3 ? FORSTA_KNAPP_BREDD : 42);
+        k->setMinimumWidth(std::max(m < 3 ? FORSTA_KNAPP_BREDD : 42, k->sizeHint().width()));
         grupp->addButton(k, m);
         rad->addWidget(k);
         m_maltidsknappar[m] = k;
@@ -217,10 +240,9 @@ QWidget* TForm1::byggMaltidsdel()
     m_modell = new MaltidsModell(m_program, this);
     m_grid = new Maltidsgrid(del);
     m_grid->setModel(m_modell);
-    const int bredder[5] = {248, 47, 50, 45, 37};
-    for (int k = 0; k < 5; ++k)
-        m_grid->setColumnWidth(k, bredder[k] + (k == 0 ? 60 : 14)); // room for today's fonts
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    anpassaKolumner();
+    connect(&m_program.sprakbyte(), &Sprakbyte::bytt, this, &TForm1::anpassaKolumner);
     layout->addWidget(m_grid, 1);
 
     auto* knappar = new QHBoxLayout;

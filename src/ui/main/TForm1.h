@@ -109,6 +109,7 @@ private:
     void sattFokus(Fokus fokus);
     void visaHjalptexter(bool pa);
     void sattHjalptexter();
+    void anpassaKolumner();
     void sattRubrik(const QString& rubrik);
     // The help memo shows while help texts are on and the current meal holds no entry.
     void visaHjalpmemo();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 
 Maltidsgrid::Maltidsgrid(QWidget* parent) : QTableView(parent)
 {
@@ -27,7 +28,24 @@ Maltidsgrid::Maltidsgrid(QWidget* parent) : QTableView(parent)
     // The row colours are chosen to read on this grey (see MaltidsTextfarg).
     QPalette p = palette();
     p.setColor(QPalette::AlternateBase, RADBAKGRUND_ALTERNATIV);
+    // The cursor cell: dark enough for its white text (4.5:1), and so at least 3:1 on both row colours.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::HighlightedText, Qt::white);
+        p.setColor(g, QPalette::Highlight, MorkareTills(p.color(g, QPalette::Highlight), {QColor(Qt::white)}, TEXTKONTRAST));
+    }
     setPalette(p);
+}
+
+void Maltidsgrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void Maltidsgrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 int Maltidsgrid::aktuellRad() const
@@ -152,6 +170,31 @@ void Maltidsgrid::dropEvent(QDropEvent* event)
 }
 
 MaltidsDelegat::MaltidsDelegat(Maltidsgrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+QColor MaltidsDelegat::VilandeMarkor()
+{
+    return QColor(0x76, 0x76, 0x76);
+}
+
+void MaltidsDelegat::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // The highlighted cursor is where the keys go: shown only while the grid has the focus. Without
+    // it the current cell keeps a thin grey frame, so the place is not lost.
+    if (m_grid->hasFocus()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem utan(option);
+    utan.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QStyledItemDelegate::paint(painter, utan, index);
+    if (index == m_grid->currentIndex()) {
+        painter->save();
+        painter->setPen(QPen(VilandeMarkor(), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -1.5, -1.5));
+        painter->restore();
+    }
+}
 
 bool MaltidsDelegat::eventFilter(QObject* editor, QEvent* event)
 {

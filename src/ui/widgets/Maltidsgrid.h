@@ -36,6 +36,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class MaltidsDelegat;
@@ -50,6 +52,9 @@ class MaltidsDelegat : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit MaltidsDelegat(Maltidsgrid* grid);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The frame of the current cell while the grid has not the focus.
+    static QColor VilandeMarkor();
 
 protected:
     bool eventFilter(QObject* editor, QEvent* event) override;
