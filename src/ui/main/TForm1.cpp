@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -149,14 +150,20 @@ QWidget* TForm1::byggSokdel()
     m_sokruta->installEventFilter(this);
     layout->addWidget(m_sokruta);
 
-    auto* lander = new QHBoxLayout;
+    auto* lander = new QGridLayout;
     m_svensk = kryss(QStringLiteral("CheckBoxSvensk"), QStringLiteral("Svensk mat"), del);
     m_norsk = kryss(QStringLiteral("CheckBoxNorsk"), QStringLiteral("Norsk mat"), del);
     m_dansk = kryss(QStringLiteral("CheckBoxDansk"), QStringLiteral("Dansk mat"), del);
     m_dabas = kryss(QStringLiteral("CheckBoxDabas"), QStringLiteral("DABAS"), del);
+    // One row, or two where large text makes the row wider than the search part should be.
+    int bredd = 0;
     for (QCheckBox* k : {m_svensk, m_norsk, m_dansk, m_dabas})
-        lander->addWidget(k);
-    lander->addStretch();
+        bredd += k->sizeHint().width();
+    const int perRad = bredd > 420 ? 2 : 4;
+    const std::array<QCheckBox*, 4> rutor{m_svensk, m_norsk, m_dansk, m_dabas};
+    for (int i = 0; i < 4; ++i)
+        lander->addWidget(rutor[i], i / perRad, i % perRad);
+    lander->setColumnStretch(perRad, 1);
     layout->addLayout(lander);
 
     m_grupper = new QComboBox(del);
@@ -200,7 +207,7 @@ QWidget* TForm1::byggMaltidsdel()
     auto* layout = new QVBoxLayout(del);
     layout->setContentsMargins(4, 8, 8, 4);
 
-    auto* rad = new QHBoxLayout;
+    auto* rad = new QGridLayout;
     rad->setSpacing(2);
     auto* grupp = new QButtonGroup(this);
     grupp->setExclusive(true);
@@ -215,19 +222,25 @@ QWidget* TForm1::byggMaltidsdel()
         k->setAutoRaise(false);
         k->setMinimumWidth(std::max(m < 3 ? FORSTA_KNAPP_BREDD : 42, k->sizeHint().width()));
         grupp->addButton(k, m);
-        rad->addWidget(k);
         m_maltidsknappar[m] = k;
         // A press on the current meal's button shows its pick list; "clicked" fires on every press.
         connect(k, &QToolButton::clicked, this, [this, m] { m_program.sokning().ValjMaltid(m); });
     }
     m_maltidsknappar[0]->setChecked(true);
-    rad->addStretch();
+    // The nine buttons in one row, or in two where large text makes one row too wide.
+    int bredd = 0;
+    for (QToolButton* k : m_maltidsknappar)
+        bredd += k->sizeHint().width();
+    const int perRad = bredd > 560 ? 5 : MALTIDER_PER_DAG;
+    for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+        rad->addWidget(m_maltidsknappar[m], m / perRad, m % perRad);
+    rad->setColumnStretch(perRad, 1);
     m_dagar = new QComboBox(del);
     m_dagar->setObjectName(QStringLiteral("ComboBoxDagar"));
     for (int d = 0; d < ANTAL_DAGAR; ++d)
         m_dagar->addItem(Dagtext(d));
     m_dagar->setMaxVisibleItems(21);
-    rad->addWidget(m_dagar);
+    rad->addWidget(m_dagar, 0, perRad + 1);
     layout->addLayout(rad);
 
     m_rubrik = new QLabel(del);
@@ -242,7 +255,7 @@ QWidget* TForm1::byggMaltidsdel()
     m_grid->setModel(m_modell);
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     anpassaKolumner();
-    connect(&m_program.sprakbyte(), &Sprakbyte::bytt, this, &TForm1::anpassaKolumner);
+    connect(m_modell, &QAbstractItemModel::headerDataChanged, this, &TForm1::anpassaKolumner);
     layout->addWidget(m_grid, 1);
 
     auto* knappar = new QHBoxLayout;

@@ -33,19 +33,31 @@ Maltidsgrid::Maltidsgrid(QWidget* parent) : QTableView(parent)
         p.setColor(g, QPalette::HighlightedText, Qt::white);
         p.setColor(g, QPalette::Highlight, MorkareTills(p.color(g, QPalette::Highlight), {QColor(Qt::white)}, TEXTKONTRAST));
     }
+    m_markor = p.color(QPalette::Active, QPalette::Highlight);
     setPalette(p);
+    sattMarkor(false);
+}
+
+void Maltidsgrid::sattMarkor(bool fokus)
+{
+    // The row behind the cell is filled with the highlight too: without the focus that fill is nothing.
+    QPalette p = palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::Highlight, fokus ? m_markor : QColor(Qt::transparent));
+    setPalette(p);
+    viewport()->update();
 }
 
 void Maltidsgrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    viewport()->update();
+    sattMarkor(true);
 }
 
 void Maltidsgrid::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
-    viewport()->update();
+    sattMarkor(false);
 }
 
 int Maltidsgrid::aktuellRad() const
@@ -170,6 +182,19 @@ void Maltidsgrid::dropEvent(QDropEvent* event)
 }
 
 MaltidsDelegat::MaltidsDelegat(Maltidsgrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+QWidget* MaltidsDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // The editor has the focus while the grid has not: its selected text keeps the cursor's colour.
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor) {
+        QPalette p = editor->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::Highlight, m_grid->m_markor);
+        editor->setPalette(p);
+    }
+    return editor;
+}
 
 QColor MaltidsDelegat::VilandeMarkor()
 {

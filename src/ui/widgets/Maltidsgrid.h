@@ -45,6 +45,9 @@ private:
     // A commit from the cell editor: its text, and the key that ended it.
     void bekraftaFranEditor(const QString& text, int tangent);
     void flytta(int tangent);
+    // The highlighted cursor while the grid has the focus, none without it.
+    void sattMarkor(bool fokus);
+    QColor m_markor;
 };
 
 // Ends editing on Enter, Up and Down and hands the typed text to the grid as a commit.
@@ -53,6 +56,7 @@ class MaltidsDelegat : public QStyledItemDelegate {
 public:
     explicit MaltidsDelegat(Maltidsgrid* grid);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The frame of the current cell while the grid has not the focus.
     static QColor VilandeMarkor();
 
