@@ -108,6 +108,7 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     rulle->setFrameShape(QFrame::NoFrame);
     rulle->setFocusPolicy(Qt::NoFocus);
     setCentralWidget(rulle);
+    helt->installEventFilter(this);
 
     byggMenyer();
     byggSnabbmeny();
@@ -115,9 +116,6 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     sattHjalptexter();
     connect(&m_program.sprakbyte(), &Sprakbyte::bytt, this, &TForm1::sattHjalptexter);
     statusBar()->hide();
-    // Large text needs a larger window, up to the whole free area of the screen.
-    const QSize behov = helt->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height());
-    resize(size().expandedTo(behov).boundedTo(screen()->availableGeometry().size()));
 }
 
 void TForm1::anpassaKolumner()
@@ -127,6 +125,26 @@ void TForm1::anpassaKolumner()
     QHeaderView* rubriker = m_grid->horizontalHeader();
     for (int k = 0; k < 5; ++k)
         m_grid->setColumnWidth(k, std::max(bredder[k] + (k == 0 ? 60 : 14), rubriker->sectionSizeHint(k)));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    rymInnehallet();
+}
+
+void TForm1::rymInnehallet()
+{
+    // Large text can make the window's parts need more room than the window has (a food's bold
+    // meal button, the legend): the window then grows, up to the screen's free area; beyond that the
+    // parts scroll. It never shrinks by itself.
+    auto* rulle = static_cast<QScrollArea*>(centralWidget());
+    const QSize over = (rulle->widget()->size() - rulle->viewport()->size()).expandedTo(QSize(0, 0));
+    if ((over.width() == 0 && over.height() == 0) || !isVisible() || isMaximized() || isFullScreen())
+        return;
+    const QSize ny = (size() + over).boundedTo(screen()->availableGeometry().size()).expandedTo(size());
+    if (ny != size())
+        resize(ny);
 }
 
 QWidget* TForm1::byggSokdel()

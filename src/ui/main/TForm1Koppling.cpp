@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 void TForm1::koppla()
@@ -155,6 +157,8 @@ void TForm1::koppla()
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && objekt == static_cast<QScrollArea*>(centralWidget())->widget())
+        QTimer::singleShot(0, this, &TForm1::rymInnehallet);
     // The start text ("Sök", "Find", …) is replaced by the first key, however the box got the focus.
     if (objekt == m_sokruta && event->type() == QEvent::FocusIn &&
         Spraktexter::ArSokrutansOrd(m_sokruta->text()))

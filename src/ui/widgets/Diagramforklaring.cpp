@@ -44,8 +44,10 @@ Diagramforklaring::Diagramforklaring(QWidget* parent) : QWidget(parent)
     layout->setSpacing(2);
     layout->addWidget(m_rubrik);
     layout->addWidget(m_lista, 1);
-    // About sixteen characters wide, whatever the text size.
-    setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0123456789ABCDEF")));
+    // About sixteen characters wide; with large text twelve, leaving the chart its room.
+    const QFontMetrics fm = fontMetrics();
+    setFixedWidth(std::max(fm.horizontalAdvance(QStringLiteral("0123456789AB")),
+                           std::min(fm.horizontalAdvance(QStringLiteral("0123456789ABCDEF")), 180)));
     hide();
 }
 
