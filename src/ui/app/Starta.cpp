@@ -214,7 +214,12 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
                              [&fonster, visaFonster] { visaFonster(fonster.formInsulin.get()); });
         });
     fonster.formUtskriftsval.satt(
-        [&program, huvud] { return std::make_unique<TFormUtskriftsval2>(program.utskrivare(), huvud); }, iSprak(inget));
+        [&program, huvud] {
+            auto fonstret = std::make_unique<TFormUtskriftsval2>(program.utskrivare(), huvud);
+            fonstret->sattSpraktexter(&program.spraktexter);
+            return fonstret;
+        },
+        iSprak(inget));
     visaVid(&TForm1::visaUtskrift, fonster.formUtskriftsval);
     // Recipes and the cookbook. The printed recipe's preview opens over the window it was asked from.
     Utskrivare& utskrivare = program.utskrivare();
