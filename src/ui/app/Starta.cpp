@@ -1,5 +1,6 @@
 #include "Starta.h"
 #include "ui/widgets/Fokusstil.h"
+#include "ui/widgets/Skarmanpassning.h"
 
 #include "ui/lang/Qtoversattning.h"
 #include "ui/lang/Sprakfonster.h"
@@ -117,6 +118,7 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
             hook(fonstret);
             if (sprak.byten() > 0)
                 TillampaSprak(fonstret, sprak);
+            AnpassaTillSkarmen(fonstret);
         };
     };
     auto gor = [&program, huvud, iSprak](auto& vidBehov, auto hook) {
