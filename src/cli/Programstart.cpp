@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "base/Frittminne.h"
+#include "base/Installningsfiler.h"
 #include "fooddata/Tabellager.h"
 
 QTextStream& ut()
@@ -37,6 +38,14 @@ bool starta(Program& program, bool medListor)
 
 } // namespace
 
-bool StartaUtanFonster(Program& program) { return starta(program, true); }
+bool StartaUtanFonster(Program& program)
+{
+    if (!starta(program, true))
+        return false;
+    // What a command writes names meals and nutrients in the language the program starts in on this
+    // working folder, as its headings are.
+    program.sprakbyte().SattSprakUtanFonster(SprakForLandskod(program.installningar.Landskod));
+    return true;
+}
 
 bool StartaForStatistik(Program& program) { return starta(program, false); }

@@ -95,6 +95,8 @@ const TFyraSprak RADER[] = {
     {u8"Ange lösenord", u8"Angiv adgangskode", u8"Enter the password", u8"Oppgi passord"},
     {u8"LÖSENORD", u8"ADGANGSKODE", u8"PASSWORD", u8"PASSORD"},
     {u8"Fel lösenord!", u8"Forkert adgangskode!", u8"Wrong password!", u8"Feil passord!"},
+    // The own-foods table says it in English in every Swedish window too.
+    {u8"Wrong password!", u8"Forkert adgangskode!", u8"Wrong password!", u8"Feil passord!"},
 
     // File dialogs' captions.
     {u8"Spara beräkning", u8"Gem beregning", u8"Save calculation", u8"Lagre beregning"},

@@ -41,6 +41,9 @@ public:
     int byten() const { return m_byten; }
     // The current language by its number (SVENSKA, ENGELSKA, DANSKA, NORSKA).
     int sprak() const { return m_.AktuelltSprak; }
+    // Work without windows (the command line): the calculation's meal names and headings and the
+    // nutrient names in the language's built-in set; no captions and no language file.
+    void SattSprakUtanFonster(int sprak) { SattSprak(sprak); }
 
 signals:
     // The windows restore their Swedish texts and apply poster().

@@ -2,6 +2,7 @@
 
 #include "Webblasare.h"
 #include "base/Sparfildialog.h"
+#include "lang/Meddelandekatalog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -181,6 +182,11 @@ QString DialogerQt::oppnaFil(const QString& rubrik, const QString& mapp, const Q
     return forstaFil(dialog);
 }
 
+QString DialogerQt::pa(const QString& svensk) const
+{
+    return m_sprak ? OversattMeddelande(svensk, *m_sprak) : svensk;
+}
+
 QString DialogerQt::sparaFil(const QString& rubrik, const QString& mapp, const QString& filter, const QString& forslag)
 {
     QWidget* over = FragandeFonster();
@@ -199,7 +205,7 @@ QString DialogerQt::sparaFil(const QString& rubrik, const QString& mapp, const Q
         const QString fil = forstaFil(dialog);
         if (fil.isEmpty())
             return {};
-        if (!QFileInfo::exists(fil) || fragaJaNej(ErsattFraga(fil)) == Svar::Ja)
+        if (!QFileInfo::exists(fil) || fragaJaNej(pa(ErsattFraga(fil))) == Svar::Ja)
             return fil;
     }
 }
@@ -220,6 +226,6 @@ void DialogerQt::oppnaWebbadress(const QUrl& adress)
     if ((adress.isLocalFile() || WebblasareFinns()) && QDesktopServices::openUrl(adress))
         return;
     const QString vad = adress.isLocalFile() ? QDir::toNativeSeparators(adress.toLocalFile()) : adress.toString();
-    visaMeddelande(QStringLiteral("Det finns ingen webbläsare att öppna sidan i. Adressen är:\n%1").arg(vad),
+    visaMeddelande(pa(QStringLiteral("Det finns ingen webbläsare att öppna sidan i. Adressen är:\n%1").arg(vad)),
                    Ikon::Information);
 }

@@ -21,6 +21,10 @@ public:
     // The window dialogs open above when no window of the program is active (the main window).
     void sattForalder(QWidget* foralder) { m_foralder = foralder; }
 
+    // The language the save dialog's own question about replacing a file is asked in (the program's
+    // current language, read each time); Swedish until it is set.
+    void sattSprak(const int* sprak) { m_sprak = sprak; }
+
     // The window a dialog opens above: a dialog already open, else the active window, else the
     // window the user activated last that is still shown, else the one given by sattForalder.
     QWidget* FragandeFonster() const;
@@ -36,7 +40,11 @@ public:
     void oppnaWebbadress(const QUrl& adress) override;
 
 private:
+    // A text of the dialogs' own in the language set by sattSprak.
+    QString pa(const QString& svensk) const;
+
     QPointer<QWidget> m_foralder;
+    const int* m_sprak = nullptr;
     std::unique_ptr<Aktiveringsordning> m_ordning;
 };
 

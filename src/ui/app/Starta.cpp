@@ -390,8 +390,10 @@ int Starta(QApplication& app, const QString& arbetsmapp, Dialoger& dialoger, con
     if (lage.skrivskyddad)
         new Skrivskyddsvakt(program, huvud);
     // A dialog asked for while no window of the program is active opens above the main window.
-    if (auto* qt = dynamic_cast<DialogerQt*>(&dialoger))
+    if (auto* qt = dynamic_cast<DialogerQt*>(&dialoger)) {
         qt->sattForalder(huvud);
+        qt->sattSprak(&program.AktuelltSprak);
+    }
     QObject::connect(huvud, &TForm1::stangt, &app, &QApplication::quit, Qt::QueuedConnection);
     // A later start on this folder hands its file here; this window comes to the front.
     if (lage.ensam)

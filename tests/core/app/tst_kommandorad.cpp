@@ -21,6 +21,8 @@ class TstKommandorad : public QObject {
 private slots:
     void kommandon_data();
     void kommandon();
+    void exportFoljerMappensSprak_data();
+    void exportFoljerMappensSprak();
 };
 
 namespace {
@@ -252,6 +254,37 @@ void TstKommandorad::kommandon()
         QVERIFY(p.f.lasFil(skriven).startsWith("<!DOCTYPE html") || p.f.lasFil(skriven).contains("<html"));
     else if (!skriven.isEmpty())
         QVERIFY2(!p.f.lasFil(skriven).isEmpty(), qPrintable(skriven));
+}
+
+void TstKommandorad::exportFoljerMappensSprak_data()
+{
+    QTest::addColumn<QByteArray>("land");
+    QTest::addColumn<QString>("maltid"); // the first meal's name in the export
+    QTest::addColumn<QString>("naring"); // a nutrient's name in the export
+    QTest::newRow("svensk") << QByteArray("S") << "Frukost" << "Kolhydrat";
+    QTest::newRow("dansk") << QByteArray("D") << "Morgenmad" << "Kulhydrat";
+    QTest::newRow("norsk") << QByteArray("N") << "Frokost" << "Karbohydr";
+    QTest::newRow("engelsk") << QByteArray("E") << "Breakfast" << "Carbohydr";
+}
+
+// The meals and nutrients are named in the language of the working folder's country, as the headings are:
+// a Danish reader must not take the Swedish "Frukost" for lunch.
+void TstKommandorad::exportFoljerMappensSprak()
+{
+    QFETCH(QByteArray, land);
+    QFETCH(QString, maltid);
+    QFETCH(QString, naring);
+    Programfixtur p;
+    QVERIFY(p.sparaGrotberakning());
+    p.f.skrivFil(QStringLiteral("country.txt"), land + "\r\n");
+    QProcess cli;
+    cli.start(QStringLiteral(MATLUND_CLI), {"export", p.f.fil("gröt.diet"), "--format", "csv", "--all-nutrients",
+                                            "--out", p.f.fil("e.csv"), "--into", p.f.mapp()});
+    QVERIFY(cli.waitForFinished(60000));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    const QString csv = QString::fromUtf8(p.f.lasFil(QStringLiteral("e.csv")));
+    QVERIFY2(csv.contains(maltid), qPrintable(csv.left(400)));
+    QVERIFY2(csv.contains(naring), qPrintable(csv.left(400)));
 }
 
 QTEST_MAIN(TstKommandorad)

@@ -118,6 +118,10 @@ void TstSprakuppsattningar::meddelandenVisasPaSpraket_data()
                                             << "Energy must lie between 0 and 20000 kcal per day.";
     QTest::newRow("rader da") << "1 rader sparade." << int(DANSKA) << "1 rækker gemt.";
     QTest::newRow("lösenord no") << "Ange lösenord" << int(NORSKA) << "Oppgi passord";
+    QTest::newRow("egna livsmedlens lösenord da") << "Wrong password!" << int(DANSKA) << "Forkert adgangskode!";
+    QTest::newRow("egna livsmedlens lösenord sv") << "Wrong password!" << int(SVENSKA) << "Wrong password!";
+    QTest::newRow("ersätta fil no") << "/tmp/a.diet finns redan.\nVill du ersätta den?" << int(NORSKA)
+                                    << "/tmp/a.diet finnes allerede.\nVil du erstatte den?";
     QTest::newRow("okänd text") << "Banan, rå" << int(ENGELSKA) << "Banan, rå";
     QTest::newRow("svenska") << "Spara beräkning" << int(SVENSKA) << "Spara beräkning";
     QTest::newRow("anmärkning en") << "fett 120,0 g per 100 g" << int(ENGELSKA) << "fat 120,0 g per 100 g";
