@@ -137,12 +137,14 @@ void TForm1::rymInnehallet()
 {
     // Large text can make the window's parts need more room than the window has (a food's bold
     // meal button, the legend): the window then grows, up to the screen's free area; beyond that the
-    // parts scroll. It never shrinks by itself.
+    // parts scroll. A window larger than the screen shrinks to it.
+    if (!isVisible() || isMaximized() || isFullScreen())
+        return;
     auto* rulle = static_cast<QScrollArea*>(centralWidget());
     const QSize over = (rulle->widget()->size() - rulle->viewport()->size()).expandedTo(QSize(0, 0));
-    if ((over.width() == 0 && over.height() == 0) || !isVisible() || isMaximized() || isFullScreen())
-        return;
-    const QSize ny = (size() + over).boundedTo(screen()->availableGeometry().size()).expandedTo(size());
+    // The frame too stays on the screen.
+    const QSize storst = screen()->availableGeometry().size() - (frameGeometry().size() - size());
+    const QSize ny = (size() + over).boundedTo(storst);
     if (ny != size())
         resize(ny);
 }

@@ -3,7 +3,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTest>
@@ -102,6 +105,7 @@ void TstStortext::huvudfonstretPaEnLitenSkarm()
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     QApplication::processEvents();
+    QCOMPARE(f->screen()->availableGeometry().size(), SKARM);
     QVERIFY2(f->width() <= SKARM.width() && f->height() <= SKARM.height(),
              qPrintable(QStringLiteral("%1x%2").arg(f->width()).arg(f->height())));
     const QStringList utanfor = utanforSkarmen(f);
@@ -110,5 +114,25 @@ void TstStortext::huvudfonstretPaEnLitenSkarm()
     QVERIFY2(kapade.isEmpty(), qPrintable(kapade.join(u", ")));
 }
 
-QTEST_MAIN(TstStortext)
+// The test's screen is that laptop's: the offscreen platform is given one of 1366 x 768.
+int main(int argc, char* argv[])
+{
+    QTemporaryDir mapp;
+    const QString fil = mapp.filePath(QStringLiteral("skarm.json"));
+    QFile json(fil);
+    if (!json.open(QIODevice::WriteOnly))
+        return 1;
+    json.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "liten", "x": 0, "y": 0, "width": %1,
+        "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(SKARM.width())
+                   .arg(SKARM.height())
+                   .toUtf8());
+    json.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + fil.toLocal8Bit());
+    QApplication app(argc, argv);
+    TstStortext test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_stortext.moc"
