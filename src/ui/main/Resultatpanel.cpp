@@ -105,6 +105,8 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
 
     // Centre: the bars (with their pages) or the two pies.
     m_staplar = new Stapeldiagram(this);
+    // Room for the labels and some bar, whatever the text size.
+    m_staplar->setMinimumWidth(QFontMetrics(m_staplar->etikettfont()).horizontalAdvance(u'M') * 40);
     m_memo = new QLabel(QStringLiteral("För att få staplar måste du ange hur stor\ndel av dagsbehovet som denna måltid "
                                        "ska ge.\nDet gör du under Arkiv/Inställningar."),
                         m_staplar);

@@ -99,6 +99,8 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(m_resultatpanel, &Resultatpanel::visaGramTotal, this, &TForm1::visaGramTotal);
     helt->setStretchFactor(0, 3);
     helt->setStretchFactor(1, 2);
+    // The result panel starts with the height its buttons need; the meal grid takes the rest.
+    helt->setSizes({std::max(1, 800 - m_resultatpanel->sizeHint().height()), m_resultatpanel->sizeHint().height()});
     // With large text the window's parts may need more room than the screen has: then the window
     // scrolls, rather than hiding controls below its edge.
     auto* rulle = new QScrollArea(this);

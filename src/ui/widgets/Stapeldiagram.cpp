@@ -105,8 +105,6 @@ Stapeldiagram::Stapeldiagram(QWidget* parent) : QChartView(new QChart, parent)
     etikettFont.setPointSizeF(font().pointSizeF() * 0.9);
     m_kategorier->setLabelsFont(etikettFont);
     m_kategorier->setTruncateLabels(false); // the labels carry the figures: never cut them
-    // Room for the labels and some bar, whatever the text size.
-    setMinimumWidth(QFontMetrics(etikettFont).horizontalAdvance(u'M') * 40);
     m_varden = new QValueAxis(diagram);
     m_varden->setRange(0, 200);
     m_varden->setTickCount(9);
