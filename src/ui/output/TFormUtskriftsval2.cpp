@@ -3,6 +3,7 @@
 #include "ui/app/DialogerQt.h"
 
 #include "output/Rapport.h"
+#include "Forhandsbeskrivning.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -166,6 +167,7 @@ void TFormUtskriftsval2::visaForhandsgranskning(const TUtskrift& utskrift)
     if (auto* forhand = dialog.findChild<QPrintPreviewWidget*>()) {
         forhand->setZoomMode(QPrintPreviewWidget::CustomZoom);
         forhand->setZoomFactor(1.0);
+        BeskrivForhandsgranskning(*forhand, utskrift, m_sprak ? *m_sprak : Spraktexter{});
     }
     dialog.setWindowState(Qt::WindowMaximized);
     StallOverAllaFonster(dialog);

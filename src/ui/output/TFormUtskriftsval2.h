@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lang/Spraktexter.h"
 #include "output/Utskrivare.h"
 
 #include "ui/widgets/Sidodialog.h"
@@ -21,6 +22,8 @@ public:
     TUtskriftsval val() const;
     // SkrivUtskrift: build, then preview (the window's own dialog) or file.
     void skriv();
+    // The program's texts, for what the preview tells a screen reader in the user's language.
+    void sattSpraktexter(const Spraktexter* sprak) { m_sprak = sprak; }
 
 signals:
     // A test replaces the modal preview by listening here; nobody listening opens QPrintPreviewDialog.
@@ -41,4 +44,5 @@ private:
     QGroupBox* m_filtypRuta;
     QButtonGroup* m_filtyp;
     QCheckBox* m_cirklar;
+    const Spraktexter* m_sprak = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "Fonsterfixtur.h"
 #include "Tangenter.h"
 #include "ui/lang/Tillgangligafonster.h"
+#include "ui/widgets/Fokusstil.h"
+#include "ui/widgets/Maltidsgrid.h"
 #include "ui/widgets/Stapeldiagram.h"
 
 #include <QAbstractButton>
@@ -234,8 +236,8 @@ void TstTillganglighet::menytangentOppnarEnheter()
     QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("dl"));
 }
 
-// Food rows read as text (4.5:1) and bar segments stand out as marks (3:1) on white and on the grey of
-// every other row.
+// Food rows read as text (4.5:1) and bar segments, the focus ring and the grid's resting cursor stand
+// out as marks (3:1) on white and on the grey of every other row.
 void TstTillganglighet::kontrastRaderOchStaplar()
 {
     Fonsterfixtur fx;
@@ -256,6 +258,14 @@ void TstTillganglighet::kontrastRaderOchStaplar()
             if (wcag(stapel, bakgrund) < 3.0)
                 fel.append(QStringLiteral("stapel %1 %2 på %3: %4").arg(s + 1).arg(stapel.name(), bakgrund.name()).arg(wcag(stapel, bakgrund)));
     }
+    // The focus ring and the frame of the grid's current cell without the focus are marks too (3:1),
+    // on the rows and on the window.
+    const QList<QPair<QString, QColor>> marken{{QStringLiteral("fokusram"), Fokusstil::Fokusfarg(QApplication::palette())},
+                                               {QStringLiteral("vilande markör"), MaltidsDelegat::VilandeMarkor()}};
+    for (const auto& [namn, farg] : marken)
+        for (const QColor& bakgrund : {vit, gra, QApplication::palette().color(QPalette::Window)})
+            if (wcag(farg, bakgrund) < 3.0)
+                fel.append(QStringLiteral("%1 %2 på %3: %4").arg(namn, farg.name(), bakgrund.name()).arg(wcag(farg, bakgrund)));
     QVERIFY2(fel.isEmpty(), qPrintable(fel.join(u"; ")));
 }
 
