@@ -1,6 +1,7 @@
 // Takes screenshots of the real windows over a working folder, for looking at them:
 //   skarmbild WORKDIR OUTDIR
 // It searches and adds a few foods as a user would, then saves TForm1.png and friends.
+// With SKARMBILD_TEXT=2 in the environment the text is twice its size, as a desktop with large text has it.
 #include "calc/Livsmedelssok.h"
 #include "FakeDialoger.h"
 #include "ui/app/Starta.h"
@@ -108,6 +109,12 @@ QStringList SynligaTexter(QWidget& fonster)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // SKARMBILD_TEXT=2 takes the pictures with the text twice its size (the desktop's large text).
+    if (const double skala = qEnvironmentVariable("SKARMBILD_TEXT").toDouble(); skala > 0) {
+        QFont f = QApplication::font();
+        f.setPointSizeF(f.pointSizeF() * skala);
+        QApplication::setFont(f);
+    }
     if (argc != 3 && argc != 4) {
         qWarning("usage: skarmbild WORKDIR OUTDIR [LANGUAGE-MENU-ITEM]");
         return 64;

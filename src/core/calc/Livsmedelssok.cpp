@@ -15,13 +15,20 @@ namespace {
 
 const QString RESERV = QStringLiteral("RESERV");
 const QString UTGA = QStringLiteral("UTGÅ");
+const QString NORSK = QStringLiteral("/NO");
+const QString DANSK = QStringLiteral("/DK");
+const Bokstavsavtryck UTGA_AVTRYCK = Bokstavsavtryck::For(UTGA);
+const Bokstavsavtryck NORSK_AVTRYCK = Bokstavsavtryck::For(NORSK);
+const Bokstavsavtryck DANSK_AVTRYCK = Bokstavsavtryck::For(DANSK);
 
 // S, and when it holds a blank the words before and after the first blank; the same in the folded
-// spelling (base/Stavning.h).
+// spelling (base/Stavning.h). The letters' print of what a name must contain lets most names be
+// passed by unread.
 struct Sokord {
     QString s;
     bool medBlank = false;
     QString w1, w2;
+    Bokstavsavtryck avtryck;
 
     explicit Sokord(const QString& versal) : s(versal)
     {
@@ -31,17 +38,18 @@ struct Sokord {
             w1 = s.left(blank);
             w2 = s.mid(blank + 1);
         }
+        avtryck = medBlank ? Bokstavsavtryck::For(w1) | Bokstavsavtryck::For(w2) : Bokstavsavtryck::For(s);
     }
     bool borjar(const QString& n) const { return n.startsWith(s); }
-    bool innehaller(const QString& n) const
+    // namnAvtryck: the print of n, or one that allows everything.
+    bool innehaller(const QString& n, const Bokstavsavtryck& namnAvtryck = Bokstavsavtryck()) const
     {
-        if (borjar(n))
+        if (borjar(n) || !namnAvtryck.kanInnehalla(avtryck))
             return false;
         if (medBlank)
             return !w1.isEmpty() && !w2.isEmpty() && n.contains(w1) && n.contains(w2);
         return n.contains(s);
     }
-    bool passar(const QString& n) const { return borjar(n) || innehaller(n); }
 };
 
 struct Sokfraga {
@@ -70,6 +78,13 @@ bool vikerInte(const TLivsmedelPost& p)
     return !p.NamnVikt.isEmpty() && p.NamnVikt.constData() == p.NamnVersal.constData();
 }
 
+// The upper-case name holds the text (one of the marks above); the print, where it is the upper-case
+// name's, spares the search in most names.
+bool namnetHar(const TLivsmedelPost& p, const QString& text, const Bokstavsavtryck& avtryck)
+{
+    return (!vikerInte(p) || p.Avtryck.kanInnehalla(avtryck)) && p.NamnVersal.contains(text);
+}
+
 using Villkor = std::function<bool(const TLivsmedelPost&)>;
 
 bool medtas(const TLivsmedelPost& p, const Villkor& villkor)
@@ -86,24 +101,36 @@ int sokI(const TLivsmedelLista& lista, const Sokfraga& sok, const Villkor& villk
         traffad->assign(size_t(lista.size()), 0);
     // Where neither the text nor a name folds, the folded passes would repeat the first two.
     const bool textenViks = sok.vikt.s != sok.ord.s;
+    // The pass that finds each entry, -1 for none: each name is looked at once.
+    std::vector<signed char> fynd(size_t(lista.size()), -1);
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const TLivsmedelPost& p = lista.at(i);
+        // The print is of the folded name, which is the upper-case name where it does not fold.
+        const bool sammaNamn = vikerInte(p);
+        signed char pass = -1;
+        if (sok.ord.borjar(p.NamnVersal))
+            pass = 0;
+        else if (sok.ord.innehaller(p.NamnVersal, sammaNamn ? p.Avtryck : Bokstavsavtryck()))
+            pass = 1;
+        else if (textenViks || !sammaNamn) {
+            const QString n = namnVikt(p);
+            if (sok.vikt.borjar(n))
+                pass = 2;
+            else if (sok.vikt.innehaller(n, p.Avtryck))
+                pass = 3;
+        }
+        fynd[size_t(i)] = pass;
+    }
     int traffar = 0;
-    for (int pass = 0; pass < 4; ++pass) {
-        for (const TLivsmedelPost& p : lista) {
-            bool passar = false;
-            if (pass == 0)
-                passar = sok.ord.borjar(p.NamnVersal);
-            else if (pass == 1)
-                passar = sok.ord.innehaller(p.NamnVersal);
-            else if ((textenViks || !vikerInte(p)) && !sok.ord.passar(p.NamnVersal)) {
-                const QString n = namnVikt(p);
-                passar = pass == 2 ? sok.vikt.borjar(n) : sok.vikt.innehaller(n);
-            }
-            if (!passar || !medtas(p, villkor))
+    for (signed char pass = 0; pass < 4; ++pass) {
+        for (qsizetype i = 0; i < lista.size(); ++i) {
+            const TLivsmedelPost& p = lista.at(i);
+            if (fynd[size_t(i)] != pass || !medtas(p, villkor))
                 continue;
             ut.laggTill(p.Namn, p.doldText());
             ++traffar;
             if (traffad)
-                (*traffad)[size_t(&p - lista.constData())] = 1;
+                (*traffad)[size_t(i)] = 1;
         }
     }
     return traffar;
@@ -116,7 +143,7 @@ int vardagsI(const TLivsmedelLista& lista, const Vardagssok& sok, const std::vec
     int traffar = 0;
     for (qsizetype i = 0; i < lista.size(); ++i) {
         const TLivsmedelPost& p = lista.at(i);
-        if (traffad.at(size_t(i)) || !sok.passar(namnVikt(p)) || !medtas(p, villkor))
+        if (traffad.at(size_t(i)) || !sok.passar(namnVikt(p), p.Avtryck) || !medtas(p, villkor))
             continue;
         ut.laggTill(p.Namn, p.doldText());
         ++traffar;
@@ -147,9 +174,10 @@ TPicklista bastaTraffar(const std::vector<Traffkalla>& kallor, const Traffbedomn
                         const QSet<QString>& valda)
 {
     struct Kandidat {
-        int poang;
+        int poang; // the word match and the user's choices; with Grundpoang once counted
         int ordning;
         const TLivsmedelPost* post;
+        bool fabrikat;
     };
     std::vector<Kandidat> kandidater;
     int ordning = 0;
@@ -161,18 +189,35 @@ TPicklista bastaTraffar(const std::vector<Traffkalla>& kallor, const Traffbedomn
                 continue;
             // What the user chose before (recent, favourites, this meal's foods) weighs like a better
             // word match.
-            const int poang = traff + Grundpoang(p, k.fabrikat) + (valda.contains(p.Kod) ? VALD_FORUT : 0);
-            kandidater.push_back({poang, ordning, &p});
+            kandidater.push_back({traff + (valda.contains(p.Kod) ? VALD_FORUT : 0), ordning, &p, k.fabrikat});
         }
     }
     const auto battre = [](const Kandidat& a, const Kandidat& b) {
         return a.poang != b.poang ? a.poang > b.poang : a.ordning < b.ordning;
     };
-    const size_t antal = std::min<size_t>(kandidater.size(), MAX_BASTA);
-    std::partial_sort(kandidater.begin(), kandidater.begin() + qsizetype(antal), kandidater.end(), battre);
+    // The plain-food points are counted best word match first, until no food left could reach the
+    // eighth place even with the most such points: hundreds of foods answer a short word.
+    std::stable_sort(kandidater.begin(), kandidater.end(),
+                     [](const Kandidat& a, const Kandidat& b) { return a.poang > b.poang; });
+    // The best so far as a heap whose top is the last of them.
+    std::vector<Kandidat> basta;
+    for (const Kandidat& k : kandidater) {
+        if (basta.size() == MAX_BASTA && basta.front().poang > k.poang + GRUNDPOANG_MAX)
+            break;
+        const Kandidat raknad{k.poang + Grundpoang(*k.post, k.fabrikat), k.ordning, k.post, k.fabrikat};
+        if (basta.size() == MAX_BASTA) {
+            if (!battre(raknad, basta.front()))
+                continue;
+            std::pop_heap(basta.begin(), basta.end(), battre);
+            basta.pop_back();
+        }
+        basta.push_back(raknad);
+        std::push_heap(basta.begin(), basta.end(), battre);
+    }
+    std::sort_heap(basta.begin(), basta.end(), battre);
     TPicklista block;
-    for (size_t i = 0; i < antal; ++i)
-        block.laggTill(kandidater[i].post->Namn, kandidater[i].post->doldText());
+    for (const Kandidat& k : basta)
+        block.laggTill(k.post->Namn, k.post->doldText());
     return block;
 }
 
@@ -239,11 +284,10 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
     ut = TPicklista{};
     const Sokfraga sok(text);
     const Villkor nationell = [&filter](const TLivsmedelPost& p) {
-        const QString& n = p.NamnVersal;
-        if (n.contains(UTGA) && !filter.VisaUtgatt)
+        if (!filter.VisaUtgatt && namnetHar(p, UTGA, UTGA_AVTRYCK))
             return false;
-        const bool norsk = n.contains(u"/NO");
-        const bool dansk = n.contains(u"/DK");
+        const bool norsk = namnetHar(p, NORSK, NORSK_AVTRYCK);
+        const bool dansk = namnetHar(p, DANSK, DANSK_AVTRYCK);
         if (norsk && !filter.Norsk)
             return false;
         if (dansk && !filter.Dansk)
@@ -253,7 +297,7 @@ int SokLivsmedel(const Livsmedelslistor& listor, const QString& text, const TSok
         return !filter.EndastRavaror || Ravarugrupp(p.Grupp, p.Namn) != GRUPP_OKANT;
     };
     const Villkor fabrikant = [&filter](const TLivsmedelPost& p) {
-        return filter.VisaUtgatt || !p.NamnVersal.contains(UTGA);
+        return filter.VisaUtgatt || !namnetHar(p, UTGA, UTGA_AVTRYCK);
     };
     // Each source with its condition; the entries its plain passes found are marked for the
     // everyday words, which come after every plain hit under a section line of their own.

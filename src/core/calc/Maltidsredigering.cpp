@@ -126,6 +126,7 @@ void Maltidsredigering::LaggTillLivsmedel(int r0, bool infoga)
         }
     }
     m_.berakning.AktuellKolumn = 3;
+    m_nyssTillagd = {dag, maltid, r};
     m_omrakna();
     emit gridPosition(r, 3);
     emit fokusBegard(Fokus::Grid);
@@ -152,6 +153,9 @@ bool Maltidsredigering::BekraftaCell(const QString& text, bool enter)
     bool andrad = false;
     const int r = m_.berakning.AktuellRad;
     const int kolumn = m_.berakning.AktuellKolumn;
+    const bool nyttLivsmedel =
+        r >= 1 && m_nyssTillagd == Plats{m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r};
+    m_nyssTillagd = {};
     if (kolumn == 0 || kolumn == 2 || r < 1 || r > SISTA_RAD) {
         if (kolumn == 0 || kolumn == 2)
             m_.dialoger.visaMeddelande(KAN_INTE_ANDRA);
@@ -192,10 +196,13 @@ bool Maltidsredigering::BekraftaCell(const QString& text, bool enter)
     if (andrad)
         m_.berakning.Andrad = true;
     m_omrakna();
-    if (enter) {
+    if (enter && nyttLivsmedel) {
         m_.berakning.AktuellKolumn = 4;
         emit gridPosition(r, 4);
         emit fokusBegard(Fokus::Sokruta);
+    } else if (enter) {
+        emit gridPosition(r, kolumn);
+        emit fokusBegard(Fokus::Grid);
     }
     return andrad;
 }
@@ -239,6 +246,7 @@ void Maltidsredigering::TaBortRad()
     if (r < 1) // row 0 holds no entry: moving rows into it would lose row 1
         return;
     m_.berakning.TaAngraKopia();
+    m_nyssTillagd = {}; // the rows below move up
     m_.berakning.TaBortRad(m_.berakning.AktuellDag, m_.berakning.AktuellMaltid, r);
     m_.berakning.Andrad = true;
     m_omrakna();

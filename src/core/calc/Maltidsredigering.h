@@ -34,7 +34,9 @@ public:
     void LaggTillTextrad(const QString& text);
     // Commits a typed cell of the current row and column (by Enter, or by an arrow key when enter is
     // false). A text equal to what the cell shows commits nothing; a commit that changes the row takes
-    // an undo copy. True when the row changed.
+    // an undo copy. True when the row changed. Enter on the row a food was just added to ends that
+    // food's entry: the search box gets the focus for the next one. Any other Enter keeps the focus
+    // on the committed cell.
     bool BekraftaCell(const QString& text, bool enter);
     void OkaGram();
     void MinskaGram();
@@ -62,6 +64,11 @@ signals:
 
 private:
     int m_forstaEjEnhet = 0; // the unit panel's first line that is no unit (waste, extra, the note)
+    // The row the last food went into, until a cell is committed: day, meal, row (row 0: none).
+    struct Plats {
+        int dag = 0, maltid = 0, rad = 0;
+        bool operator==(const Plats&) const = default;
+    } m_nyssTillagd;
     Delar m_;
     std::function<void()> m_omrakna;
 };

@@ -107,6 +107,37 @@ QString etikett(const TNvKatalog& kat, NvIndex k, const TVisningslage& lage, flo
     return namn + kat.FormatNv(k, varde, 6) + kat.Enhet(k);
 }
 
+// What each series of the chart stands for: the meal's foods (rows from 100 on share the last
+// series, which then names them all), the day's meals, or the period's days.
+void namngeSerier(TStapeldata& ut, const TResultatdata& p)
+{
+    const TBerakning& b = p.berakning;
+    ut.serienamn.resize(qsizetype(ut.serier.size()));
+    switch (b.visning) {
+    case Visning::Maltid:
+        ut.delrubrik = p.sprak.DiagramLivsmedel;
+        for (int r = 1; r < b.RaderIBruk(b.AktuellDag, b.AktuellMaltid); ++r) {
+            const TMaltidRad& rad = b.Rad(b.AktuellDag, b.AktuellMaltid, r);
+            const qsizetype s = std::min(r, ANTAL_SERIER) - 1;
+            if (rad.ArTom() || s >= ut.serienamn.size())
+                continue;
+            QString& namn = ut.serienamn[s];
+            namn += (namn.isEmpty() ? QString() : QStringLiteral(", ")) + rad.Namn.text().trimmed();
+        }
+        break;
+    case Visning::Dag:
+        ut.delrubrik = p.sprak.DiagramMaltider;
+        for (qsizetype s = 0; s < ut.serienamn.size() && s < MALTIDER_PER_DAG; ++s)
+            ut.serienamn[s] = p.texter.Maltidsnamn[s];
+        break;
+    case Visning::Dagar:
+        ut.delrubrik = p.sprak.DiagramDagar;
+        for (qsizetype s = 0; s < ut.serienamn.size(); ++s)
+            ut.serienamn[s] = Dagtext(int(s), p.sprak.Dag);
+        break;
+    }
+}
+
 } // namespace
 
 TStapeldata BeraknaStaplar(const TResultatdata& p, const TVisningslage& lage)
@@ -140,10 +171,13 @@ TStapeldata BeraknaStaplar(const TResultatdata& p, const TVisningslage& lage)
         case Visning::Dagar: saknas = s.MedelSaknas[k]; break;
         }
         ut.saknasRod = ut.saknasRod || saknas > 0;
+        ut.namn.append(kat.Namn(k));
         if (lage.diagram == Diagramlage::SaknadeVarden) {
             serie(0)[i] = 10.0f * float(saknas);
             ut.etiketter.append((kat.Kortnamn(k) + QStringLiteral("   ")).left(15) + QString::number(saknas) +
                                 QStringLiteral(" st"));
+            ut.mangder.append(QString::number(saknas));
+            ut.procent.append(QString());
             continue;
         }
         float procent = 0;
@@ -189,6 +223,14 @@ TStapeldata BeraknaStaplar(const TResultatdata& p, const TVisningslage& lage)
             break;
         }
         ut.etiketter.append(etikett(kat, k, lage, procent, varde));
+        ut.mangder.append(kat.FormatNv(k, varde, 0).trimmed() + u' ' + kat.Enhet(k));
+        ut.procent.append(QString::number(procent, 'f', 0) + QStringLiteral(" %"));
+    }
+    if (lage.diagram != Diagramlage::SaknadeVarden) {
+        namngeSerier(ut, p);
+        ut.kolumnrubriker = {p.sprak.DiagramNaringsamne, p.sprak.DiagramMangd, p.sprak.DiagramProcent, ut.delrubrik};
+    } else {
+        ut.kolumnrubriker = {p.sprak.DiagramNaringsamne, p.sprak.SaknadeRubrik.trimmed(), QString(), QString()};
     }
     return ut;
 }

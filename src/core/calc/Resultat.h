@@ -52,6 +52,15 @@ struct TStapeldata {
     QString rubrik;
     bool saknasRod = false;                   // some shown nutrient lacks a value in this view
     bool memoStapel = false;                  // the meal has no share of the day's requirement
+    // What the bars show told in words, for a screen reader and the legend: per point the nutrient's
+    // name, its amount with unit and its percent of the norm (empty where the view measures none); per
+    // series what its segments stand for (a food, a meal or a day), and the heading of those.
+    QStringList namn;
+    QStringList mangder;
+    QStringList procent;
+    QStringList serienamn;
+    QString delrubrik;
+    QStringList kolumnrubriker; // the four headings of that table: nutrient, amount, percent, segments
 };
 
 // Series n (from 0) has the colour of position n mod 9 of the chart's cycle.

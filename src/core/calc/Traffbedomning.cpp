@@ -161,7 +161,7 @@ Traffbedomning::Traffbedomning(const QString& text, const Synonymer& synonymer, 
             mal = synonymer.mal(vikta.mid(i, n).join(u' '));
         ++n;
         Plats plats;
-        QStringList borjan;
+        QVector<Borjan> borjan;
         QVector<Textord> egna;
         for (qsizetype k = i; k < i + n; ++k)
             egna.append(textord(ord.at(k), tabellord));
@@ -178,8 +178,10 @@ Traffbedomning::Traffbedomning(const QString& text, const Synonymer& synonymer, 
                 plats.alternativ.append(a);
             }
         }
-        for (const QVector<Textord>& a : std::as_const(plats.alternativ))
-            borjan.append(a.first().ord.ord.left(3));
+        for (const QVector<Textord>& a : std::as_const(plats.alternativ)) {
+            const QString b = a.first().ord.ord.left(3);
+            borjan.append({b, Bokstavsavtryck::For(b)});
+        }
         m_platser.append(plats);
         m_borjan.append(borjan);
         i += n;
@@ -202,6 +204,12 @@ Ordtraff Traffbedomning::ordINamn(const Textord& t, Namnsprak sprak, const Namno
     }
     for (qsizetype i = 0; i < ord.size() && basta != Ordtraff::Forsta; ++i)
         basta = std::max(basta, ordniva(t.ord.ord, t.ord.stam[s], ord.at(i), stammar.at(i), i == 0, true, t.tabellord));
+    // A later word that is a compound of the word names the food, the first word its kind only:
+    // "Choklad chokladpraliner" is pralines.
+    if (basta == Ordtraff::Forsta && t.ord.ord.size() >= 3 &&
+        std::any_of(ord.cbegin() + 1, ord.cend(),
+                    [&](QStringView w) { return w.size() > t.ord.ord.size() && w.startsWith(t.ord.ord); }))
+        return Ordtraff::Hel;
     if (basta >= Ordtraff::Hel)
         return basta;
     // A compound of the text that the name writes in parts, in any order.
@@ -228,8 +236,10 @@ int Traffbedomning::poang(const TLivsmedelPost& p) const
     if (m_platser.isEmpty())
         return -1;
     const QString vikt = p.NamnVikt.isEmpty() ? VikStavning(p.NamnVersal) : p.NamnVikt;
-    for (const QStringList& borjan : m_borjan) {
-        if (std::none_of(borjan.cbegin(), borjan.cend(), [&](const QString& b) { return vikt.contains(b); }))
+    for (const QVector<Borjan>& borjan : m_borjan) {
+        if (std::none_of(borjan.cbegin(), borjan.cend(), [&](const Borjan& b) {
+                return p.Avtryck.kanInnehalla(b.avtryck) && vikt.contains(b.text);
+            }))
             return -1;
     }
     const QString stamord = p.Stamord.isEmpty() ? StamordFor(p.NamnVersal) : p.Stamord;
@@ -245,6 +255,7 @@ int Traffbedomning::poang(const TLivsmedelPost& p) const
     for (const Plats& plats : m_platser) {
         Ordtraff basta = Ordtraff::Ingen;
         bool egna = false;
+        bool narmare = false;
         for (const QVector<Textord>& alternativ : plats.alternativ) {
             Ordtraff samtliga = Ordtraff::Forsta;
             bool borjarNamnet = false;
@@ -261,13 +272,16 @@ int Traffbedomning::poang(const TLivsmedelPost& p) const
                 samtliga = Ordtraff::Forsta;
             // The first alternative is the text's own words.
             egna = egna || (&alternativ == &plats.alternativ.first() && samtliga >= Ordtraff::Borjan);
+            // A synonym of more words than the text's says what the everyday word means more closely
+            // ("kjøttdeig" is "kjøttdeig storfe"): a name with them all as whole words answers it best.
+            narmare = narmare || (alternativ.size() > plats.alternativ.first().size() && samtliga >= Ordtraff::Hel);
             basta = std::max(basta, samtliga);
         }
         if (basta < Ordtraff::Borjan)
             return -1;
         // A name with the user's own word before one with only a synonym's ("piskefløde" in "Fløde 38 %,
         // piskefløde" before "Fløde 13 %").
-        summa += 5 * int(basta) + (egna ? 5 : 0);
+        summa += 5 * int(basta) + (egna ? 5 : 0) + (narmare ? 5 : 0);
         forsta = forsta || basta == Ordtraff::Forsta;
     }
     return summa + (forsta ? 10 : 0);
@@ -279,15 +293,29 @@ int Grundpoang(const TLivsmedelPost& p, bool fabrikat)
     const QStringView namn = UtanMarkering(vikt);
     bool ra = false;
     bool ospecificerad = false;
+    bool del = false;
+    bool panerad = false;
     int antalOrd = 0;
+    int ordUtanVikt = 0;
     ForVarjeOrd(namn, [&](QStringView o) {
-        ++antalOrd;
         ra = ra || o == u"RÅ" || o == u"RÅA" || o == u"RÅTT" || o == u"RÅT" || o == u"RÅE";
         ospecificerad = ospecificerad || o == u"USPESIFISERT" || o == u"USPEC" || o == u"USPECIFICERET" ||
                         o == u"NATURELL" || o == u"NATUREL" || o == u"OSPECIFICERAD";
+        // A part of the food the name begins with ("Æg, høne, blomme": the yolk, not the egg); first in
+        // the name the word is the food itself ("Blomme, rå" is a plum).
+        del = del || (antalOrd > 0 && (o == u"BLOMME" || o == u"PLOMME" || o == u"ÄGGEBLOMME" || o == u"ÄGGEHVIDE" ||
+                                       o == u"EGGEPLOMME" || o == u"EGGEHVITE"));
+        panerad = panerad || o.endsWith(u"PANERT") || o.endsWith(u"PANERET") || o.endsWith(u"PANERAD") ||
+                  o == u"GRILJERAD";
+        ++antalOrd;
+        // A fat share ("13 % fett") and "without" ("uten salt og vann") say how plain the food is rather
+        // than that it is something more.
+        if (o.front().isDigit() || o == u"%" || o == u"UTEN" || o == u"UTAN" || o == u"UDEN" || o == u"U")
+            ++ordUtanVikt;
     });
     int g = 0;
-    if (ra)
+    // Raw says plain only of a food not made into something else ("Torsk, filet, kavringpanert, rå").
+    if (ra && !panerad)
         g += 4;
     if (ospecificerad)
         g += 4;
@@ -308,15 +336,17 @@ int Grundpoang(const TLivsmedelPost& p, bool fabrikat)
     });
     if (versal || namn.contains(u" TYP "))
         g -= 2;
-    // A dish or a mix: one food with another ("Paj m. köttfärs", "Makrell i tomat").
-    if (namn.contains(u" M. ") || namn.contains(u" MED ") || namn.contains(u" I "))
+    if (del)
+        g -= 3;
+    // A dish or a mix: one food with another ("Paj m. köttfärs", "Makrell i tomat"), or a breaded one.
+    if (namn.contains(u" M. ") || namn.contains(u" MED ") || namn.contains(u" I ") || panerad)
         g -= 2;
     // A household unit besides 100 g is given to everyday foods.
     if (!p.Enhet.isEmpty() && p.Enhet != u"100g")
         g += 3;
     if (fabrikat)
         g -= 4;
-    g -= std::max(0, antalOrd - 2);
+    g -= std::max(0, antalOrd - ordUtanVikt - 2);
     // A long name says more than the plain food; the length counts up to a point.
     g -= std::min<int>(3, int(namn.size() / 12));
     return g;

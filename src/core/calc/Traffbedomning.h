@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bokstavsavtryck.h"
 #include "fooddata/Ordformer.h"
 #include "fooddata/Synonymer.h"
 #include "fooddata/TLivsmedelLista.h"
@@ -66,11 +67,19 @@ private:
     static Ordtraff ordINamn(const Textord& t, Namnsprak sprak, const Namnord& ord, const Namnord& stammar);
 
     QVector<Plats> m_platser;
-    // The first three letters of every word looked for: a name without any of a place's is passed by.
-    QVector<QStringList> m_borjan;
+    // The first three letters of every word looked for: a name without any of a place's is passed by,
+    // most of them by the letters' print alone.
+    struct Borjan {
+        QString text;
+        Bokstavsavtryck avtryck;
+    };
+    QVector<QVector<Borjan>> m_borjan;
 };
 
 // How plain and basic a food is by the table's own signals, higher more basic: raw ("rå"), unspecified
 // ("uspesifisert", "uspec."), plain ("naturell"), a raw-material group; dishes, baby foods, brands,
 // long names and many words count against it.
 int Grundpoang(const TLivsmedelPost& p, bool fabrikat);
+// The most Grundpoang gives any food (the sum of its bonuses): a search ranks by it and leaves the
+// food uncounted whose word match even with it cannot reach the best matches.
+inline constexpr int GRUNDPOANG_MAX = 14;

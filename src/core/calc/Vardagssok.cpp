@@ -20,15 +20,6 @@ bool ordStart(QStringView namn, qsizetype i)
     return i == 0 || skiljer(namn.at(i - 1));
 }
 
-// A synonym's words are the tables' own and stand whole where a word begins; the text's own words
-// may also stand in parts.
-bool finns(QStringView namn, const QString& ord, bool ordborjan)
-{
-    if (ordborjan)
-        return BorjarOrdI(namn, ord);
-    return namn.contains(ord) || (ord.size() >= MINSTA_SAMMANSATTA && InnehallerHopskrivet(namn, ord));
-}
-
 } // namespace
 
 bool BorjarOrdI(QStringView namn, QStringView ord)
@@ -71,6 +62,30 @@ bool InnehallerHopskrivet(QStringView namn, QStringView ord, bool ordborjan)
     return false;
 }
 
+Vardagssok::Alternativ Vardagssok::alternativ(const QStringList& ord, bool ordborjan)
+{
+    Alternativ a;
+    a.ordborjan = ordborjan;
+    for (const QString& o : ord) {
+        const Bokstavsavtryck hela = Bokstavsavtryck::For(o);
+        a.ord.append({o, hela, o.size() >= 4 ? Bokstavsavtryck::For(o.first(2)) | Bokstavsavtryck::For(o.last(2)) : hela});
+    }
+    return a;
+}
+
+// A synonym's words are the tables' own and stand whole where a word begins; the text's own words
+// may also stand in parts.
+bool Vardagssok::finns(QStringView namn, const Bokstavsavtryck& avtryck, const Ord& ord, bool ordborjan)
+{
+    const bool hela = avtryck.kanInnehalla(ord.hela);
+    if (ordborjan)
+        return hela && BorjarOrdI(namn, ord.text);
+    if (hela && namn.contains(ord.text))
+        return true;
+    return ord.text.size() >= MINSTA_SAMMANSATTA && avtryck.kanInnehalla(ord.andar) &&
+           InnehallerHopskrivet(namn, ord.text);
+}
+
 Vardagssok::Vardagssok(const QString& text, const Synonymer& synonymer)
 {
     const QString t = text.toUpper();
@@ -87,10 +102,10 @@ Vardagssok::Vardagssok(const QString& text, const Synonymer& synonymer)
             mal = synonymer.mal(ord.mid(i, n).join(u' '));
         ++n;
         Plats plats;
-        plats.alternativ.append({ord.mid(i, n), false});
+        plats.alternativ.append(alternativ(ord.mid(i, n), false));
         if (mal) {
             for (const QStringList& m : *mal)
-                plats.alternativ.append({m, true});
+                plats.alternativ.append(alternativ(m, true));
             synonym = true;
         }
         for (const QString& o : ord.mid(i, n))
@@ -105,12 +120,12 @@ Vardagssok::Vardagssok(const QString& text, const Synonymer& synonymer)
     m_behovs = !m_platser.isEmpty() && (synonym || langt || skiljetecken || m_platser.size() > 2);
 }
 
-bool Vardagssok::passar(QStringView namnVikt) const
+bool Vardagssok::passar(QStringView namnVikt, const Bokstavsavtryck& avtryck) const
 {
     for (const Plats& plats : m_platser) {
         const bool nagon = std::any_of(plats.alternativ.cbegin(), plats.alternativ.cend(), [&](const Alternativ& a) {
             return std::all_of(a.ord.cbegin(), a.ord.cend(),
-                               [&](const QString& o) { return finns(namnVikt, o, a.ordborjan); });
+                               [&](const Ord& o) { return finns(namnVikt, avtryck, o, a.ordborjan); });
         });
         if (!nagon)
             return false;

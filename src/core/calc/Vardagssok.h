@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bokstavsavtryck.h"
 #include "fooddata/Synonymer.h"
 
 #include <QString>
@@ -16,18 +17,26 @@ public:
     // False when it could find nothing the plain search does not: one or two plain words, a text
     // with a blank at its start or end (which asks for names that begin with it), a company search.
     bool behovs() const { return m_behovs; }
-    // The name in upper case and folded spelling (TLivsmedelPost::NamnVikt).
-    bool passar(QStringView namnVikt) const;
+    // The name in upper case and folded spelling (TLivsmedelPost::NamnVikt), and its letters' print
+    // (TLivsmedelPost::Avtryck), which lets most names be passed by unread.
+    bool passar(QStringView namnVikt, const Bokstavsavtryck& avtryck = Bokstavsavtryck()) const;
 
 private:
     // One word or phrase of the text and what may stand in its place: itself or a synonym's target
     // words, each alternative a list of words that must all be in the name. The text's own words may
     // stand anywhere, as in the plain search; a synonym's words only at the start of a word of the
     // name, so that "öl" never finds "Filmjölk" nor "ris" "Gris".
+    struct Ord {
+        QString text;
+        Bokstavsavtryck hela;  // a name holding the word holds these
+        Bokstavsavtryck andar; // a name holding it in parts holds its first and last two letters
+    };
     struct Alternativ {
-        QStringList ord;
+        QVector<Ord> ord;
         bool ordborjan = false;
     };
+    static Alternativ alternativ(const QStringList& ord, bool ordborjan);
+    static bool finns(QStringView namn, const Bokstavsavtryck& avtryck, const Ord& ord, bool ordborjan);
     struct Plats {
         QVector<Alternativ> alternativ;
     };

@@ -66,9 +66,7 @@ bool LasLista(Tabellager& tabeller, Livsmedelstabell t, TLivsmedelLista& lista, 
             p.Grupp = dela(q.value(4).toString().left(30));
             p.GruppVersal = dela(p.Grupp.toUpper());
         }
-        p.NamnVersal = p.Namn.toUpper();
-        p.NamnVikt = VikStavning(p.NamnVersal);
-        p.Stamord = StamordFor(p.NamnVersal);
+        SattSokformer(p);
         lista.append(std::move(p));
     }
     sorteraPaNamn(lista);

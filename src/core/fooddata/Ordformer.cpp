@@ -1,5 +1,6 @@
 #include "Ordformer.h"
 
+#include "TLivsmedelLista.h"
 #include "base/Stavning.h"
 
 #include <libstemmer.h>
@@ -68,4 +69,12 @@ QString StamordFor(const QString& namnVersal)
         ut += Ordstam(ord.toString(), sprak);
     });
     return ut;
+}
+
+void SattSokformer(TLivsmedelPost& p)
+{
+    p.NamnVersal = p.Namn.toUpper();
+    p.NamnVikt = VikStavning(p.NamnVersal);
+    p.Stamord = StamordFor(p.NamnVersal);
+    p.Avtryck = Bokstavsavtryck::For(p.NamnVikt);
 }

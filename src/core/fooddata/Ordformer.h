@@ -43,3 +43,7 @@ QStringView UtanMarkering(QStringView namn);
 // The stems of the name's words (ForVarjeOrd over the name without its mark) joined by blanks, one
 // per word in the same order, in the name's language: what TLivsmedelPost::Stamord holds.
 QString StamordFor(const QString& namnVersal);
+
+// The forms of the name the search compares, taken from p.Namn once when a list is built: NamnVersal,
+// NamnVikt, Stamord and Avtryck.
+void SattSokformer(TLivsmedelPost& p);

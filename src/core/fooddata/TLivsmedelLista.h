@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Synonymer.h"
+#include "base/Bokstavsavtryck.h"
 
 #include <QSet>
 #include <QString>
@@ -23,9 +24,19 @@ struct TLivsmedelPost {
     // The stems of the name's words in its table's language, blank-separated, one per word
     // (fooddata/Ordformer.h); empty when the list's builder left them out, and then stemmed when searched.
     QString Stamord;
+    // The letter pairs and triples of NamnVikt, which let a search pass a name by without reading it;
+    // allows everything when the list's builder left it out.
+    Bokstavsavtryck Avtryck;
 
     // name + "{" + code + "}" + portion + "@" + unit: what a food line carries hidden.
-    QString doldText() const { return Namn + u'{' + Kod + u'}' + Portion + u'@' + Enhet; }
+    QString doldText() const
+    {
+        // Made for every line a search finds: one allocation rather than one per part.
+        QString t;
+        t.reserve(Namn.size() + Kod.size() + Portion.size() + Enhet.size() + 3);
+        t.append(Namn).append(u'{').append(Kod).append(u'}').append(Portion).append(u'@').append(Enhet);
+        return t;
+    }
 };
 
 using TLivsmedelLista = QVector<TLivsmedelPost>;

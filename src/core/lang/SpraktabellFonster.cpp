@@ -39,6 +39,7 @@ const TSprakrad RADER[] = {
     {"TFormKokbok", "ButtonNaring", Malart::Text, 0, 0, u8"Næring", u8"Nutrients", u8"Næring"},
     {"TFormKokbok", "ButtonArbetsgang", Malart::Text, 0, 0, u8"Fremgangsmåde", u8"Method", u8"Fremgangsmåte"},
     {"TFormKokbok", "ButtonTaBort", Malart::Text, 0, 0, u8"Slet denne opskrift", u8"Delete this recipe", u8"Slett denne oppskriften"},
+    {"TFormKokbok", "ButtonStang", Malart::Text, 0, 0, u8"Luk", u8"Close", u8"Lukk"},
     {"TFormKokbok", "RadioGroup1", Malart::Post, 0, 0, u8"Papir", u8"Paper", u8"Papir"},
     {"TFormKokbok", "RadioGroup1", Malart::Post, 3, 0, u8"Annullér", u8"Cancel", u8"Avbryt"},
     {"TFormNorm", "", Malart::Rubrik, 0, 0, u8"Dagsbehovet af energi og næringsstoffer", u8"Daily requirement of energy and nutrients", u8"Dagsbehovet for energi og næringsstoffer"},

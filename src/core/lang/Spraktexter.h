@@ -123,6 +123,16 @@ struct Spraktexter {
     QString PeriodMaltidRubrik = QStringLiteral("Näring för ");
     QString PeriodMaltidRubrikSlut = QStringLiteral(" under perioden i % av behovet.");
     QString PeriodRubrik = QStringLiteral("Näring i % av dagsbehovet för perioden");
+    // The result chart told as a table (to a screen reader): its column headings and the heading of
+    // the bar segments in each view; the print preview's page as a screen reader names it.
+    QString DiagramNaringsamne = QStringLiteral("Näringsämne");
+    QString DiagramMangd = QStringLiteral("Mängd");
+    QString DiagramProcent = QStringLiteral("% av normen");
+    QString DiagramLivsmedel = QStringLiteral("Livsmedel");
+    QString DiagramMaltider = QStringLiteral("Måltider");
+    QString DiagramDagar = QStringLiteral("Dagar");
+    QString Forhandsgranskning = QStringLiteral("Förhandsgranskning");
+    QString SidaAv = QStringLiteral("sida %1 av %2");
     QString VisaEnklare = QStringLiteral("Visa enklare version.");
     QString VisaFullstandig = QStringLiteral("Visa fullständig version.");
     QString Hjalptext = QStringLiteral("Så här gör du:\n"

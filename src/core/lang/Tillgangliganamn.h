@@ -6,7 +6,7 @@
 #include <span>
 
 // The name a screen reader says for a control whose own text says nothing (a search field, "+",
-// "%", "--->"), in the four languages. fonster is the window's object name; an empty one means
+// "%", "--->", a list, grid or chart that no label names), in the four languages. fonster is the window's object name; an empty one means
 // the control of that name in any window (the meal grid and the search part are in the cookbook too).
 struct TTillgangligtNamn {
     const char* fonster;

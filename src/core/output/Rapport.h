@@ -68,6 +68,10 @@ inline constexpr double TEXT_PX = 12;   // 9 point
 inline constexpr double RUBRIK_PX = 21.33; // 16 point
 inline constexpr double INFO_PX = 13.33;   // 10 point
 
+// What page sida says, as plain lines: its heading, the printout's title, each text line, each bar
+// line's nutrient, percent and requirement, the pies' shares and the notes (for a screen reader).
+QString Sidtext(const TUtskrift& u, const TLayout& l, int sida);
+
 // Draws one page with the painter's origin at the top left inside the margins, in 96-dpi units.
 void RitaSida(QPainter& p, const TUtskrift& u, const TLayout& l, int sida, const QString& datum);
 // Draws every page on a printer or PDF writer (A4 with the report's margins is set first).

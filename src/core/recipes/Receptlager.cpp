@@ -182,9 +182,7 @@ bool LasReceptlista(Tabellager& tabeller, Register r, TLivsmedelLista& lista, QS
         p.Kod = prefix + QString::number(n);
         p.Namn = poster.at(n).Rubrik.left(RUBRIK_MAX);
         p.Portion = poster.at(n).GrundPort.left(8);
-        p.NamnVersal = p.Namn.toUpper();
-        p.NamnVikt = VikStavning(p.NamnVersal);
-        p.Stamord = StamordFor(p.NamnVersal);
+        SattSokformer(p);
         lista.append(std::move(p));
     }
     return true;

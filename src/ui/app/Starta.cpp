@@ -1,4 +1,6 @@
 #include "Starta.h"
+#include "ui/widgets/Fokusstil.h"
+#include "ui/widgets/Skarmanpassning.h"
 
 #include "ui/lang/Qtoversattning.h"
 #include "ui/lang/Sprakfonster.h"
@@ -20,6 +22,7 @@
 #include "tables/Tabellunderhall.h"
 #include "norms/Personnormer.h"
 #include "ui/recipes/Receptforhandsgranskning.h"
+#include "ui/widgets/Vaxelknappar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,6 +85,8 @@ void Fonster::skapaAlla()
 
 bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
 {
+    InstalleraVaxelknappar();
+    SattFokusstil();
     fonster.form1 = std::make_unique<TForm1>(program);
     if (!fonster.form1->skapa(fel))
         return false;
@@ -116,6 +121,7 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
             hook(fonstret);
             if (sprak.byten() > 0)
                 TillampaSprak(fonstret, sprak);
+            AnpassaTillSkarmen(fonstret);
         };
     };
     auto gor = [&program, huvud, iSprak](auto& vidBehov, auto hook) {
@@ -213,7 +219,12 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
                              [&fonster, visaFonster] { visaFonster(fonster.formInsulin.get()); });
         });
     fonster.formUtskriftsval.satt(
-        [&program, huvud] { return std::make_unique<TFormUtskriftsval2>(program.utskrivare(), huvud); }, iSprak(inget));
+        [&program, huvud] {
+            auto fonstret = std::make_unique<TFormUtskriftsval2>(program.utskrivare(), huvud);
+            fonstret->sattSpraktexter(&program.spraktexter);
+            return fonstret;
+        },
+        iSprak(inget));
     visaVid(&TForm1::visaUtskrift, fonster.formUtskriftsval);
     // Recipes and the cookbook. The printed recipe's preview opens over the window it was asked from.
     Utskrivare& utskrivare = program.utskrivare();

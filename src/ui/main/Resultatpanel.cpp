@@ -1,6 +1,9 @@
 #include "Resultatpanel.h"
 
+#include "ui/widgets/Diagramforklaring.h"
+#include "ui/widgets/Rullkolumn.h"
 #include "ui/widgets/Stapeldiagram.h"
+#include "ui/widgets/Vaxelknappar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,7 +23,7 @@ namespace {
 
 QToolButton* Resultatpanel::vaxel(const QString& namn, const QString& text, QWidget* foralder)
 {
-    auto* k = new QToolButton(foralder);
+    auto* k = new Vaxelknapp(foralder);
     k->setObjectName(namn);
     k->setText(text);
     k->setCheckable(true);
@@ -103,6 +106,8 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
 
     // Centre: the bars (with their pages) or the two pies.
     m_staplar = new Stapeldiagram(this);
+    // Room for the labels and some bar, whatever the text size.
+    m_staplar->setMinimumWidth(QFontMetrics(m_staplar->etikettfont()).horizontalAdvance(u'M') * 40);
     m_memo = new QLabel(QStringLiteral("För att få staplar måste du ange hur stor\ndel av dagsbehovet som denna måltid "
                                        "ska ge.\nDet gör du under Arkiv/Inställningar."),
                         m_staplar);
@@ -137,6 +142,8 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     stapelLayout->setContentsMargins(0, 0, 0, 0);
     stapelLayout->addWidget(m_staplar, 1);
     stapelLayout->addWidget(m_spinn);
+    m_forklaring = new Diagramforklaring(this);
+    stapelLayout->addWidget(m_forklaring);
 
     m_verklig = new Energicirkel(QStringLiteral("ChartEnergi"), QStringLiteral("Energifördelning VERKLIG"), this);
     m_ideal = new Energicirkel(QStringLiteral("ChartEnergiRek"), QStringLiteral("Energifördelning IDEAL"), this);
@@ -224,7 +231,10 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
     auto* gram = findChild<QPushButton*>(QStringLiteral("ButtonGram"));
     gram->setEnabled(true);
     connect(gram, &QPushButton::clicked, this, &Resultatpanel::visaGramTotal);
-    auto* hjalp = new QPushButton(QStringLiteral("Visa hjälptexter"), this);
+    // Tab goes down the column as it is laid out.
+    QWidget::setTabOrder(fett, grupper);
+    QWidget::setTabOrder(grupper, gram);
+    auto* hjalp = new Vaxeltryckknapp(QStringLiteral("Visa hjälptexter"), this);
     hjalp->setObjectName(QStringLiteral("ButtonHjalptexter"));
     hjalp->setCheckable(true);
     hjalp->setChecked(true);
@@ -244,9 +254,9 @@ Resultatpanel::Resultatpanel(Program& program, QWidget* parent) : QWidget(parent
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 8);
-    layout->addLayout(vanster);
+    layout->addWidget(new Rullkolumn(vanster, this));
     layout->addWidget(m_vy, 1);
-    layout->addLayout(hoger);
+    layout->addWidget(new Rullkolumn(hoger, this));
     // The page size follows the chart's laid-out height, whenever it changes.
     connect(m_staplar, &Stapeldiagram::hojdAndrad, this, [this] {
         if (raknaSidor())
@@ -278,7 +288,9 @@ void Resultatpanel::sattEnkel(bool enkel)
 bool Resultatpanel::raknaSidor()
 {
     const int fore = m_perSida;
-    m_perSida = SidStorlek(m_staplar->height(), m_program.NvKatalog.AntalValda());
+    // A bar takes 28 pixels, or more where large text makes its label taller.
+    const double rad = std::max(28.0, 1.8 * QFontMetricsF(m_staplar->etikettfont()).lineSpacing());
+    m_perSida = SidStorlek(int(m_staplar->height() * 28.0 / rad), m_program.NvKatalog.AntalValda());
     return m_perSida != fore;
 }
 
@@ -299,6 +311,7 @@ void Resultatpanel::uppdatera()
         m_ideal->visa(IdealCirkel(m_program.resultat()));
     } else {
         m_staplar->visa(data, m_sida * m_perSida, m_perSida, lage.diagram != Diagramlage::SaknadeVarden);
+        m_forklaring->visa(data.delrubrik, m_staplar->delar());
     }
     m_spinn->setVisible(!cirklar && m_perSida < antal);
     m_saknade->setVisible(!cirklar && !m_enkel);

@@ -12,6 +12,7 @@ class QStackedWidget;
 class QToolButton;
 class Stapeldiagram;
 class Energicirkel;
+class Diagramforklaring;
 
 // The lower half of the main window: the bars or pies of the current view, its buttons and the
 // cost line, all redrawn from the totals after every recalculation.
@@ -50,6 +51,7 @@ private:
 
     Program& m_program;
     Stapeldiagram* m_staplar = nullptr;
+    Diagramforklaring* m_forklaring = nullptr;
     Energicirkel* m_verklig = nullptr;
     Energicirkel* m_ideal = nullptr;
     QStackedWidget* m_vy = nullptr;

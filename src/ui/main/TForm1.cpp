@@ -3,6 +3,7 @@
 #include "ui/app/Framflyttning.h"
 #include "ui/widgets/Maltidsgrid.h"
 #include "ui/widgets/MaltidsModell.h"
+#include "ui/widgets/Vaxelknappar.h"
 #include "Resultatpanel.h"
 #include "calc/OppnaBerakning.h"
 #include "calc/Resultat.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +27,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
@@ -66,7 +70,8 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Matlund"));
-    resize(1180, 800);
+    // Never larger than the screen's free area: a small screen keeps the window's edges in sight.
+    resize(QSize(1180, 800).boundedTo(screen()->availableGeometry().size()));
     setAcceptDrops(true);
 
     auto* ovre = new QSplitter(Qt::Horizontal, this);
@@ -95,7 +100,18 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     connect(m_resultatpanel, &Resultatpanel::visaGramTotal, this, &TForm1::visaGramTotal);
     helt->setStretchFactor(0, 3);
     helt->setStretchFactor(1, 2);
-    setCentralWidget(helt);
+    // The result panel starts with the height its buttons need; the meal grid takes the rest.
+    helt->setSizes({std::max(1, 800 - m_resultatpanel->sizeHint().height()), m_resultatpanel->sizeHint().height()});
+    // With large text the window's parts may need more room than the screen has: then the window
+    // scrolls, rather than hiding controls below its edge.
+    auto* rulle = new QScrollArea(this);
+    rulle->setObjectName(QStringLiteral("ScrollBoxHuvud"));
+    rulle->setWidget(helt);
+    rulle->setWidgetResizable(true);
+    rulle->setFrameShape(QFrame::NoFrame);
+    rulle->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(rulle);
+    helt->installEventFilter(this);
 
     byggMenyer();
     byggSnabbmeny();
@@ -103,6 +119,37 @@ TForm1::TForm1(Program& program, QWidget* parent) : QMainWindow(parent), m_progr
     sattHjalptexter();
     connect(&m_program.sprakbyte(), &Sprakbyte::bytt, this, &TForm1::sattHjalptexter);
     statusBar()->hide();
+}
+
+void TForm1::anpassaKolumner()
+{
+    // The grid's own widths, each wide enough for its heading in the language and text size shown.
+    const int bredder[5] = {248, 47, 50, 45, 37};
+    QHeaderView* rubriker = m_grid->horizontalHeader();
+    for (int k = 0; k < 5; ++k)
+        m_grid->setColumnWidth(k, std::max(bredder[k] + (k == 0 ? 60 : 14), rubriker->sectionSizeHint(k)));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    rymInnehallet();
+}
+
+void TForm1::rymInnehallet()
+{
+    // Large text can make the window's parts need more room than the window has (a food's bold
+    // meal button, the legend): the window then grows, up to the screen's free area; beyond that the
+    // parts scroll. A window larger than the screen shrinks to it.
+    if (!isVisible() || isMaximized() || isFullScreen())
+        return;
+    auto* rulle = static_cast<QScrollArea*>(centralWidget());
+    const QSize over = (rulle->widget()->size() - rulle->viewport()->size()).expandedTo(QSize(0, 0));
+    // The frame too stays on the screen.
+    const QSize storst = screen()->availableGeometry().size() - (frameGeometry().size() - size());
+    const QSize ny = (size() + over).boundedTo(storst);
+    if (ny != size())
+        resize(ny);
 }
 
 QWidget* TForm1::byggSokdel()
@@ -126,14 +173,20 @@ QWidget* TForm1::byggSokdel()
     m_sokruta->installEventFilter(this);
     layout->addWidget(m_sokruta);
 
-    auto* lander = new QHBoxLayout;
+    auto* lander = new QGridLayout;
     m_svensk = kryss(QStringLiteral("CheckBoxSvensk"), QStringLiteral("Svensk mat"), del);
     m_norsk = kryss(QStringLiteral("CheckBoxNorsk"), QStringLiteral("Norsk mat"), del);
     m_dansk = kryss(QStringLiteral("CheckBoxDansk"), QStringLiteral("Dansk mat"), del);
     m_dabas = kryss(QStringLiteral("CheckBoxDabas"), QStringLiteral("DABAS"), del);
+    // One row, or two where large text makes the row wider than the search part should be.
+    int bredd = 0;
     for (QCheckBox* k : {m_svensk, m_norsk, m_dansk, m_dabas})
-        lander->addWidget(k);
-    lander->addStretch();
+        bredd += k->sizeHint().width();
+    const int perRad = bredd > 420 ? 2 : 4;
+    const std::array<QCheckBox*, 4> rutor{m_svensk, m_norsk, m_dansk, m_dabas};
+    for (int i = 0; i < 4; ++i)
+        lander->addWidget(rutor[i], i / perRad, i % perRad);
+    lander->setColumnStretch(perRad, 1);
     layout->addLayout(lander);
 
     m_grupper = new QComboBox(del);
@@ -177,7 +230,7 @@ QWidget* TForm1::byggMaltidsdel()
     auto* layout = new QVBoxLayout(del);
     layout->setContentsMargins(4, 8, 8, 4);
 
-    auto* rad = new QHBoxLayout;
+    auto* rad = new QGridLayout;
     rad->setSpacing(2);
     auto* grupp = new QButtonGroup(this);
     grupp->setExclusive(true);
@@ -185,26 +238,32 @@ QWidget* TForm1::byggMaltidsdel()
                              QStringLiteral("Mm1"), QStringLiteral("Mm2"), QStringLiteral("Mm3"),
                              QStringLiteral("Mm4"), QStringLiteral("Mm5"), QStringLiteral("Mm6")};
     for (int m = 0; m < MALTIDER_PER_DAG; ++m) {
-        auto* k = new QToolButton(del);
+        auto* k = new Vaxelknapp(del);
         k->setObjectName(QStringLiteral("SpeedButton%1").arg(m + 1));
         k->setText(texter.at(m));
         k->setCheckable(true);
         k->setAutoRaise(false);
-        k->setMinimumWidth(m < 3 ? FORSTA_KNAPP_BREDD : 42);
+        k->setMinimumWidth(std::max(m < 3 ? FORSTA_KNAPP_BREDD : 42, k->sizeHint().width()));
         grupp->addButton(k, m);
-        rad->addWidget(k);
         m_maltidsknappar[m] = k;
         // A press on the current meal's button shows its pick list; "clicked" fires on every press.
         connect(k, &QToolButton::clicked, this, [this, m] { m_program.sokning().ValjMaltid(m); });
     }
     m_maltidsknappar[0]->setChecked(true);
-    rad->addStretch();
+    // The nine buttons in one row, or in two where large text makes one row too wide.
+    int bredd = 0;
+    for (QToolButton* k : m_maltidsknappar)
+        bredd += k->sizeHint().width();
+    const int perRad = bredd > 560 ? 5 : MALTIDER_PER_DAG;
+    for (int m = 0; m < MALTIDER_PER_DAG; ++m)
+        rad->addWidget(m_maltidsknappar[m], m / perRad, m % perRad);
+    rad->setColumnStretch(perRad, 1);
     m_dagar = new QComboBox(del);
     m_dagar->setObjectName(QStringLiteral("ComboBoxDagar"));
     for (int d = 0; d < ANTAL_DAGAR; ++d)
         m_dagar->addItem(Dagtext(d));
     m_dagar->setMaxVisibleItems(21);
-    rad->addWidget(m_dagar);
+    rad->addWidget(m_dagar, 0, perRad + 1);
     layout->addLayout(rad);
 
     m_rubrik = new QLabel(del);
@@ -217,10 +276,9 @@ QWidget* TForm1::byggMaltidsdel()
     m_modell = new MaltidsModell(m_program, this);
     m_grid = new Maltidsgrid(del);
     m_grid->setModel(m_modell);
-    const int bredder[5] = {248, 47, 50, 45, 37};
-    for (int k = 0; k < 5; ++k)
-        m_grid->setColumnWidth(k, bredder[k] + (k == 0 ? 60 : 14)); // room for today's fonts
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    anpassaKolumner();
+    connect(m_modell, &QAbstractItemModel::headerDataChanged, this, &TForm1::anpassaKolumner);
     layout->addWidget(m_grid, 1);
 
     auto* knappar = new QHBoxLayout;

@@ -88,6 +88,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -109,6 +110,8 @@ private:
     void sattFokus(Fokus fokus);
     void visaHjalptexter(bool pa);
     void sattHjalptexter();
+    void anpassaKolumner();
+    void rymInnehallet();
     void sattRubrik(const QString& rubrik);
     // The help memo shows while help texts are on and the current meal holds no entry.
     void visaHjalpmemo();

@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 void TForm1::koppla()
@@ -155,6 +157,8 @@ void TForm1::koppla()
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && objekt == static_cast<QScrollArea*>(centralWidget())->widget())
+        QTimer::singleShot(0, this, &TForm1::rymInnehallet);
     // The start text ("Sök", "Find", …) is replaced by the first key, however the box got the focus.
     if (objekt == m_sokruta && event->type() == QEvent::FocusIn &&
         Spraktexter::ArSokrutansOrd(m_sokruta->text()))
@@ -315,14 +319,18 @@ void TForm1::visaResultat()
         if (m == 0)
             k->setText(heldag ? p.texter.HelaDagen : p.installningar.FrukostKort);
         k->setVisible(m == 0 || !heldag);
-        if (m == 0) {
-            // The one whole-day button spans the row of nine.
-            k->setMinimumWidth(heldag ? HELDAG_BREDD : FORSTA_KNAPP_BREDD);
-            k->setMaximumWidth(heldag ? HELDAG_BREDD : QWIDGETSIZE_MAX);
-        }
         QFont f = k->font();
         f.setBold(!b.Rad(b.AktuellDag, m, 1).ArTom());
         k->setFont(f);
+        // Never narrower than the caption needs, in the language and text size shown.
+        const int bredd = k->sizeHint().width();
+        if (m == 0) {
+            // The one whole-day button spans the row of nine.
+            k->setMinimumWidth(std::max(heldag ? HELDAG_BREDD : FORSTA_KNAPP_BREDD, bredd));
+            k->setMaximumWidth(heldag ? std::max(HELDAG_BREDD, bredd) : QWIDGETSIZE_MAX);
+        } else {
+            k->setMinimumWidth(std::max(m < 3 ? FORSTA_KNAPP_BREDD : 42, bredd));
+        }
         k->setChecked(m == b.AktuellMaltid);
     }
     for (int d = 0; d < ANTAL_DAGAR; ++d) {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 TFormEgenNorm::TFormEgenNorm(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_program(program), m_egen(program.personnormer().egen)
+    : Sidodialog(parent), m_program(program), m_egen(program.personnormer().egen)
 {
     setObjectName(QStringLiteral("TFormEgenNorm"));
     setWindowTitle(QStringLiteral("Ange önskat energiintag per dag."));
@@ -51,6 +51,7 @@ TFormEgenNorm::TFormEgenNorm(Program& program, QWidget* parent)
     ok->setObjectName(QStringLiteral("ButtonOK"));
     auto* avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
     avbryt->setObjectName(QStringLiteral("ButtonAvbryt"));
+    sattStandardknapp(ok);
     auto* spara = new QPushButton(QStringLiteral("Spara denna norm"), this);
     spara->setObjectName(QStringLiteral("ButtonSparaNorm"));
     spara->setToolTip(QStringLiteral("Sparar denna norm som en egen norm"));
@@ -79,7 +80,7 @@ TFormEgenNorm::TFormEgenNorm(Program& program, QWidget* parent)
         lasIn();
         m_egen.indata.nedre = LasNormrad(m_nedre);
         if (m_egen.Installera())
-            hide();
+            accept();
     });
     connect(spara, &QPushButton::clicked, this, [this] {
         lasIn();
@@ -87,7 +88,7 @@ TFormEgenNorm::TFormEgenNorm(Program& program, QWidget* parent)
         if (m_egen.SparaSomStandardnorm() != 0)
             emit m_program.personnormer().normtabellAndrad();
     });
-    connect(avbryt, &QPushButton::clicked, this, &QWidget::hide);
+    connect(avbryt, &QPushButton::clicked, this, &QDialog::reject);
     connect(&program.personnormer(), &Personnormer::indataLasta, this, [this](const QString& typ) {
         if (typ == normtyp::EGEN)
             visaIndata();

@@ -3,15 +3,15 @@
 #include "Normkontroller.h"
 #include "app/Program.h"
 
-#include <QWidget>
+#include "ui/widgets/Sidodialog.h"
 
 class QLineEdit;
 class QTableWidget;
 class Egennorm;
 
 // "Ange önskat energiintag per dag.": energy and its split typed by the user, the proposed daily norm
-// below it, adjustable cell by cell, installed or stored as a new standard norm.
-class TFormEgenNorm : public QWidget {
+// below it, adjustable cell by cell, installed or stored as a new standard norm. Enter is "OK", Esc "Avbryt".
+class TFormEgenNorm : public Sidodialog {
     Q_OBJECT
 public:
     explicit TFormEgenNorm(Program& program, QWidget* parent = nullptr);

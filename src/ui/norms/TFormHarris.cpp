@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 TFormHarris::TFormHarris(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_harris(program.personnormer().harris)
+    : Sidodialog(parent), m_harris(program.personnormer().harris)
 {
     setObjectName(QStringLiteral("TFormHarris"));
     setWindowTitle(QStringLiteral("Harris-Benedicts ekvation för att uppskatta energibehovet"));
@@ -63,6 +63,7 @@ TFormHarris::TFormHarris(Program& program, QWidget* parent)
     ok->setObjectName(QStringLiteral("ButtonOK"));
     auto* avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
     avbryt->setObjectName(QStringLiteral("ButtonAvbryt"));
+    sattStandardknapp(ok);
 
     auto* vanster = new QVBoxLayout;
     vanster->addWidget(m_grid);
@@ -91,9 +92,9 @@ TFormHarris::TFormHarris(Program& program, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, [this] {
         lasIn();
         if (m_harris.Installera())
-            hide();
+            accept();
     });
-    connect(avbryt, &QPushButton::clicked, this, &QWidget::hide);
+    connect(avbryt, &QPushButton::clicked, this, &QDialog::reject);
     connect(&program.personnormer(), &Personnormer::indataLasta, this, [this](const QString& typ) {
         if (typ == normtyp::HARRIS)
             visaIndata();
@@ -104,7 +105,7 @@ TFormHarris::TFormHarris(Program& program, QWidget* parent)
 
 void TFormHarris::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    Sidodialog::showEvent(event);
     // A first opening starts from the person already given in the personal norm.
     if (m_personnormer->HarrisFranPerson())
         visaIndata();

@@ -3,15 +3,15 @@
 #include "Normkontroller.h"
 #include "app/Program.h"
 
-#include <QWidget>
+#include "ui/widgets/Sidodialog.h"
 
 class QLineEdit;
 class QTableWidget;
 class Harris;
 class Personnormer;
 
-// "Harris-Benedicts ekvation för att uppskatta energibehovet".
-class TFormHarris : public QWidget {
+// "Harris-Benedicts ekvation för att uppskatta energibehovet". Enter is "OK", Esc "Avbryt".
+class TFormHarris : public Sidodialog {
     Q_OBJECT
 public:
     explicit TFormHarris(Program& program, QWidget* parent = nullptr);

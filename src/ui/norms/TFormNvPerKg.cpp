@@ -21,6 +21,7 @@ TFormNvPerKg::TFormNvPerKg(Program& program, QWidget* parent)
     m_vikt = new QLineEdit(QStringLiteral("10"), this);
     m_vikt->setObjectName(QStringLiteral("Editkg"));
     m_vikt->setMaximumWidth(70);
+    etikett->setBuddy(m_vikt);
     m_grid = new QTableWidget(100, 5, this);
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
     m_grid->horizontalHeader()->hide();

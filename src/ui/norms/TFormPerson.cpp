@@ -1,12 +1,13 @@
 #include "TFormPerson.h"
-#include "ui/widgets/Dialogtangenter.h"
 
 #include "BmiSkala.h"
 #include "base/TextTillTal.h"
 #include "norms/Personnormer.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@
 #include <QVBoxLayout>
 
 TFormPerson::TFormPerson(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_program(program), m_person(program.personnormer().person)
+    : Sidodialog(parent), m_program(program), m_person(program.personnormer().person)
 {
     setObjectName(QStringLiteral("TFormPerson"));
     setWindowTitle(QStringLiteral("Personlig norm"));
@@ -62,6 +63,7 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
     m_bmrFriska->setMaximumWidth(60);
     m_bmrEtikett = new QLabel(QStringLiteral("BMR friska vuxna, kJ/kg"), this);
     m_bmrEtikett->setObjectName(QStringLiteral("LabelBMR"));
+    m_bmrEtikett->setBuddy(m_bmrFriska);
     m_bmrSjuk = new QLineEdit(QStringLiteral("180"), this);
     m_bmrSjuk->setObjectName(QStringLiteral("EditSjuk"));
     m_bmrSjuk->setToolTip(QStringLiteral("Skriv önskad BMR här"));
@@ -85,15 +87,16 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
     m_bmi->setFlat(true);
     m_bmi->setFocusPolicy(Qt::NoFocus);
     m_bmi->setStyleSheet(QStringLiteral("font-weight: bold; text-align: left; padding: 0;"));
-    m_bmi->setGeometry(BMI_SKALA_VANSTER, 2, 90, 24);
+    m_skala->sattMarkor(m_bmi, BMI_SKALA_VANSTER);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ButtonOK"));
-    ok->setDefault(true);
+    sattStandardknapp(ok);
     auto* avbryt = new QPushButton(QStringLiteral("Avbryt"), this);
     avbryt->setObjectName(QStringLiteral("ButtonAvbryt"));
 
-    // Layout: the person and the choices on top, the result and the BMI scale below.
+    // Layout: the person and the choices on top, the result and the BMI scale below; all of it scrolls
+    // when a large text makes it higher or wider than the screen, and OK and Avbryt stay in sight under it.
     auto* valen = new QVBoxLayout;
     valen->addWidget(m_kon.ruta);
     valen->addWidget(m_frisk.ruta);
@@ -116,14 +119,28 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
     knappar->addStretch();
     knappar->addWidget(ok);
     knappar->addWidget(avbryt);
-    auto* layout = new QVBoxLayout(this);
+    auto* innehall = new QWidget;
+    innehall->setObjectName(QStringLiteral("Innehall"));
+    auto* layout = new QVBoxLayout(innehall);
     layout->addLayout(topp);
     layout->addLayout(aktivitet);
     layout->addLayout(bmrRad);
     layout->addLayout(sjukRad);
     layout->addStretch();
     layout->addWidget(m_skala);
-    layout->addLayout(knappar);
+    auto* rulla = new QScrollArea(this);
+    rulla->setObjectName(QStringLiteral("ScrollBox1"));
+    rulla->setFrameShape(QFrame::NoFrame);
+    rulla->setFocusPolicy(Qt::NoFocus); // Tab goes to the fields; the area follows the focus
+    rulla->setWidgetResizable(true);
+    rulla->setWidget(innehall);
+    auto* helt = new QVBoxLayout(this);
+    helt->setContentsMargins(0, 0, 0, 0);
+    helt->addWidget(rulla, 1);
+    auto* knappRuta = new QHBoxLayout;
+    knappRuta->setContentsMargins(9, 0, 9, 9);
+    knappRuta->addLayout(knappar);
+    helt->addLayout(knappRuta);
 
     connect(m_bmrFriska, &QLineEdit::textEdited, this, [this] { berakna(); });
     connect(m_bmrSjuk, &QLineEdit::textEdited, this, [this] {
@@ -148,16 +165,27 @@ TFormPerson::TFormPerson(Program& program, QWidget* parent)
     connect(ok, &QPushButton::clicked, this, [this] {
         lasIn();
         if (m_person.Installera())
-            hide();
+            accept();
     });
-    connect(avbryt, &QPushButton::clicked, this, &QWidget::hide);
-    KopplaDialogtangenter(*this, ok, avbryt);
+    connect(avbryt, &QPushButton::clicked, this, &QDialog::reject);
     connect(&program.personnormer(), &Personnormer::indataLasta, this, [this](const QString& typ) {
         if (typ == normtyp::PERSON)
             visaIndata();
     });
+    // The fields were moved into the scroll area after OK and Avbryt were made: Tab goes through the
+    // fields first, and the window opens in the first of them.
+    QWidget* sista = innehall;
+    for (QWidget* w = innehall->nextInFocusChain(); innehall->isAncestorOf(w); w = w->nextInFocusChain())
+        sista = w;
+    QWidget::setTabOrder(sista, ok);
+    QWidget::setTabOrder(ok, avbryt);
+    m_alder->setFocus();
     visaIndata();
-    adjustSize();
+    // The whole content when the screen has room for it, else as much as fits (the rest scrolls).
+    const QSize onskad = innehall->sizeHint() + QSize(rulla->verticalScrollBar()->sizeHint().width(), 0) +
+                         QSize(0, ok->sizeHint().height() + 9);
+    const QSize skarm = screen() ? screen()->availableGeometry().size() - QSize(16, 48) : onskad;
+    resize(onskad.boundedTo(skarm));
 }
 
 void TFormPerson::lasIn()
@@ -210,13 +238,13 @@ void TFormPerson::berakna()
     m_fritid.ruta->setEnabled(r.arbeteAktivt);
     m_behov->setText(r.kcalBehov);
     m_bmi->setText(r.bmiText);
-    m_bmi->move(r.bmiVanster, m_bmi->y());
+    m_skala->sattMarkor(m_bmi, r.bmiVanster);
 }
 
-void TFormPerson::closeEvent(QCloseEvent* event)
+void TFormPerson::done(int resultat)
 {
     // Closing brings the main window back to its normal size.
     if (QWidget* huvud = parentWidget(); huvud && (huvud->isMinimized() || huvud->isMaximized()))
         huvud->showNormal();
-    QWidget::closeEvent(event);
+    QDialog::done(resultat);
 }

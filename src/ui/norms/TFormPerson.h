@@ -3,16 +3,18 @@
 #include "Normkontroller.h"
 #include "app/Program.h"
 
-#include <QWidget>
+#include "ui/widgets/Sidodialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Personnorm;
+class BmiSkala;
 
 // "Personlig norm": the energy need from a basal rate per kg with corrections for BMI, age, work and
-// leisure (or a fixed rate for ill adults), the BMI marker on its scale, and "OK" to install.
-class TFormPerson : public QWidget {
+// leisure (or a fixed rate for ill adults), the BMI marker on its scale, and "OK" to install. A dialog
+// that stays open beside the main window: Enter is "OK", Esc and "Avbryt" close it and install nothing.
+class TFormPerson : public Sidodialog {
     Q_OBJECT
 public:
     explicit TFormPerson(Program& program, QWidget* parent = nullptr);
@@ -20,8 +22,8 @@ public:
     // Shows the inputs the core holds (after a calculation's ".pers" was read) and recomputes.
     void visaIndata();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // However the window closes (OK, Avbryt, Esc, the title bar).
+    void done(int resultat) override;
 
 private:
     void lasIn();
@@ -38,6 +40,6 @@ private:
     QLabel* m_bmrEtikett;
     QLineEdit* m_bmrSjuk;
     QLineEdit* m_behov;
-    QWidget* m_skala;
+    BmiSkala* m_skala;
     QPushButton* m_bmi;
 };

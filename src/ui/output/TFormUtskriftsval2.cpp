@@ -1,9 +1,9 @@
 #include "TFormUtskriftsval2.h"
-#include "ui/widgets/Dialogtangenter.h"
 
 #include "ui/app/DialogerQt.h"
 
 #include "output/Rapport.h"
+#include "Forhandsbeskrivning.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -50,7 +50,7 @@ QCheckBox* kryssruta(QWidget* agare, const QString& namn, const QString& text, b
 } // namespace
 
 TFormUtskriftsval2::TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_utskrivare(utskrivare)
+    : Sidodialog(parent), m_utskrivare(utskrivare)
 {
     setObjectName(QStringLiteral("TFormUtskriftsval2"));
     setWindowTitle(QStringLiteral("Välj typ av utskrift"));
@@ -91,12 +91,11 @@ TFormUtskriftsval2::TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent)
 
     auto* skrivKnapp = new QPushButton(QStringLiteral("Skriv"), this);
     skrivKnapp->setObjectName(QStringLiteral("ButtonSkriv"));
-    skrivKnapp->setDefault(true);
+    sattStandardknapp(skrivKnapp);
     connect(skrivKnapp, &QPushButton::clicked, this, &TFormUtskriftsval2::skriv);
     auto* stang = new QPushButton(QStringLiteral("Stäng"), this);
     stang->setObjectName(QStringLiteral("ButtonStang"));
-    connect(stang, &QPushButton::clicked, this, &QWidget::hide);
-    KopplaDialogtangenter(*this, skrivKnapp, stang);
+    connect(stang, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* tillval = new QVBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(m_diagram), static_cast<QWidget*>(m_fett),
@@ -168,6 +167,7 @@ void TFormUtskriftsval2::visaForhandsgranskning(const TUtskrift& utskrift)
     if (auto* forhand = dialog.findChild<QPrintPreviewWidget*>()) {
         forhand->setZoomMode(QPrintPreviewWidget::CustomZoom);
         forhand->setZoomFactor(1.0);
+        BeskrivForhandsgranskning(*forhand, utskrift, m_sprak ? *m_sprak : Spraktexter{});
     }
     dialog.setWindowState(Qt::WindowMaximized);
     StallOverAllaFonster(dialog);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "lang/Spraktexter.h"
 #include "output/Utskrivare.h"
 
-#include <QWidget>
+#include "ui/widgets/Sidodialog.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -10,8 +11,9 @@ class QGroupBox;
 class QLineEdit;
 
 // "Välj typ av utskrift": what to print, how detailed, and whether to the preview or to a file.
-// "Skriv" builds the printout and shows it in the print preview or writes the chosen file.
-class TFormUtskriftsval2 : public QWidget {
+// "Skriv" builds the printout and shows it in the print preview or writes the chosen file. A dialog that
+// stays open beside the main window: Enter is "Skriv", Esc and "Stäng" close it.
+class TFormUtskriftsval2 : public Sidodialog {
     Q_OBJECT
 public:
     explicit TFormUtskriftsval2(Utskrivare& utskrivare, QWidget* parent = nullptr);
@@ -20,6 +22,8 @@ public:
     TUtskriftsval val() const;
     // SkrivUtskrift: build, then preview (the window's own dialog) or file.
     void skriv();
+    // The program's texts, for what the preview tells a screen reader in the user's language.
+    void sattSpraktexter(const Spraktexter* sprak) { m_sprak = sprak; }
 
 signals:
     // A test replaces the modal preview by listening here; nobody listening opens QPrintPreviewDialog.
@@ -40,4 +44,5 @@ private:
     QGroupBox* m_filtypRuta;
     QButtonGroup* m_filtyp;
     QCheckBox* m_cirklar;
+    const Spraktexter* m_sprak = nullptr;
 };

@@ -1,6 +1,5 @@
 // The cookbook window's parts and their layout.
 #include "TFormKokbok.h"
-#include "ui/widgets/Dialogtangenter.h"
 
 #include "ui/widgets/Maltidsgrid.h"
 #include "ui/widgets/MaltidsModell.h"
@@ -17,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,13 +33,13 @@ QPushButton* knapp(const QString& namn, const QString& text, QWidget* foralder)
 } // namespace
 
 TFormKokbok::TFormKokbok(Program& program, QWidget* huvudfonster, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_program(program), m_kokbok(program.kokbok()), m_huvudfonster(huvudfonster)
+    : Sidodialog(parent, Qt::Window), m_program(program), m_kokbok(program.kokbok()), m_huvudfonster(huvudfonster)
 {
     setObjectName(QStringLiteral("TFormKokbok"));
     setWindowTitle(QStringLiteral("Kokbok"));
     resize(1180, 760);
-    // Esc closes the cookbook as it closes a dialog (the close asks about an unsaved recipe first).
-    KopplaDialogtangenter(*this, nullptr, nullptr);
+    // Esc (the dialog's own key) and Ctrl+W close as the title bar does.
+    connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QDialog::reject);
 
     auto* ovre = new QSplitter(Qt::Horizontal, this);
     ovre->addWidget(byggSokdel());
@@ -266,12 +266,13 @@ QWidget* TFormKokbok::byggRegisterdel()
         {"ButtonSkriv", "Skriv"},               {"ButtonTaBort", "Ta bort detta recept"},
         {"ButtonNaring", "Näring"},             {"ButtonArbetsgang", "Arbetsgång"},
         {"ButtonStor", "Stor recepttabell"},    {"ButtonSkrivRegister", "Skriv receptregister"},
-        {"ButtonHuvudbild", "--->"}};
+        {"ButtonHuvudbild", "--->"},            {"ButtonStang", "Stäng"}};
     int i = 0;
     for (const auto& [namn, text] : lista) {
         knappar->addWidget(knapp(QLatin1String(namn), QString::fromUtf8(text), del), i / 2, i % 2);
         ++i;
     }
+    connect(findChild<QPushButton*>(QStringLiteral("ButtonStang")), &QPushButton::clicked, this, &QDialog::reject);
     layout->addLayout(knappar);
     return del;
 }

@@ -4,7 +4,7 @@
 #include "recipes/Kokbok.h"
 
 #include <QTimer>
-#include <QWidget>
+#include "ui/widgets/Sidodialog.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -19,7 +19,9 @@ class Receptgrid;
 
 // "Kokbok": one recipe written at a time in the current meal. Every edit runs the meal-editing
 // operations of the program; the cookbook's grid shows the meal as the main window's grid does.
-class TFormKokbok : public QWidget {
+// A window of its own to the window manager, a dialog to the keyboard and a screen reader: Esc,
+// "Stäng" and Ctrl+W close it as the title bar does, asking first about a recipe not saved.
+class TFormKokbok : public Sidodialog {
     Q_OBJECT
 public:
     // huvudfonster is disabled while the cookbook is open, unless the user releases it.
@@ -27,12 +29,13 @@ public:
 
     // "Kokbok" in the main menu.
     void oppna();
+    // Every way of closing ends here; a Cancel in the question about the recipe keeps the window open.
+    void reject() override;
 
 signals:
     void visaStorRecepttabell();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:

@@ -7,7 +7,6 @@
 #include "calc/Resultat.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,19 +155,18 @@ void TFormKokbok::lasHuvudfonster()
         m_huvudfonster->setEnabled(!m_kokbok.LasHuvudfonster || !m_kokbok.recept().KokbokAktiv);
 }
 
-void TFormKokbok::closeEvent(QCloseEvent* event)
+void TFormKokbok::reject()
 {
-    if (!m_kokbok.Stang()) {
-        event->ignore();
+    // QDialog's own close (the title bar, Alt+F4) comes here too.
+    if (!m_kokbok.Stang())
         return;
-    }
     m_vikter->hide();
     if (m_huvudfonster) {
         m_huvudfonster->setEnabled(true);
         m_huvudfonster->show();
         m_huvudfonster->raise();
     }
-    event->accept();
+    QDialog::reject();
 }
 
 void TFormKokbok::andrat()

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TFormAndraNv::TFormAndraNv(Program& program, QWidget* parent) : QWidget(parent, Qt::Window), m_program(program)
+TFormAndraNv::TFormAndraNv(Program& program, QWidget* parent) : Sidodialog(parent), m_program(program)
 {
     setObjectName(QStringLiteral("FormAndraNv"));
     setWindowTitle(QStringLiteral("Ändra i livsmedelstabell"));
@@ -45,7 +45,7 @@ TFormAndraNv::TFormAndraNv(Program& program, QWidget* parent) : QWidget(parent, 
         if (m_program.tabellunderhall().SparaAndraLivsmedel(celler()))
             m_program.tabellunderhall().VisaAndraLivsmedel(m_program.tabellunderhall().AndraKod);
     });
-    connect(avbryt, &QPushButton::clicked, this, &QWidget::hide);
+    connect(avbryt, &QPushButton::clicked, this, &QDialog::reject);
     // A value that is refused shows the one before it again at once.
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->column() != 1)

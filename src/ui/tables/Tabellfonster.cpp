@@ -2,6 +2,7 @@
 
 #include "ui/lang/Sprakfonster.h"
 #include "ui/widgets/Celldelegat.h"
+#include "ui/widgets/Vaxelknappar.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ Tabellfonster::Tabellfonster(Program& program, const Val& val, QWidget* parent)
     m_ordning = new QButtonGroup(this);
     int id = 0;
     for (const QString& text : {QStringLiteral("Nummerordning"), QStringLiteral("Alfabetisk ordning")}) {
-        auto* k = new QPushButton(text, this);
+        auto* k = new Vaxeltryckknapp(text, this);
         k->setObjectName(id == 0 ? QStringLiteral("SpeedButtonNummer") : QStringLiteral("SpeedButtonAlfa"));
         k->setCheckable(true);
         k->setChecked(id == 0);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 
 Maltidsgrid::Maltidsgrid(QWidget* parent) : QTableView(parent)
 {
@@ -24,10 +25,41 @@ Maltidsgrid::Maltidsgrid(QWidget* parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(21);
     verticalHeader()->setMinimumWidth(28);
     setAlternatingRowColors(true);
+    // Tab and Shift+Tab leave the grid for the window's next control; the arrows move inside it.
+    setTabKeyNavigation(false);
     // The row colours are chosen to read on this grey (see MaltidsTextfarg).
     QPalette p = palette();
     p.setColor(QPalette::AlternateBase, RADBAKGRUND_ALTERNATIV);
+    // The cursor cell: dark enough for its white text (4.5:1), and so at least 3:1 on both row colours.
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::HighlightedText, Qt::white);
+        p.setColor(g, QPalette::Highlight, MorkareTills(p.color(g, QPalette::Highlight), {QColor(Qt::white)}, TEXTKONTRAST));
+    }
+    m_markor = p.color(QPalette::Active, QPalette::Highlight);
     setPalette(p);
+    sattMarkor(false);
+}
+
+void Maltidsgrid::sattMarkor(bool fokus)
+{
+    // The row behind the cell is filled with the highlight too: without the focus that fill is nothing.
+    QPalette p = palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::Highlight, fokus ? m_markor : QColor(Qt::transparent));
+    setPalette(p);
+    viewport()->update();
+}
+
+void Maltidsgrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    sattMarkor(true);
+}
+
+void Maltidsgrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    sattMarkor(false);
 }
 
 int Maltidsgrid::aktuellRad() const
@@ -64,7 +96,9 @@ void Maltidsgrid::bekraftaFranEditor(const QString& text, int tangent)
 {
     const bool enter = tangent == Qt::Key_Return || tangent == Qt::Key_Enter;
     emit bekrafta(text, enter);
-    if (!enter)
+    if (tangent == Qt::Key_Tab || tangent == Qt::Key_Backtab)
+        focusNextPrevChild(tangent == Qt::Key_Tab);
+    else if (!enter)
         flytta(tangent);
 }
 
@@ -153,11 +187,51 @@ void Maltidsgrid::dropEvent(QDropEvent* event)
 
 MaltidsDelegat::MaltidsDelegat(Maltidsgrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+QWidget* MaltidsDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // The editor has the focus while the grid has not: its selected text keeps the cursor's colour.
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor) {
+        QPalette p = editor->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::Highlight, m_grid->m_markor);
+        editor->setPalette(p);
+    }
+    return editor;
+}
+
+QColor MaltidsDelegat::VilandeMarkor()
+{
+    return QColor(0x76, 0x76, 0x76);
+}
+
+void MaltidsDelegat::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // The highlighted cursor is where the keys go: shown only while the grid has the focus. Without
+    // it the current cell keeps a thin grey frame, so the place is not lost.
+    if (m_grid->hasFocus()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem utan(option);
+    utan.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QStyledItemDelegate::paint(painter, utan, index);
+    if (index == m_grid->currentIndex()) {
+        painter->save();
+        painter->setPen(QPen(VilandeMarkor(), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -1.5, -1.5));
+        painter->restore();
+    }
+}
+
 bool MaltidsDelegat::eventFilter(QObject* editor, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int tangent = static_cast<QKeyEvent*>(event)->key();
-        if (tangent == Qt::Key_Return || tangent == Qt::Key_Enter || tangent == Qt::Key_Up || tangent == Qt::Key_Down) {
+        // Tab out of a cell keeps what was typed, as the arrows do, and goes on to the next control.
+        if (tangent == Qt::Key_Return || tangent == Qt::Key_Enter || tangent == Qt::Key_Up || tangent == Qt::Key_Down ||
+            tangent == Qt::Key_Tab || tangent == Qt::Key_Backtab) {
             auto* rad = qobject_cast<QLineEdit*>(editor);
             const QString text = rad ? rad->text() : QString();
             auto* widget = qobject_cast<QWidget*>(editor);

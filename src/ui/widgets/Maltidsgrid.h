@@ -3,8 +3,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-// The meal grid StringGridMaltid: Enter, Up and Down commit the current cell, a letter starts a
-// food search, the right button opens the unit panel and a food dragged from the food list drops
+// The meal grid StringGridMaltid: Enter, Up and Down commit the current cell (Tab out of an open
+// cell too), Tab leaves the grid, a letter starts a food search, the right button opens the unit panel and a food dragged from the food list drops
 // onto a row.
 class Maltidsgrid : public QTableView {
     Q_OBJECT
@@ -36,6 +36,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class MaltidsDelegat;
@@ -43,13 +45,20 @@ private:
     // A commit from the cell editor: its text, and the key that ended it.
     void bekraftaFranEditor(const QString& text, int tangent);
     void flytta(int tangent);
+    // The highlighted cursor while the grid has the focus, none without it.
+    void sattMarkor(bool fokus);
+    QColor m_markor;
 };
 
-// Ends editing on Enter, Up and Down and hands the typed text to the grid as a commit.
+// Ends editing on Enter, Up, Down and Tab and hands the typed text to the grid as a commit.
 class MaltidsDelegat : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit MaltidsDelegat(Maltidsgrid* grid);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The frame of the current cell while the grid has not the focus.
+    static QColor VilandeMarkor();
 
 protected:
     bool eventFilter(QObject* editor, QEvent* event) override;

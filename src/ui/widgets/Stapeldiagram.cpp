@@ -1,4 +1,5 @@
 #include "Stapeldiagram.h"
+#include "Diagramtillganglighet.h"
 #include "Vardeaxel.h"
 
 #include <QtCharts/QBarCategoryAxis>
@@ -8,9 +9,13 @@
 #include <QtCharts/QPieLegendMarker>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QValueAxis>
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QPainter>
-#include <cmath>
 #include <QResizeEvent>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
 QColor TillQColor(const TFarg& farg)
 {
@@ -53,6 +58,16 @@ QColor LasbarFarg(const QColor& farg, const QColor& bakgrund)
     return MorkareTills(farg, {bakgrund}, TEXTKONTRAST);
 }
 
+QColor TextPa(const QColor& bakgrund)
+{
+    return Kontrast(Qt::black, bakgrund) >= Kontrast(Qt::white, bakgrund) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QString Andelstext(double procent)
+{
+    return procent < 0.5 ? QStringLiteral("< 1 %") : QString::number(procent, 'f', 0) + QStringLiteral(" %");
+}
+
 QColor MaltidsTextfarg(int maltid)
 {
     return MorkareTills(TillQColor(MaltidsFarg(maltid)), {QColor(Qt::white), RADBAKGRUND_ALTERNATIV}, TEXTKONTRAST);
@@ -68,6 +83,7 @@ QColor Stapelfarg(int serie)
 Stapeldiagram::Stapeldiagram(QWidget* parent) : QChartView(new QChart, parent)
 {
     setObjectName(QStringLiteral("ChartStapel"));
+    InstalleraDiagramtillganglighet();
     setRenderHint(QPainter::Antialiasing, false);
     QChart* diagram = chart();
     diagram->legend()->hide();
@@ -169,6 +185,117 @@ void Stapeldiagram::visa(const TStapeldata& data, int forsta, int antal, bool ax
                     (m_normlinje ? QStringLiteral(" %") : QString()));
     }
     setAccessibleDescription(text.join(QStringLiteral("\n")));
+    m_serienamn = data.serienamn;
+    QList<QPair<int, QString>> delar;
+    for (int s = 0; s < int(data.serier.size()) && s < int(data.serienamn.size()); ++s)
+        if (std::any_of(data.serier[s].begin(), data.serier[s].end(), [](float v) { return v > 0; }))
+            delar.append({s, data.serienamn.at(s)});
+    m_delar = delar;
+    byggTabell(data, forsta, slut);
+}
+
+QList<QPair<int, QString>> Stapeldiagram::delar() const
+{
+    return m_delar;
+}
+
+void Stapeldiagram::byggTabell(const TStapeldata& data, int forsta, int slut)
+{
+    QList<QStringList> rader;
+    for (int i = forsta; i < slut; ++i) {
+        double summa = 0;
+        QStringList delar;
+        for (int s = 0; s < int(data.serier.size()); ++s) {
+            const double v = i < int(data.serier[s].size()) ? data.serier[s][i] : 0.0;
+            if (!std::isfinite(v) || v <= 0)
+                continue;
+            summa += v;
+            if (s < int(data.serienamn.size()))
+                delar.append(data.serienamn.at(s) + u' ' + Andelstext(v));
+        }
+        if (i < int(data.namn.size()))
+            rader.append({data.namn.at(i), data.mangder.value(i), data.procent.value(i), delar.join(QStringLiteral(", "))});
+        else // a chart that names its bars by their labels only: the label and the bar's length
+            rader.append({data.etiketter.at(i).simplified(), QString::number(qRound(summa)), QString(), QString()});
+    }
+    QStringList rubriker = data.kolumnrubriker;
+    while (rubriker.size() < 4)
+        rubriker.append(QString());
+    if (rader == m_tabellrader && rubriker == m_tabellrubriker)
+        return;
+    m_tabellrader = rader;
+    m_tabellrubriker = rubriker;
+    ++m_tabellversion;
+    // A screen reader reads the table afresh.
+    QAccessibleTableModelChangeEvent andring(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&andring);
+}
+
+QList<Stapeldiagram::Segment> Stapeldiagram::segment() const
+{
+    QList<Segment> ut;
+    const int visade = std::min<int>(m_etiketter.size(), m_platser);
+    for (int punkt = 0; punkt < visade; ++punkt) {
+        const int plats = m_platser - 1 - punkt;
+        // The bar's thickness is its share of the category's height.
+        const double y0 = chart()->mapToPosition(QPointF(0, plats - 0.375), m_serier).y();
+        const double y1 = chart()->mapToPosition(QPointF(0, plats + 0.375), m_serier).y();
+        double start = 0;
+        for (int serie = 0; serie < m_antalSet; ++serie) {
+            const double v = varde(serie, punkt);
+            if (v <= 0)
+                continue;
+            const double x0 = chart()->mapToPosition(QPointF(start, plats), m_serier).x();
+            start += v;
+            const double x1 = chart()->mapToPosition(QPointF(start, plats), m_serier).x();
+            ut.append({serie, punkt, QRectF(QPointF(x0, std::min(y0, y1)), QPointF(x1, std::max(y0, y1)))});
+        }
+    }
+    return ut;
+}
+
+void Stapeldiagram::ritaNummer(QPainter& painter)
+{
+    // Each segment wide enough carries the number of what it stands for (the grid's row, the meal,
+    // the day), which the legend beside the chart names: the link does not rest on colour alone.
+    painter.save();
+    QFont f = painter.font();
+    f.setBold(true);
+    painter.setFont(f);
+    const QFontMetricsF fm(f);
+    const QRectF yta = chart()->plotArea();
+    for (const Segment& s : segment()) {
+        const QString nummer = QString::number(s.serie + 1);
+        const QRectF ruta = s.yta.intersected(yta);
+        if (ruta.width() < fm.horizontalAdvance(nummer) + 4 || ruta.height() < fm.ascent())
+            continue;
+        painter.setPen(TextPa(Stapelfarg(s.serie)));
+        painter.drawText(ruta, Qt::AlignCenter, nummer);
+    }
+    painter.restore();
+}
+
+bool Stapeldiagram::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !m_serienamn.isEmpty()) {
+        auto* hjalp = static_cast<QHelpEvent*>(event);
+        const QPointF punkt = mapToScene(hjalp->pos());
+        for (const Segment& s : segment()) {
+            if (!s.yta.contains(punkt) || s.serie >= m_serienamn.size())
+                continue;
+            const QString nummer = QString::number(s.serie + 1);
+            const QString naring = s.punkt < m_tabellrader.size() ? m_tabellrader.at(s.punkt).value(0) : QString();
+            QToolTip::showText(hjalp->globalPos(), nummer + QStringLiteral(" ") + m_serienamn.at(s.serie) +
+                                                       QStringLiteral(" \u2013 ") + naring + QStringLiteral(": ") +
+                                                       Andelstext(varde(s.serie, s.punkt)),
+                               this);
+            return true;
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QChartView::viewportEvent(event);
 }
 
 QStringList Stapeldiagram::etiketter() const
@@ -195,6 +322,11 @@ void Stapeldiagram::resizeEvent(QResizeEvent* event)
     QChartView::resizeEvent(event);
     if (event->size().height() != event->oldSize().height())
         emit hojdAndrad();
+}
+
+QFont Stapeldiagram::etikettfont() const
+{
+    return m_kategorier->labelsFont();
 }
 
 double Stapeldiagram::axelMax() const
@@ -230,6 +362,8 @@ void Stapeldiagram::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QChartView::drawForeground(painter, rect);
     const QRectF yta = chart()->plotArea();
+    if (!m_serienamn.isEmpty())
+        ritaNummer(*painter);
     if (!m_marken.isEmpty()) {
         // Each mark just after the end of its bar, inside the plot area.
         painter->save();

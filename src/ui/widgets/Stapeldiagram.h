@@ -23,6 +23,8 @@ public:
     // page keeps the bar thickness of a full one.
     void visa(const TStapeldata& data, int forsta, int antal, bool axeltal);
     double axelMax() const;
+    // The font of the bars' labels.
+    QFont etikettfont() const;
     void sattAxelMax(double max);
     // The value axis from 0 to a round number above max (charts of amounts rather than percents).
     void sattAxelOver(double max);
@@ -38,12 +40,23 @@ public:
     // The labels as the axis lists its categories, bottom first.
     QStringList axelkategorier() const;
 
+    // The shown bars told in words, as a screen reader reads the chart: the column headings and one
+    // row per shown point (nutrient, amount, percent of the norm, the segments with their shares).
+    const QStringList& tabellrubriker() const { return m_tabellrubriker; }
+    const QList<QStringList>& tabellrader() const { return m_tabellrader; }
+    // Grows whenever the table changes, so that what was read of it can be read again.
+    int tabellversion() const { return m_tabellversion; }
+    // The series that hold a segment anywhere in the data, and what each stands for (its number on
+    // the segments is the series' number + 1).
+    QList<QPair<int, QString>> delar() const;
+
 signals:
     // The chart got a new height: the page size follows it.
     void hojdAndrad();
 
 protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -56,6 +69,21 @@ private:
     int m_platser = 0; // categories on the axis: the page size, padded below the last point
     bool m_normlinje = true;
     QStringList m_marken;
+    QStringList m_serienamn;
+    QList<QPair<int, QString>> m_delar;
+    QStringList m_tabellrubriker;
+    QList<QStringList> m_tabellrader;
+    int m_tabellversion = 0;
+
+    struct Segment {
+        int serie;
+        int punkt; // the shown point, 0 at the top
+        QRectF yta; // in chart coordinates
+    };
+    // Every drawn segment of the shown bars.
+    QList<Segment> segment() const;
+    void byggTabell(const TStapeldata& data, int forsta, int slut);
+    void ritaNummer(QPainter& painter);
 };
 
 // A pie of energy shares (ChartEnergi, ChartEnergiRek and the single-food circle).
@@ -82,6 +110,10 @@ double Kontrast(const QColor& a, const QColor& b);
 QColor MorkareTills(const QColor& farg, std::initializer_list<QColor> bakgrunder, double minsta);
 // A text colour readable on bakgrund (at least 4.5:1).
 QColor LasbarFarg(const QColor& farg, const QColor& bakgrund);
+// Black or white, whichever stands out more on bakgrund (a number drawn on a bar segment).
+QColor TextPa(const QColor& bakgrund);
+// A segment's share of the norm as the chart's table says it: "12 %", "< 1 %".
+QString Andelstext(double procent);
 // The text colour of a meal grid row in colour maltid: 4.5:1 against white and the alternate rows.
 QColor MaltidsTextfarg(int maltid);
 // The colour of bar series serie: 3:1 against white and the alternate row background.

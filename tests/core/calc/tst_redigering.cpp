@@ -28,6 +28,7 @@ private slots:
     void slappUtanLivsmedel();
     void bekrafta_data();
     void bekrafta();
+    void enterAvslutarNyttLivsmedel();
     void orimligMangd_data();
     void orimligMangd();
     void klockslagNerat();
@@ -167,12 +168,51 @@ void TstRedigering::bekrafta()
     p().redigering().BekraftaCell(text, true);
     QTEST(b().Rad(0, 0, 1).Gram, "gram");
     QCOMPARE(b().AngraRad(0, 0, 1).Gram, 50.0f);
-    QCOMPARE(b().AktuellKolumn, 4);
-    QCOMPARE(fokus.last().at(0).value<Fokus>(), Fokus::Sokruta);
+    // An edit of a row already in the meal stays on its cell, ready for the next key in the grid.
+    QCOMPARE(b().AktuellKolumn, kolumn);
+    QCOMPARE(fokus.last().at(0).value<Fokus>(), Fokus::Grid);
 
     m_pf->dialoger.forvanta("Du kan inte ändra i denna kolumn");
     b().AktuellKolumn = 0;
     p().redigering().BekraftaCell("99", true);
+}
+
+// The fast entry: a food added, its amount typed and Enter, and the search box waits for the next food.
+// Only that first Enter on the new row goes back to the search; later edits stay in the grid.
+void TstRedigering::enterAvslutarNyttLivsmedel()
+{
+    QSignalSpy fokus(&p().redigering(), &Maltidsredigering::fokusBegard);
+    QSignalSpy position(&p().redigering(), &Maltidsredigering::gridPosition);
+    auto lagg = [&] {
+        QVERIFY(m_pf->sokOchValj("Fralla"));
+        p().redigering().LaggTillLivsmedel(0, false);
+        QCOMPARE(fokus.last().at(0).value<Fokus>(), Fokus::Grid);
+        QCOMPARE(b().AktuellKolumn, 3);
+    };
+    lagg();
+    p().redigering().BekraftaCell("60", true);
+    QCOMPARE(b().Rad(0, 0, 1).Gram, 60.0f);
+    QCOMPARE(fokus.last().at(0).value<Fokus>(), Fokus::Sokruta);
+    QCOMPARE(b().AktuellKolumn, 4);
+    QCOMPARE(position.last(), (QVariantList{1, 4}));
+
+    b().AktuellKolumn = 3;
+    p().redigering().BekraftaCell("70", true);
+    QCOMPARE(fokus.last().at(0).value<Fokus>(), Fokus::Grid);
+    QCOMPARE(position.last(), (QVariantList{1, 3}));
+
+    // An arrow away from the new row ends its entry as well.
+    lagg();
+    QCOMPARE(b().AktuellRad, 2);
+    p().redigering().BekraftaCell("80", false);
+    p().redigering().BekraftaCell("90", true);
+    QCOMPARE(fokus.last().at(0).value<Fokus>(), Fokus::Grid);
+    // The same row number in another meal is another row.
+    lagg();
+    b().AktuellMaltid = 1;
+    b().AktuellRad = 3;
+    p().redigering().BekraftaCell("", true);
+    QCOMPARE(fokus.last().at(0).value<Fokus>(), Fokus::Grid);
 }
 
 void TstRedigering::orimligMangd_data()

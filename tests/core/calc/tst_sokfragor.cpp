@@ -4,6 +4,7 @@
 #include "Fixtur.h"
 #include "calc/Livsmedelssok.h"
 #include "calc/Picklistor.h"
+#include "calc/Traffbedomning.h"
 #include "fooddata/Livsmedelslistor.h"
 #include "fooddata/Synonymer.h"
 #include "fooddata/import/Hushallsenheter.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -76,6 +78,7 @@ private slots:
     void exempel_data();
     void exempel();
     void ostIUtanOrd();
+    void grundpoangTak();
 
 private:
     Fixtur m_f;
@@ -172,7 +175,7 @@ void TstSokfragor::exempel_data()
 {
     QTest::addColumn<QString>("tabell");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("forsta"); // the beginning of the first food's name
+    QTest::addColumn<QString>("forsta"); // the beginning of the first food's name, a regular expression
     QTest::newRow("plural sv") << "se" << "tomater" << "Tomat";
     QTest::newRow("plural sv 2") << "se" << "räkor" << "Räka kokt";
     QTest::newRow("plural och form no") << "no" << "poteter kokte" << "Potet, ";
@@ -180,6 +183,14 @@ void TstSokfragor::exempel_data()
     QTest::newRow("sammansatt no") << "no" << "torskefilet" << "Torsk, filet";
     QTest::newRow("sammansatt med s no") << "no" << "røkelaks" << "Laks, røkt";
     QTest::newRow("sammansatt med s da") << "dk" << "hønseæg" << "Æg, høne";
+    // The everyday word for what the table names otherwise; the food, not a part of it; the kind the word
+    // means; the plain food, not a product named after it.
+    QTest::newRow("vardagsord da") << "dk" << "frikadeller" << "Kødboller, ";
+    QTest::newRow("helt ägg da") << "dk" << "æg" << "Æg, høne, (?!blomme|æggehvide)";
+    QTest::newRow("nötfärs no") << "no" << "kjøttdeig" << "Kjøttdeig, storfe, ";
+    QTest::newRow("choklad sv") << "se" << "choklad" << "(Mjölkchoklad|Mörk choklad)";
+    QTest::newRow("mjölk da") << "dk" << "mælk" << "(Sødmælk|Letmælk|Minimælk|Skummetmælk)";
+    QTest::newRow("inte panerad no") << "no" << "torskefilet" << "Torsk, filet, (?!.*panert)";
 }
 
 void TstSokfragor::exempel()
@@ -192,7 +203,8 @@ void TstSokfragor::exempel()
     TPicklista lista;
     SokLivsmedel(m_listor, text, filterFor(tabell), lista);
     const int val = ForstaValet(lista);
-    QVERIFY2(lista.synlig.value(val).startsWith(forsta), qPrintable(lista.synlig.mid(0, 10).join(u'|')));
+    const QRegularExpression borjan(u'^' + forsta);
+    QVERIFY2(borjan.match(lista.synlig.value(val)).hasMatch(), qPrintable(lista.synlig.mid(0, 10).join(u'|')));
 }
 
 void TstSokfragor::ostIUtanOrd()
@@ -207,6 +219,16 @@ void TstSokfragor::ostIUtanOrd()
     const QStringList block = lista.synlig.mid(1, 8);
     QVERIFY2(block.contains(QStringLiteral("Gulost, uspesifisert /No")), qPrintable(block.join(u'|')));
     QVERIFY(std::none_of(block.cbegin(), block.cend(), [](const QString& n) { return n.startsWith(u"Baconpostei"); }));
+}
+
+void TstSokfragor::grundpoangTak()
+{
+    // The best matches leave uncounted the foods that even with GRUNDPOANG_MAX could not reach the
+    // block: no food of the tables may get more, or a plainer food could be left out.
+    if (!m_importerat)
+        QSKIP("the official downloads are not beside this checkout");
+    for (const TLivsmedelPost& p : std::as_const(m_listor.LivsLista))
+        QVERIFY2(Grundpoang(p, false) <= GRUNDPOANG_MAX, qPrintable(p.Namn));
 }
 
 QTEST_GUILESS_MAIN(TstSokfragor)

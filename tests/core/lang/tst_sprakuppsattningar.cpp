@@ -76,7 +76,8 @@ void TstSprakuppsattningar::spraktexternaArSattaPaAllaSprak()
         QStringLiteral("Lunch"), QStringLiteral("Prot"), QStringLiteral("Insulin"), QStringLiteral("RDI"),
         QStringLiteral("Frukost"), QStringLiteral("Middag"), QStringLiteral("Minuter"), QStringLiteral("Dag"),
         QStringLiteral("dag"), QStringLiteral("Intag"), QStringLiteral("Mm1"),
-        QStringLiteral("Pris "), QStringLiteral("--- DABAS ---"), QStringLiteral("Fett"), QStringLiteral("Matfett")};
+        QStringLiteral("Pris "), QStringLiteral("--- DABAS ---"), QStringLiteral("Fett"), QStringLiteral("Matfett"),
+        QStringLiteral("Måltider"), QStringLiteral("% av normen")};
     const Spraktexter svenska = InbyggdaTexter(SVENSKA);
     for (int sprak : UTLANDSKA) {
         const Spraktexter t = InbyggdaTexter(sprak);

@@ -1,8 +1,11 @@
 #include "Fonsterfixtur.h"
 #include "Tangenter.h"
 #include "ui/lang/Tillgangligafonster.h"
+#include "ui/widgets/Fokusstil.h"
+#include "ui/widgets/Maltidsgrid.h"
 #include "ui/widgets/Stapeldiagram.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QAbstractItemModel>
@@ -80,6 +83,9 @@ private slots:
     void sidofonsterSomDialoger_data();
     void sidofonsterSomDialoger();
     void diagrammetHarTextalternativ();
+    void vaxelknapparArKnappar_data();
+    void vaxelknapparArKnappar();
+    void tabGarGenomFonstret();
 };
 
 void TstTillganglighet::allaKontrollerHarNamn_data()
@@ -91,7 +97,7 @@ void TstTillganglighet::allaKontrollerHarNamn_data()
     QTest::newRow("norska") << QStringLiteral("Norska1");
 }
 
-// Every control a keyboard reaches in the main window and the cookbook tells a screen reader what it is.
+// Every control a keyboard reaches, in every window of the program, tells a screen reader what it is.
 void TstTillganglighet::allaKontrollerHarNamn()
 {
     QFETCH(QString, sprak);
@@ -101,12 +107,27 @@ void TstTillganglighet::allaKontrollerHarNamn()
     f->show();
     if (!sprak.isEmpty())
         f->menyPost(sprak)->trigger();
-    fx.fonster.formKokbok->show();
-    QApplication::processEvents();
+    fx.dialoger.tillatMeddelanden = true; // what a window says when first shown is not looked at here
+    fx.fonster.skapaAlla();
     QStringList fel;
-    for (QWidget* fonster : {static_cast<QWidget*>(f), static_cast<QWidget*>(fx.fonster.formKokbok.get())})
-        for (const QString& s : namnlosa(fonster))
-            fel.append(fonster->objectName() + u'/' + s);
+    int fonster = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QString namn = w->objectName();
+        if (namn.isEmpty() || namn.startsWith(u'Q') || namn.startsWith(QLatin1String("qt_")))
+            continue; // Qt's own
+        ++fonster;
+        // As a user meets it: shown (the names are given when a window first shows).
+        const bool visad = w->isVisible();
+        w->show();
+        QApplication::processEvents();
+        for (const QString& s : namnlosa(w))
+            fel.append(namn + u'/' + s);
+        if (!visad && w != f)
+            w->hide();
+    }
+    QVERIFY2(fonster > 40, qPrintable(QString::number(fonster)));
+    for (const QString& namnlos : std::as_const(fel))
+        qWarning().noquote() << namnlos; // the whole list: a failure message is cut short
     QVERIFY2(fel.isEmpty(), qPrintable(fel.join(u", ")));
 }
 
@@ -215,8 +236,8 @@ void TstTillganglighet::menytangentOppnarEnheter()
     QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("dl"));
 }
 
-// Food rows read as text (4.5:1) and bar segments stand out as marks (3:1) on white and on the grey of
-// every other row.
+// Food rows read as text (4.5:1) and bar segments, the focus ring and the grid's resting cursor stand
+// out as marks (3:1) on white and on the grey of every other row.
 void TstTillganglighet::kontrastRaderOchStaplar()
 {
     Fonsterfixtur fx;
@@ -237,6 +258,14 @@ void TstTillganglighet::kontrastRaderOchStaplar()
             if (wcag(stapel, bakgrund) < 3.0)
                 fel.append(QStringLiteral("stapel %1 %2 på %3: %4").arg(s + 1).arg(stapel.name(), bakgrund.name()).arg(wcag(stapel, bakgrund)));
     }
+    // The focus ring and the frame of the grid's current cell without the focus are marks too (3:1),
+    // on the rows and on the window.
+    const QList<QPair<QString, QColor>> marken{{QStringLiteral("fokusram"), Fokusstil::Fokusfarg(QApplication::palette())},
+                                               {QStringLiteral("vilande markör"), MaltidsDelegat::VilandeMarkor()}};
+    for (const auto& [namn, farg] : marken)
+        for (const QColor& bakgrund : {vit, gra, QApplication::palette().color(QPalette::Window)})
+            if (wcag(farg, bakgrund) < 3.0)
+                fel.append(QStringLiteral("%1 %2 på %3: %4").arg(namn, farg.name(), bakgrund.name()).arg(wcag(farg, bakgrund)));
     QVERIFY2(fel.isEmpty(), qPrintable(fel.join(u"; ")));
 }
 
@@ -246,12 +275,15 @@ void TstTillganglighet::sidofonsterSomDialoger_data()
     QTest::addColumn<QString>("fonster");
     QTest::addColumn<QString>("standard"); // the button Enter presses; none in the cookbook
     QTest::newRow("personlig norm") << "Personlignorm1" << "TFormPerson" << "ButtonOK";
+    QTest::newRow("Harris-Benedict") << "Harris1" << "TFormHarris" << "ButtonOK";
+    QTest::newRow("egen energi") << "Angesjlvnskadenergifrbrukning1" << "TFormEgenNorm" << "ButtonOK";
     // Enter there prints (its default button is "Skriv"): only Esc is pressed here.
     QTest::newRow("utskrift") << "Utskrift21" << "TFormUtskriftsval2" << QString();
     QTest::newRow("kokbok") << "Kokbok2" << "TFormKokbok" << QString();
 }
 
-// The side windows answer Enter and Esc as dialogs do, from a text box with the focus.
+// The side windows are dialogs to a screen reader and answer Enter and Esc as dialogs do, from a text
+// box with the focus.
 void TstTillganglighet::sidofonsterSomDialoger()
 {
     QFETCH(QString, meny);
@@ -273,6 +305,7 @@ void TstTillganglighet::sidofonsterSomDialoger()
     };
     QWidget* w = oppna();
     QVERIFY(w);
+    QCOMPARE(int(QAccessible::queryAccessibleInterface(w)->role()), int(QAccessible::Dialog));
     // A text box or, without one, any control that takes the focus.
     QWidget* fokus = w->findChild<QLineEdit*>();
     if (!fokus || !fokus->isVisible())
@@ -313,6 +346,88 @@ void TstTillganglighet::diagrammetHarTextalternativ()
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Näringsinnehåll mot normen"));
     QCOMPARE(a->text(QAccessible::Description),
              QStringLiteral("Näring i % av behovet\nEnergi 2000 kcal: 96 %\nProtein 80 g: 90 %"));
+}
+
+void TstTillganglighet::vaxelknapparArKnappar_data()
+{
+    QTest::addColumn<QString>("knapp");
+    QTest::addColumn<int>("roll");
+    QTest::addColumn<bool>("nedtryckt");
+    QTest::newRow("frukost, vald") << "SpeedButton1" << int(QAccessible::RadioButton) << true;
+    QTest::newRow("lunch") << "SpeedButton2" << int(QAccessible::RadioButton) << false;
+    QTest::newRow("dagvyn") << "SpeedButtonDag" << int(QAccessible::RadioButton) << false;
+    QTest::newRow("staplar, valda") << "SpeedButtonStaplar" << int(QAccessible::RadioButton) << true;
+    QTest::newRow("hjälptexter, på") << "ButtonHjalptexter" << int(QAccessible::Button) << true;
+}
+
+// The meal and mode buttons are one-of-a-group buttons, "Visa hjälptexter" a button that stays pressed:
+// never check boxes. Each has its caption as name, and the screen reader's action presses it.
+void TstTillganglighet::vaxelknapparArKnappar()
+{
+    QFETCH(QString, knapp);
+    QFETCH(int, roll);
+    QFETCH(bool, nedtryckt);
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* f = fx.form1();
+    f->show();
+    auto* k = f->findChild<QAbstractButton*>(knapp);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(k);
+    QCOMPARE(int(a->role()), roll);
+    QVERIFY(a->state().checkable);
+    QCOMPARE(bool(a->state().checked), nedtryckt);
+    QCOMPARE(a->text(QAccessible::Name), UtanMnemonic(k->text()));
+    QVERIFY(!a->text(QAccessible::Name).isEmpty());
+    QAccessibleActionInterface* handling = a->actionInterface();
+    QVERIFY(handling);
+    const QString tryck = roll == QAccessible::Button ? QAccessibleActionInterface::toggleAction()
+                                                      : QAccessibleActionInterface::pressAction();
+    QVERIFY(handling->actionNames().contains(tryck));
+    handling->doAction(tryck);
+    QCOMPARE(k->isChecked(), roll == QAccessible::RadioButton || !nedtryckt);
+    QCOMPARE(bool(a->state().checked), k->isChecked());
+    if (knapp == u"SpeedButton2")
+        QCOMPARE(fx.program->berakning.AktuellMaltid, 1);
+}
+
+// Tab goes once round the main window: from the search box through the food list to the meal grid,
+// which it leaves for the buttons under it, then the result panel and its buttons on the right, and
+// back to the search box. Shift+Tab goes the other way.
+void TstTillganglighet::tabGarGenomFonstret()
+{
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* f = fx.form1();
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    auto* sok = f->findChild<QWidget*>(QStringLiteral("Edit1"));
+    QCOMPARE(QApplication::focusWidget(), sok);
+    QStringList varv;
+    do {
+        QWidget* w = QApplication::focusWidget();
+        varv.append(w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName());
+        QTest::keyClick(w, Qt::Key_Tab);
+    } while (QApplication::focusWidget() != sok && varv.size() < 200);
+    QCOMPARE(QApplication::focusWidget(), sok);
+    const auto plats = [&varv](const char* namn) { return varv.indexOf(QLatin1String(namn)); };
+    QCOMPARE(varv.count(QStringLiteral("StringGridMaltid")), 1);
+    const QStringList ordning{"Edit1", "ListBoxLivs", "SpeedButton1", "ComboBoxDagar", "StringGridMaltid", "Button4",
+                              "ButtonAngra", "SpeedButtonMaltid", "ButtonVisaSiffror", "ButtonFett",
+                              "ButtonLivsmedelsgrupper", "ButtonGram", "ButtonHjalptexter"};
+    for (qsizetype i = 1; i < ordning.size(); ++i)
+        QVERIFY2(plats(qPrintable(ordning[i - 1])) < plats(qPrintable(ordning[i])) && plats(qPrintable(ordning[i])) >= 0,
+                 qPrintable(varv.join(u' ')));
+    QCOMPARE(plats("ButtonLivsmedelsgrupper"), plats("ButtonFett") + 1);
+    QCOMPARE(plats("StringGridMaltid"), plats("ComboBoxDagar") + 1);
+
+    // Backwards from the grid to the day list, and from the search box round to the last control.
+    auto* grid = f->findChild<QWidget*>(QStringLiteral("StringGridMaltid"));
+    QTest::keyClick(sok, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), varv.last());
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComboBoxDagar"));
 }
 
 QTEST_MAIN(TstTillganglighet)

@@ -2,6 +2,7 @@
 #include "Rader.h"
 #include "norms/KgKroppsvikt.h"
 #include "norms/Personnormer.h"
+#include "ui/norms/BmiSkala.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -80,6 +83,8 @@ class TstPersonfonster : public QObject {
     Q_OBJECT
 private slots:
     void personligNorm();
+    void personligNormMedStorText_data();
+    void personligNormMedStorText();
     void harrisBenedict();
     void egenEnergi();
     void aktiviteter();
@@ -111,6 +116,59 @@ void TstPersonfonster::personligNorm()
     QCOMPARE(i.norm().Normtyp, QStringLiteral("personnorm"));
     QCOMPARE(i.norm().Rubrik, QStringLiteral("Kvinna 40 år, 60 kg.  2008 kcal/dag"));
     QVERIFY(i.form1()->windowTitle().contains(QStringLiteral("Kvinna 40 år, 60 kg.")));
+}
+
+void TstPersonfonster::personligNormMedStorText_data()
+{
+    QTest::addColumn<QString>("sprak");
+    QTest::newRow("svenska") << QString();
+    QTest::newRow("engelska") << QStringLiteral("Engelska1");
+}
+
+// With the text at twice its size the window stays on the screen with OK and Avbryt in sight (what does
+// not fit scrolls above them), and every label of the BMI scale has a place of its own.
+void TstPersonfonster::personligNormMedStorText()
+{
+    QFETCH(QString, sprak);
+    const QFont normal = QApplication::font();
+    QFont stor = normal;
+    stor.setPointSizeF(normal.pointSizeF() * 2);
+    QApplication::setFont(stor);
+    const auto aterstall = qScopeGuard([normal] { QApplication::setFont(normal); });
+    Igang i;
+    if (!sprak.isEmpty())
+        i.form1()->menyPost(sprak)->trigger();
+    QWidget* w = i.visa<QWidget>("Personlignorm1", "TFormPerson");
+    QVERIFY(w && w->isVisible());
+    skriv(w, "editage", "40");
+    skriv(w, "Editkg", "70");
+    skriv(w, "EditLangd", "175");
+    skarmbild(w, "TFormPerson200");
+    const QRect skarm = w->screen()->availableGeometry();
+    QVERIFY2(skarm.contains(w->geometry()), qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+    for (const char* namn : {"ButtonOK", "ButtonAvbryt"}) {
+        auto* k = barn<QWidget>(w, namn);
+        QVERIFY(k->isVisible());
+        QVERIFY(w->rect().contains(QRect(k->mapTo(w, QPoint()), k->size())));
+        QCOMPARE(k->visibleRegion(), QRegion(k->rect()));
+    }
+    auto* skala = w->findChild<BmiSkala*>();
+    const QList<BmiSkala::Etikett> etiketter = skala->etiketter();
+    QCOMPARE(etiketter.size(), 7);
+    for (qsizetype a = 0; a < etiketter.size(); ++a) {
+        const BmiSkala::Etikett& e = etiketter[a];
+        QVERIFY2(skala->rect().contains(e.yta), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 i %6x%7").arg(a).arg(e.yta.x()).arg(e.yta.y()).arg(e.yta.width()).arg(e.yta.height()).arg(skala->width()).arg(skala->height())));
+        if (!e.falt.isEmpty())
+            QVERIFY2(e.falt.contains(e.yta), qPrintable(QString::number(a)));
+        for (qsizetype b = a + 1; b < etiketter.size(); ++b)
+            QVERIFY2(!e.yta.intersects(etiketter[b].yta), qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+    }
+    // BMI 22.9 marks the normal field, and the marker shows its whole caption.
+    auto* markor = barn<QAbstractButton>(w, "SpeedButtonBMI");
+    QCOMPARE(markor->text(), QStringLiteral("BMI 22.9"));
+    QVERIFY(markor->x() > etiketter[0].falt.left() && markor->x() < etiketter[0].falt.right());
+    QVERIFY(markor->width() >= markor->sizeHint().width());
+    QVERIFY(markor->geometry().bottom() < etiketter[0].falt.top());
 }
 
 void TstPersonfonster::harrisBenedict()

@@ -4,6 +4,7 @@
 #include "calc/Berakningsfiler.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,8 @@ private slots:
     void oppnaMedOsparadBerakning();
     void frislappHuvudfonstretsPlanTomsInteOfragat_data();
     void frislappHuvudfonstretsPlanTomsInteOfragat();
+    void stangMedTangenter_data();
+    void stangMedTangenter();
 };
 
 namespace {
@@ -322,4 +325,49 @@ void TstKokbok::receptetSkrivsUt()
 }
 
 QTEST_MAIN(TstKokbok)
+void TstKokbok::stangMedTangenter_data()
+{
+    QTest::addColumn<QString>("knapp"); // the button Enter is pressed on; none: the key alone
+    QTest::addColumn<int>("tangent");
+    QTest::addColumn<int>("lage");
+    QTest::newRow("Esc") << QString() << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << QString() << int(Qt::Key_W) << int(Qt::ControlModifier);
+    QTest::newRow("Stäng") << QStringLiteral("ButtonStang") << int(Qt::Key_Return) << int(Qt::NoModifier);
+}
+
+// The cookbook closes by keys as by the title bar: a recipe not saved is asked about first, and
+// Cancel keeps the window and the recipe as they are.
+void TstKokbok::stangMedTangenter()
+{
+    QFETCH(QString, knapp);
+    QFETCH(int, tangent);
+    QFETCH(int, lage);
+    Fonsterfixtur fx;
+    fx.starta();
+    TForm1* huvud = fx.form1();
+    huvud->show();
+    huvud->menyPost(QStringLiteral("Kokbok2"))->trigger();
+    TFormKokbok* kokbok = fx.fonster.formKokbok.get();
+    QVERIFY(QTest::qWaitForWindowExposed(kokbok));
+    auto* rubrik = kokbok->findChild<QLineEdit*>("EditRubrik");
+    QTest::keyClicks(rubrik, "Deg");
+    QWidget* mal = knapp.isEmpty() ? static_cast<QWidget*>(rubrik) : kokbok->findChild<QPushButton*>(knapp);
+    QVERIFY(mal && mal->isVisible());
+    auto tryck = [&] {
+        mal->setFocus();
+        QTest::keyClick(mal, Qt::Key(tangent), Qt::KeyboardModifiers(lage));
+    };
+    fx.dialoger.forvanta(fx.program->spraktexter.SparaRecept);
+    fx.dialoger.svar.enqueue(Dialoger::Svar::Avbryt);
+    tryck();
+    QVERIFY(kokbok->isVisible());
+    QCOMPARE(rubrik->text(), QStringLiteral("Deg"));
+    fx.dialoger.forvanta(fx.program->spraktexter.SparaRecept);
+    fx.dialoger.svar.enqueue(Dialoger::Svar::Nej);
+    tryck();
+    QVERIFY(!kokbok->isVisible());
+    QVERIFY(huvud->isEnabled());
+    QCOMPARE(int(QAccessible::queryAccessibleInterface(kokbok)->role()), int(QAccessible::Dialog));
+}
+
 #include "tst_kokbok.moc"
