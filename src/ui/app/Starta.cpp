@@ -229,9 +229,10 @@ bool SkapaFonster(Program& program, Fonster& fonster, QString* fel)
     // Recipes and the cookbook. The printed recipe's preview opens over the window it was asked from.
     Utskrivare& utskrivare = program.utskrivare();
     utskrivare.filskrivare = rapport::Filskrivare();
-    utskrivare.forhandsgranskaRecept = [huvud, &utskrivare](const TReceptutskrift& u) {
+    utskrivare.forhandsgranskaRecept = [huvud, &utskrivare, &program](const TReceptutskrift& u) {
         QWidget* fonstret = QApplication::activeWindow();
-        VisaReceptForhandsgranskning(fonstret ? fonstret : huvud, u, utskrivare.datum());
+        VisaReceptForhandsgranskning(fonstret ? fonstret : huvud, u, utskrivare.datum(),
+                                     program.spraktexter.Forhandsgranskning);
     };
     gor(fonster.formRecept, inget);
     gor(fonster.formReceptTab, inget);

@@ -160,7 +160,7 @@ void TFormUtskriftsval2::visaForhandsgranskning(const TUtskrift& utskrift)
     rapport::SattSidlayout(skrivare);
     skrivare.setDocName(utskrift.rubrik.isEmpty() ? QStringLiteral("Matlund") : utskrift.rubrik);
     QPrintPreviewDialog dialog(&skrivare, this);
-    dialog.setWindowTitle(QStringLiteral("Förhandsgranskning"));
+    dialog.setWindowTitle(m_sprak ? m_sprak->Forhandsgranskning : Spraktexter{}.Forhandsgranskning);
     const QString datum = m_utskrivare.datum();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [&utskrift, &datum](QPrinter* p) { rapport::RitaRapport(*p, utskrift, datum); });
