@@ -9,6 +9,7 @@
 #include <QtCharts/QPieLegendMarker>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QValueAxis>
+#include <QFontMetricsF>
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QPainter>
@@ -320,6 +321,7 @@ double Stapeldiagram::varde(int serie, int punkt) const
 void Stapeldiagram::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
+    anpassaAxelsteg();
     if (event->size().height() != event->oldSize().height())
         emit hojdAndrad();
 }
@@ -334,14 +336,32 @@ double Stapeldiagram::axelMax() const
     return m_varden->max();
 }
 
+void Stapeldiagram::anpassaAxelsteg()
+{
+    // 9 labels step the axis by an eighth (0, 25, 50 … 200); 5 and 3 by a quarter and a half, so the
+    // labels stay round numbers.
+    const double bredd = width() * 0.6; // about the plot's share beside the bar labels
+    const double etikett = QFontMetricsF(m_varden->labelsFont()).horizontalAdvance(QStringLiteral("0000"));
+    int antal = 9;
+    while (antal > 3 && bredd / (antal - 1) < etikett * 1.5)
+        antal = (antal + 1) / 2;
+    if (m_varden->tickCount() == antal)
+        return;
+    m_varden->setTickCount(antal);
+    if (m_rundaSteg)
+        SattAxelTill(*m_varden, m_varden->max());
+}
+
 void Stapeldiagram::sattAxelMax(double max)
 {
+    m_rundaSteg = false;
     m_varden->setRange(0, max);
     viewport()->update();
 }
 
 void Stapeldiagram::sattAxelOver(double max)
 {
+    m_rundaSteg = true;
     SattAxelTill(*m_varden, max * 1.08);
     viewport()->update();
 }

@@ -60,11 +60,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Fewer value labels where the chart is narrow for its font (large text): every label keeps room.
+    void anpassaAxelsteg();
+
     QHorizontalStackedBarSeries* m_serier;
     std::array<QBarSet*, ANTAL_SERIER> m_set{};
     int m_antalSet = 0; // the sets made so far, m_set[0 .. m_antalSet - 1]
     QBarCategoryAxis* m_kategorier;
     QValueAxis* m_varden;
+    bool m_rundaSteg = false; // the range was rounded to the labels' steps (sattAxelOver): again on a new count
     QStringList m_etiketter;
     int m_platser = 0; // categories on the axis: the page size, padded below the last point
     bool m_normlinje = true;
