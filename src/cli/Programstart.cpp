@@ -44,7 +44,7 @@ bool StartaUtanFonster(Program& program)
         return false;
     // What a command writes names meals and nutrients in the language the program starts in on this
     // working folder, as its headings are.
-    program.sprakbyte().SattSprakUtanFonster(SprakForLandskod(program.installningar.Landskod));
+    program.sprakbyte().SattSprak(SprakForLandskod(program.installningar.Landskod));
     return true;
 }
 

@@ -41,17 +41,15 @@ public:
     int byten() const { return m_byten; }
     // The current language by its number (SVENSKA, ENGELSKA, DANSKA, NORSKA).
     int sprak() const { return m_.AktuelltSprak; }
-    // Work without windows (the command line): the calculation's meal names and headings and the
-    // nutrient names in the language's built-in set; no captions and no language file.
-    void SattSprakUtanFonster(int sprak) { SattSprak(sprak); }
+    // The texts in the language's built-in set, the calculation's meal names and headings and the nutrient
+    // names included; no captions and no language file. Alone, it serves work without windows (the command line).
+    void SattSprak(int sprak);
 
 signals:
     // The windows restore their Swedish texts and apply poster().
     void bytt();
 
 private:
-    void SattSprak(int sprak);
-
     Delar m_;
     std::function<void()> m_andrad;
     QVector<TSprakpost> m_poster;

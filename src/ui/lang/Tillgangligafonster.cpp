@@ -39,6 +39,17 @@ QString UtanMnemonic(const QString& text)
     return ut;
 }
 
+QChar Mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&' && text[i + 1] == u'&')
+            ++i;
+        else if (text[i] == u'&')
+            return text[i + 1].toLower();
+    }
+    return {};
+}
+
 namespace {
 
 QString medMnemonic(const QString& ren, qsizetype plats)

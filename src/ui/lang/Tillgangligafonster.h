@@ -2,6 +2,7 @@
 
 class QWidget;
 class QString;
+class QChar;
 
 // Gives the controls of one window whose own text says nothing their accessible name in the
 // language by its number (see lang/Tillgangliganamn.h); the language switch calls it again.
@@ -13,3 +14,6 @@ void SattMnemonics(QWidget& fonster);
 
 // The caption without its mnemonic mark ("&&" stays a single "&").
 QString UtanMnemonic(const QString& text);
+
+// The mnemonic letter of a caption, lower case ("&Arkiv" gives 'a'); a null QChar when it has none.
+QChar Mnemonic(const QString& text);

@@ -159,15 +159,16 @@ void TFormUtskriftsval2::visaForhandsgranskning(const TUtskrift& utskrift)
     QPrinter skrivare(QPrinter::HighResolution);
     rapport::SattSidlayout(skrivare);
     skrivare.setDocName(utskrift.rubrik.isEmpty() ? QStringLiteral("Matlund") : utskrift.rubrik);
+    const Spraktexter sprak = m_sprak ? *m_sprak : Spraktexter{};
     QPrintPreviewDialog dialog(&skrivare, this);
-    dialog.setWindowTitle(m_sprak ? m_sprak->Forhandsgranskning : Spraktexter{}.Forhandsgranskning);
+    dialog.setWindowTitle(sprak.Forhandsgranskning);
     const QString datum = m_utskrivare.datum();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [&utskrift, &datum](QPrinter* p) { rapport::RitaRapport(*p, utskrift, datum); });
     if (auto* forhand = dialog.findChild<QPrintPreviewWidget*>()) {
         forhand->setZoomMode(QPrintPreviewWidget::CustomZoom);
         forhand->setZoomFactor(1.0);
-        BeskrivForhandsgranskning(*forhand, utskrift, m_sprak ? *m_sprak : Spraktexter{});
+        BeskrivForhandsgranskning(*forhand, utskrift, sprak);
     }
     dialog.setWindowState(Qt::WindowMaximized);
     StallOverAllaFonster(dialog);

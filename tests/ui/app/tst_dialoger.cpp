@@ -124,16 +124,27 @@ void TstDialoger::cleanupTestCase()
     m_program.reset();
 }
 
-void TstDialoger::dialogenOppnarOverFonstretSomFragade_data()
+namespace {
+
+// The program's windows that stay on top of the others, by name.
+QStringList fonsterSomStarOverst()
 {
-    QTest::addColumn<QString>("fonster");
-    QTest::addColumn<bool>("maximerat");
-    QTest::addColumn<QString>("dialog");
     QStringList overst;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !w->objectName().isEmpty())
             overst.append(w->objectName());
     overst.sort();
+    return overst;
+}
+
+} // namespace
+
+void TstDialoger::dialogenOppnarOverFonstretSomFragade_data()
+{
+    QTest::addColumn<QString>("fonster");
+    QTest::addColumn<bool>("maximerat");
+    QTest::addColumn<QString>("dialog");
+    const QStringList overst = fonsterSomStarOverst();
     QVERIFY(overst.contains(QStringLiteral("TFormForskning")));
     QVERIFY(overst.contains(QStringLiteral("Form2")));
     QVERIFY(overst.contains(QStringLiteral("TFormReceptTabStor")));
@@ -202,11 +213,7 @@ void TstDialoger::dialogenOppnarOverFonstretSomFragade()
 void TstDialoger::fragaFranHuvudfonstretOverFonsterSomStarOverst_data()
 {
     QTest::addColumn<QString>("fonster");
-    QStringList overst;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !w->objectName().isEmpty())
-            overst.append(w->objectName());
-    overst.sort();
+    const QStringList overst = fonsterSomStarOverst();
     QVERIFY(overst.contains(QStringLiteral("TFormForskning")));
     QVERIFY(overst.contains(QStringLiteral("Tformnvval")));
     for (const QString& namn : std::as_const(overst))

@@ -33,18 +33,6 @@ void tangent(int key, Qt::KeyboardModifiers lage = Qt::NoModifier)
     QTest::keyClick(fokus(), Qt::Key(key), lage);
 }
 
-// The mnemonic letter of a menu caption ("&Arkiv" → a); a null QChar when there is none.
-QChar bokstav(const QString& text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == u'&' && text[i + 1] == u'&')
-            ++i;
-        else if (text[i] == u'&')
-            return text[i + 1].toLower();
-    }
-    return {};
-}
-
 void tryckBokstav(QWidget* w, QChar c, Qt::KeyboardModifiers lage)
 {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), lage);
@@ -60,7 +48,7 @@ bool valjMenypost(QMainWindow* f, const QString& post)
                 a = kandidat;
         if (!a)
             continue;
-        const QChar menybokstav = bokstav(meny->menuAction()->text()), postbokstav = bokstav(a->text());
+        const QChar menybokstav = Mnemonic(meny->menuAction()->text()), postbokstav = Mnemonic(a->text());
         if (menybokstav.isNull() || postbokstav.isNull())
             return false;
         tryckBokstav(fokus(), menybokstav, Qt::AltModifier);

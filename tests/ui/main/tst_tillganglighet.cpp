@@ -44,18 +44,6 @@ QStringList namnlosa(QWidget* fonster)
     return fel;
 }
 
-// The mnemonic letter of a caption, lower case; a null QChar when it has none.
-QChar mnemonic(const QString& text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == u'&' && text[i + 1] == u'&')
-            ++i;
-        else if (text[i] == u'&')
-            return text[i + 1].toLower();
-    }
-    return {};
-}
-
 // The WCAG 2.1 contrast ratio, computed here from its definition.
 double wcag(const QColor& a, const QColor& b)
 {
@@ -174,7 +162,7 @@ void TstTillganglighet::menyerHarMnemonics()
         for (QAction* a : poster) {
             if (a->isSeparator() || !a->isVisible())
                 continue;
-            const QChar c = mnemonic(a->text());
+            const QChar c = Mnemonic(a->text());
             QVERIFY2(!c.isNull(), qPrintable(a->text()));
             QVERIFY2(!tagna.contains(c), qPrintable(a->text()));
             tagna.insert(c);
